@@ -1,0 +1,6 @@
+#include "engine/platform/win_main.h"
+
+int WinMain(int, char**)
+{
+    return 0;
+}

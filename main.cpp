@@ -1,0 +1,6 @@
+#include "engine/platform/win_main.h"
+
+int main(int argc, char** argv)
+{
+    return WinMain(argc, argv);
+}
