@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "engine/math/vectors.h"
-
 Matrix4 Matrix4::Identity()
 {
     Matrix4 result{};

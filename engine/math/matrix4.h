@@ -1,6 +1,6 @@
 #pragma once
 
-struct Vec3;
+#include "engine/math/vectors.h"
 
 // A 4x4 float matrix stored row by row (element [r][c] at index 4r + c).
 // Points are row vectors multiplied from the left (p' = p x M), so the
@@ -26,6 +26,6 @@ struct Matrix4
     // [-1, 1] and z in [nearZ, farZ] onto [0, 1].
     void SetOrthographic(float width, float height, float nearZ, float farZ);
 
-    // The point (p.x, p.y, p.z, 1) x this, divided by nothing (affine use).
+    // The point (p.x, p.y, p.z, 1) x this, for affine matrices.
     Vec3 TransformPoint(const Vec3& p) const;
 };
