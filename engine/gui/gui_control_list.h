@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/vectors.h"
+
+class GUIControl;
+
+// An owned, ordered set of controls: the first is drawn first (bottom),
+// input is offered from the last. Remembers the captured, focused, hovered
+// and under-cursor controls for input routing.
+class GUIControlList
+{
+public:
+    GUIControlList() = default;
+    ~GUIControlList();
+    GUIControlList(const GUIControlList&) = delete;
+    GUIControlList& operator=(const GUIControlList&) = delete;
+
+    // Takes ownership; snaps the control and keeps its initial rect. A null
+    // control is ignored.
+    void Add(GUIControl* control, bool atFront = false);
+    // Deletes the control when it is in the list.
+    void Remove(GUIControl* control);
+    void MoveToTop(GUIControl* control);
+    GUIControl* FindById(int id) const;
+    void SetFocusById(int id);
+    // The topmost visible dialog of kind 14.
+    GUIControl* FindTopDialog() const;
+    void DeleteAll();
+    void Clear();
+    void ResetAll();
+    void SetAlphaAll(uint8_t alpha);
+    void Draw();
+    void Update(float frameTime);
+    // The id of the control that handled the event, or 0.
+    int Dispatch(int type, int parameter);
+
+    GUIControl* GetHovered() const { return m_hovered; }
+    GUIControl* GetCaptured() const { return m_captured; }
+    GUIControl* GetFocused() const { return m_focused; }
+    GUIControl* GetUnderCursor() const { return m_underCursor; }
+    bool IsOverSolidControl() const;
+    const std::vector<GUIControl*>& GetControls() const { return m_controls; }
+
+private:
+    void ForgetReferencesTo(const GUIControl* control);
+    void ClearReferences();
+    int RouteByPosition(int type, int parameter);
+    int RouteToCaptured(int type, int parameter);
+    void SetHovered(GUIControl* control);
+
+    std::vector<GUIControl*> m_controls;
+    GUIControl* m_captured = nullptr;
+    GUIControl* m_focused = nullptr;
+    GUIControl* m_hovered = nullptr;
+    GUIControl* m_underCursor = nullptr;
+    Vec2 m_mousePosition;
+};
