@@ -1,0 +1,68 @@
+#include "engine/platform/window.h"
+
+#include <SDL.h>
+
+#include "engine/text/utf.h"
+
+namespace {
+
+SDL_Window* g_mainWindow = nullptr;
+bool g_mainWindowShown = false;
+
+void SetFramebufferAttributes()
+{
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
+}  // namespace
+
+bool CreateMainWindow(int width, int height, bool fullScreen)
+{
+    if (g_mainWindow != nullptr)
+        return true;
+    SetFramebufferAttributes();
+    Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL;
+    if (fullScreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    g_mainWindow = SDL_CreateWindow("Kalverin", SDL_WINDOWPOS_CENTERED_DISPLAY(0),
+                                    SDL_WINDOWPOS_CENTERED_DISPLAY(0), width, height, flags);
+    if (g_mainWindow == nullptr)
+        SDL_Log("Could not create the window: %s", SDL_GetError());
+    return g_mainWindow != nullptr;
+}
+
+void DestroyMainWindow()
+{
+    if (g_mainWindow != nullptr)
+        SDL_DestroyWindow(g_mainWindow);
+    g_mainWindow = nullptr;
+    g_mainWindowShown = false;
+}
+
+SDL_Window* GetMainWindow()
+{
+    return g_mainWindow;
+}
+
+void ShowMainWindow()
+{
+    if (g_mainWindow == nullptr)
+        return;
+    SDL_ShowWindow(g_mainWindow);
+    g_mainWindowShown = true;
+}
+
+bool IsMainWindowShown()
+{
+    return g_mainWindowShown;
+}
+
+void SetWindowTitle(std::u16string_view title)
+{
+    if (g_mainWindow != nullptr)
+        SDL_SetWindowTitle(g_mainWindow, WideToUtf8(title).c_str());
+}
