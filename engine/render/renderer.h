@@ -114,8 +114,13 @@ public:
 
 private:
     void SetState(int index, bool on);
-    QuadVertex* AppendQuad();
+    // The next quad's four corners, or null before the batch exists.
+    QuadVertex* NextQuad();
+    // Queues the quad written at NextQuad; a full batch is drawn.
+    void CommitQuad();
     void UpdateDeviceSettings();
+
+    RenderDevice* m_device = nullptr;
 
     bool m_fullScreen = false;
     bool m_depthBuffer = false;

@@ -1,0 +1,477 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/platform/render_device.h"
+#include "engine/platform/render_device_gl.h"
+#include "engine/render/scissor_rect.h"
+
+Renderer* g_renderer = nullptr;
+
+namespace {
+
+// Layouts are made for a usable height of at most this.
+constexpr float kUsableHeight = 768.0f;
+constexpr float kViewDepth = 150.0f;
+constexpr float kNearZ = 1.0f;
+constexpr float kFarZ = 300.0f;
+constexpr uint32_t kOpaqueWhite = 0xFFFFFFFFu;
+
+// The frame tiles when no sprite is there.
+constexpr float kFrameTileWidth = 800.0f;
+constexpr float kFrameTileHeight = 16.0f;
+
+void SetCorner(QuadVertex& v, float x, float y, uint32_t colour, float u, float tv)
+{
+    v.x = x;
+    v.y = y;
+    v.z = 0.0f;
+    v.colour = colour;
+    v.u = u;
+    v.v = tv;
+}
+
+} // namespace
+
+Renderer::Renderer()
+{
+    g_renderer = this;
+    std::fill(std::begin(m_states), std::end(m_states), -1);
+    if (!g_renderDevice)
+        new GlRenderDevice();
+    m_device = g_renderDevice;
+    m_device->SetResetHandler([this] { ResetDeviceState(); });
+}
+
+Renderer::~Renderer()
+{
+    delete m_device;
+    if (g_renderer == this)
+        g_renderer = nullptr;
+}
+
+void CreateRenderer()
+{
+    if (!g_renderer)
+        new Renderer();
+}
+
+AspectMode Renderer::ChooseAspectMode()
+{
+    const PixelSize desktop = m_device->GetDesktopSize();
+    m_aspectMode = AspectModeForDesktop(desktop.width, desktop.height);
+    return m_aspectMode;
+}
+
+float Renderer::GetWidth() const
+{
+    return AspectModeWidth(m_aspectMode);
+}
+
+float Renderer::GetHeight() const
+{
+    return AspectModeHeight(m_aspectMode);
+}
+
+float Renderer::GetHalfHeight(bool full) const
+{
+    return full ? GetHeight() / 2.0f : std::min(GetHeight(), kUsableHeight) / 2.0f;
+}
+
+void Renderer::GetDesktopSize(int& width, int& height) const
+{
+    const PixelSize desktop = m_device->GetDesktopSize();
+    width = desktop.width;
+    height = desktop.height;
+}
+
+RenderDevice* Renderer::GetDevice() const
+{
+    return m_device;
+}
+
+const float* Renderer::GetPixelOffset() const
+{
+    return m_device->GetPixelOffset();
+}
+
+bool Renderer::SupportsNonPowerOfTwo() const
+{
+    return m_device->SupportsNonPowerOfTwo();
+}
+
+bool Renderer::IsNativePixelFormat(int index) const
+{
+    return m_device->IsNativePixelFormat(index);
+}
+
+void Renderer::UpdateDeviceSettings()
+{
+    m_device->SetDisplaySettings({m_fullScreen, m_depthBuffer, static_cast<int>(GetWidth()),
+                                  static_cast<int>(GetHeight())});
+}
+
+bool Renderer::Init(bool depthBuffer)
+{
+    m_depthBuffer = depthBuffer;
+    UpdateDeviceSettings();
+    if (!m_device->CreateDevice())
+        return false;
+    ResetDeviceState();
+    return true;
+}
+
+void Renderer::SetFullScreen(bool on)
+{
+    if (on == m_fullScreen)
+        return;
+    m_fullScreen = on;
+    UpdateDeviceSettings();
+    m_device->RequestReset();
+}
+
+void Renderer::ReleaseDevice()
+{
+    m_vertices = {};
+    m_indices = {};
+    m_queuedVertices = 0;
+    std::fill(std::begin(m_boundTextures), std::end(m_boundTextures), nullptr);
+    m_device->Release();
+}
+
+void Renderer::BeginScene()
+{
+    SetDefaultTransforms();
+    m_device->BeginScene();
+}
+
+void Renderer::EndScene()
+{
+    Flush();
+    m_device->EndScene();
+    if (m_device->TakeResetFlag())
+        ResetDeviceState();
+}
+
+void Renderer::Present()
+{
+    m_triangles = 0;
+    m_drawCalls = 0;
+    m_device->Present();
+}
+
+void Renderer::Clear(uint32_t colour)
+{
+    m_device->Clear(colour);
+}
+
+void Renderer::SetState(int index, bool on)
+{
+    if (index < 0 || index >= kRenderStateCount)
+        return;
+    const int value = on ? 1 : 0;
+    if (m_states[index] == value)
+        return;
+    Flush();
+    m_states[index] = value;
+    if (on)
+        m_device->EnableState(index);
+    else
+        m_device->DisableState(index);
+}
+
+void Renderer::EnableState(int index)
+{
+    SetState(index, true);
+}
+
+void Renderer::DisableState(int index)
+{
+    SetState(index, false);
+}
+
+void Renderer::SetSamplerFlags(int mask)
+{
+    if ((m_samplerFlags & mask) == mask)
+        return;
+    Flush();
+    m_samplerFlags |= mask;
+    m_device->SetSamplerFlags(mask);
+}
+
+void Renderer::ClearSamplerFlags(int mask)
+{
+    if ((m_samplerFlags & mask) == 0)
+        return;
+    Flush();
+    m_samplerFlags &= ~mask;
+    m_device->ClearSamplerFlags(mask);
+}
+
+void Renderer::SetBlendMode(int mode)
+{
+    if (mode == m_blendMode)
+        return;
+    Flush();
+    m_blendMode = mode;
+    m_device->SetBlendMode(mode);
+}
+
+void Renderer::BindTexture(Texture* texture, int stage)
+{
+    if (stage < 0 || stage >= kTextureStageCount || m_boundTextures[stage] == texture)
+        return;
+    Flush();
+    m_device->SetTexture(texture, stage);
+    m_boundTextures[stage] = texture;
+}
+
+void Renderer::SetShader(Shader* shader)
+{
+    m_shader = shader;
+}
+
+Shader* Renderer::CreateShader(const void*, const void*)
+{
+    Flush();
+    return nullptr;
+}
+
+void Renderer::ReleaseShader(Shader*)
+{
+    Flush();
+}
+
+void Renderer::SetWorldTransform(const Matrix4& matrix)
+{
+    Flush();
+    m_device->SetWorldTransform(matrix);
+}
+
+void Renderer::SetViewTransform(const Matrix4& matrix)
+{
+    Flush();
+    m_device->SetViewTransform(matrix);
+}
+
+void Renderer::SetProjectionTransform(const Matrix4& matrix)
+{
+    Flush();
+    m_device->SetProjectionTransform(matrix);
+}
+
+void Renderer::SetDefaultTransforms()
+{
+    const float* offset = GetPixelOffset();
+    Matrix4 view = Matrix4::Identity();
+    view.Translate(offset[0], offset[1], kViewDepth);
+    SetViewTransform(view);
+    Matrix4 projection;
+    projection.SetOrthographic(GetWidth(), GetHeight(), kNearZ, kFarZ);
+    SetProjectionTransform(projection);
+    SetWorldTransform(Matrix4::Identity());
+}
+
+void Renderer::SetScissorRect(int x, int y, int width, int height)
+{
+    Flush();
+    const DeviceScissor s = ScissorToDevice(x, y, width, height, GetWidth(), GetHeight(),
+                                            m_device->GetBackBufferSize());
+    m_device->SetScissor(s.x, s.y, s.width, s.height);
+}
+
+QuadVertex* Renderer::NextQuad()
+{
+    return m_vertices.empty() ? nullptr : m_vertices.data() + m_queuedVertices;
+}
+
+void Renderer::CommitQuad()
+{
+    m_queuedVertices += 4;
+    if (m_queuedVertices >= kBatchVertices)
+        Flush();
+}
+
+void Renderer::DrawQuad(const Rect& rect, const Rect& uv, uint32_t colour)
+{
+    QuadVertex* q = NextQuad();
+    if (!q)
+        return;
+    SetCorner(q[0], rect.x1, rect.y1, colour, uv.x1, uv.y1);
+    SetCorner(q[1], rect.x2, rect.y1, colour, uv.x2, uv.y1);
+    SetCorner(q[2], rect.x2, rect.y2, colour, uv.x2, uv.y2);
+    SetCorner(q[3], rect.x1, rect.y2, colour, uv.x1, uv.y2);
+    CommitQuad();
+}
+
+void Renderer::DrawQuadRotatedUV(const Rect& rect, const Rect& uv, uint32_t colour)
+{
+    QuadVertex* q = NextQuad();
+    if (!q)
+        return;
+    SetCorner(q[0], rect.x1, rect.y1, colour, uv.x1, uv.y1);
+    SetCorner(q[1], rect.x2, rect.y1, colour, uv.x1, uv.y2);
+    SetCorner(q[2], rect.x2, rect.y2, colour, uv.x2, uv.y2);
+    SetCorner(q[3], rect.x1, rect.y2, colour, uv.x2, uv.y1);
+    CommitQuad();
+}
+
+void Renderer::DrawQuadFromTopLeft(const Rect& rect, const Rect& uv, uint32_t colour)
+{
+    const float halfW = std::fabs(rect.x2 - rect.x1) / 2.0f;
+    const float halfH = std::fabs(rect.y2 - rect.y1) / 2.0f;
+    const float centreX = rect.x1 + halfW - GetHalfWidth();
+    const float centreY = GetHalfHeight(false) - halfH - rect.y1;
+    // The y1 edge stays on top.
+    DrawQuad({centreX - halfW, centreY + halfH, centreX + halfW, centreY - halfH}, uv, colour);
+}
+
+void Renderer::DrawQuadCorners(const Vec3& p1, const Vec3& p2, const Vec3& p3, const Vec3& p4,
+                               const Rect& uv, uint32_t colour)
+{
+    QuadVertex* q = NextQuad();
+    if (!q)
+        return;
+    SetCorner(q[0], p1.x, p1.y, colour, uv.x1, uv.y1);
+    SetCorner(q[1], p2.x, p2.y, colour, uv.x2, uv.y1);
+    SetCorner(q[2], p3.x, p3.y, colour, uv.x2, uv.y2);
+    SetCorner(q[3], p4.x, p4.y, colour, uv.x1, uv.y2);
+    q[0].z = p1.z;
+    q[1].z = p2.z;
+    q[2].z = p3.z;
+    q[3].z = p4.z;
+    CommitQuad();
+}
+
+void Renderer::DrawGradientQuad(const Rect& rect, uint32_t first, uint32_t second)
+{
+    QuadVertex* q = NextQuad();
+    if (!q)
+        return;
+    SetCorner(q[0], rect.x1, rect.y1, first, 0.0f, 0.0f);
+    SetCorner(q[1], rect.x2, rect.y1, first, 1.0f, 0.0f);
+    SetCorner(q[2], rect.x2, rect.y2, second, 1.0f, 1.0f);
+    SetCorner(q[3], rect.x1, rect.y2, second, 0.0f, 1.0f);
+    CommitQuad();
+}
+
+int Renderer::Flush()
+{
+    if (m_queuedVertices == 0)
+        return 0;
+    const int triangles = m_queuedVertices / 2;
+    m_device->DrawIndexed(kPrimitiveTriangleList, m_queuedVertices, m_vertices.data(),
+                          triangles * 3, m_indices.data());
+    m_triangles += triangles;
+    m_drawCalls += 1;
+    m_queuedVertices = 0;
+    return triangles;
+}
+
+QuadVertex* Renderer::GetBatchVertices()
+{
+    Flush();
+    return m_vertices.empty() ? nullptr : m_vertices.data();
+}
+
+void Renderer::DrawVertices(int vertexCount, int indexCount, int primitiveType)
+{
+    Flush();
+    vertexCount = std::clamp(vertexCount, 0, kBatchVertices);
+    indexCount = std::clamp(indexCount, 0, kBatchIndices) / 3 * 3;
+    if (m_vertices.empty() || vertexCount == 0 || indexCount == 0)
+        return;
+    m_device->DrawIndexed(primitiveType, vertexCount, m_vertices.data(), indexCount,
+                          m_indices.data());
+    m_triangles += indexCount / 3;
+    m_drawCalls += 1;
+}
+
+void Renderer::DrawCompositeBackground(uint32_t colour)
+{
+    const Rect centreUV{0.0f, 0.125f, 1.0f, 0.875f};
+    if (m_aspectMode == kAspect4x3)
+    {
+        DrawQuadFromTopLeft({0.0f, 0.0f, 1024.0f, 768.0f}, centreUV, colour);
+        return;
+    }
+    DrawQuad({-512.0f, 384.0f, 512.0f, -384.0f}, centreUV, colour);
+    DrawQuadRotatedUV({512.0f, -384.0f, 640.0f, 384.0f}, {0.0f, 0.0f, 0.75f, 0.125f}, colour);
+    DrawQuadRotatedUV({-640.0f, -384.0f, -512.0f, 384.0f}, {0.0f, 0.875f, 0.75f, 1.0f}, colour);
+}
+
+void Renderer::DrawScreenFrame()
+{
+    if (m_aspectMode != kAspect16x10)
+        return;
+    BindTexture(nullptr, 0);
+    const float tileWidth = kFrameTileWidth;
+    const float tileHeight = kFrameTileHeight;
+    const Rect uv{0.0f, 0.0f, 1.0f, 1.0f};
+    const float halfWidth = GetHalfWidth();
+    const float halfHeight = GetHalfHeight(true);
+    const int tiles = static_cast<int>(std::ceil(GetWidth() / tileWidth)) + 1;
+    for (int i = 0; i < tiles; ++i)
+    {
+        const float centre = static_cast<float>(i) * tileWidth - halfWidth;
+        const float left = centre - tileWidth / 2.0f;
+        const float right = centre + tileWidth / 2.0f;
+        // v1 on the top edge in both rows.
+        DrawQuad({left, halfHeight, right, halfHeight - tileHeight}, uv, kOpaqueWhite);
+        DrawQuad({left, -halfHeight + tileHeight, right, -halfHeight}, uv, kOpaqueWhite);
+    }
+}
+
+DeviceTexture Renderer::CreateTexture(Texture& texture, const uint8_t* pixels)
+{
+    Flush();
+    m_boundTextures[0] = nullptr;
+    return m_device->CreateTexture(texture, pixels);
+}
+
+void Renderer::ReleaseTexture(Texture& texture)
+{
+    Flush();
+    m_device->ReleaseTexture(texture);
+    texture.m_deviceTexture = 0;
+}
+
+void Renderer::ResetDeviceState()
+{
+    if (m_vertices.empty())
+    {
+        m_vertices.assign(kBatchVertices, QuadVertex{});
+        m_indices.resize(kBatchIndices);
+        for (int q = 0; q < kBatchQuads; ++q)
+        {
+            const uint16_t first = static_cast<uint16_t>(4 * q);
+            const uint16_t corners[6] = {0, 2, 3, 0, 1, 2};
+            for (int k = 0; k < 6; ++k)
+                m_indices[6 * q + k] = static_cast<uint16_t>(first + corners[k]);
+        }
+        m_queuedVertices = 0;
+    }
+    m_device->SetFixedStates();
+
+    m_blendMode = -1;
+    std::fill(std::begin(m_states), std::end(m_states), -1);
+    m_samplerFlags = 0;
+    std::fill(std::begin(m_boundTextures), std::end(m_boundTextures), nullptr);
+    m_shader = nullptr;
+
+    m_states[kStateLighting] = 0;
+    m_device->DisableState(kStateLighting);
+    DisableState(kStateDepthTest);
+    DisableState(kStateDepthWrite);
+    EnableState(kStateAlphaBlend);
+    DisableState(kStateCulling);
+    SetSamplerFlags(kSamplerLinear);
+
+    Flush();
+    const PixelSize backBuffer = m_device->GetBackBufferSize();
+    m_device->SetViewport(0, 0, backBuffer.width, backBuffer.height);
+
+    SetDefaultTransforms();
+    SetBlendMode(kBlendAlpha);
+}
