@@ -22,7 +22,8 @@ class Package;
 // One content file known by its base name.
 struct FileEntry {
   std::string path;      // loose: "content/textures/x.png"; package: "textures/x.png"
-  std::string baseName;  // the lookup key, byte for byte
+  std::string baseName;  // the lookup key, byte for byte (the whole name for an
+                         // unknown name with a folder part asked for directly)
   int32_t packageIndex = 0;    // 0: loose file; k: the k-th opened package
   uint64_t packagePosition = 0;  // the entry's index in its package
   const uint8_t* data = nullptr;  // held bytes, or null
@@ -62,8 +63,9 @@ class FileSystem {
   struct HeldBytes;
 
   FileEntry* Find(std::string_view baseName);
-  const FileEntry* Find(std::string_view baseName) const;
-  FileEntry& AddEntry(std::string_view path);
+  // Registers `path` under `key` (its base name when mounting); the last
+  // registration of a key wins. Held bytes stay with their holders.
+  FileEntry& AddEntry(std::string_view path, std::string_view key);
   void ScanFolder(const std::string& dir);
   void AddPack(const std::string& path);
   void LoadEntry(FileEntry& entry);

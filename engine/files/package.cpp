@@ -1,0 +1,76 @@
+#include "engine/files/package.h"
+
+#include <zip.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Checks the entry's CRC-32 against the directory's value.
+bool MatchesCrc(const FileBuffer& buffer, uint32_t expected) {
+  uLong crc = crc32(0L, Z_NULL, 0);
+  size_t done = 0;
+  while (done < buffer.size) {
+    const uInt chunk = static_cast<uInt>(std::min<size_t>(buffer.size - done, 1u << 30));
+    crc = crc32(crc, buffer.bytes.get() + done, chunk);
+    done += chunk;
+  }
+  return static_cast<uint32_t>(crc) == expected;
+}
+
+}  // namespace
+
+std::unique_ptr<Package> Package::Open(const std::string& path, std::string password) {
+  int error = 0;
+  zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &error);
+  if (archive == nullptr) return nullptr;
+  return std::unique_ptr<Package>(new Package(archive, std::move(password)));
+}
+
+Package::Package(zip* archive, std::string password)
+    : m_archive(archive), m_password(std::move(password)) {}
+
+Package::~Package() { zip_discard(m_archive); }
+
+std::vector<Package::Entry> Package::Entries() const {
+  std::vector<Entry> entries;
+  const zip_int64_t count = zip_get_num_entries(m_archive, 0);
+  for (zip_int64_t i = 0; i < count; ++i) {
+    const char* name = zip_get_name(m_archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+    if (name == nullptr) continue;
+    std::string text(name);
+    if (text.empty() || text.back() == '/') continue;
+    entries.push_back({std::move(text), static_cast<uint64_t>(i)});
+  }
+  return entries;
+}
+
+FileBuffer Package::Read(uint64_t index) const {
+  zip_stat_t stat;
+  zip_stat_init(&stat);
+  if (zip_stat_index(m_archive, index, 0, &stat) != 0) return {};
+  constexpr zip_uint64_t kNeeded = ZIP_STAT_SIZE | ZIP_STAT_CRC | ZIP_STAT_ENCRYPTION_METHOD;
+  if ((stat.valid & kNeeded) != kNeeded) return {};
+  if (stat.encryption_method != ZIP_EM_TRAD_PKWARE || stat.size == 0) return {};
+
+  FileBuffer buffer = FileBuffer::Allocate(stat.size);
+  if (buffer.Empty()) return {};
+  zip_file_t* file = zip_fopen_index_encrypted(m_archive, index, 0, m_password.c_str());
+  if (file == nullptr) return {};  // wrong password (header check) or unreadable entry
+  size_t done = 0;
+  bool failed = false;
+  while (!failed && done < buffer.size) {
+    const zip_int64_t n = zip_fread(file, buffer.bytes.get() + done, buffer.size - done);
+    if (n <= 0) failed = true;
+    else done += static_cast<size_t>(n);
+  }
+  // Reading on to the end lets the library verify the CRC; more data than
+  // the directory states is a damaged entry too.
+  uint8_t extra = 0;
+  if (!failed && zip_fread(file, &extra, 1) != 0) failed = true;
+  if (zip_fclose(file) != 0) failed = true;
+  if (failed || !MatchesCrc(buffer, stat.crc)) return {};
+  return buffer;
+}
