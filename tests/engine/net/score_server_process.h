@@ -1,0 +1,31 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+// tools/score_server run as a child process on 127.0.0.1 and a free port.
+// It stops on its own after a bounded lifetime; the destructor asks it to
+// quit and reaps it.
+class ScoreServerProcess
+{
+public:
+    explicit ScoreServerProcess(const std::vector<std::string>& options = {});
+    ~ScoreServerProcess();
+    ScoreServerProcess(const ScoreServerProcess&) = delete;
+    ScoreServerProcess& operator=(const ScoreServerProcess&) = delete;
+
+    // False when the server did not start; the port is 0 then.
+    bool IsRunning() const { return m_port != 0; }
+    int GetPort() const { return m_port; }
+    // "127.0.0.1:<port>"
+    std::string GetAddress() const;
+
+private:
+    void ReadPort(int output);
+    void Reap();
+
+    pid_t m_pid = -1;
+    int m_port = 0;
+};
