@@ -11,7 +11,6 @@
 #include "engine/app/background_texture_load.h"
 #include "engine/platform/render_device_texture.h"
 
-struct DecodedImage;
 
 // Positions of the image formats in the loader's extension list; Decode
 // takes one of them.
@@ -102,17 +101,22 @@ private:
     struct Record;
     struct LoadContext;
 
+    static Record* NewRecord(const std::string& name);
     Texture* LoadWith(const std::string& name, bool mipmapped, const LoadContext& context);
     Texture* LoadFile(const std::string& name, bool mipmapped, const LoadContext& context);
     Texture* DecodeWith(const std::string& name, const uint8_t* bytes, size_t size, int format,
                         bool mipmapped, const LoadContext& context);
-    Texture* CreateDeviceTexture(Record* record, bool isNew, DecodedImage& image);
+    // Makes the device texture, replacing one the record has; on failure
+    // the record is deleted or, when others may hold it, flagged released.
+    bool CreateDevice(Record* record, const uint8_t* pixels, bool deleteOnFailure);
+    void HalveForResolutionMode(Texture& texture) const;
     Record* Lookup(std::string_view name) const;
+    void Insert(Record* record);
+    void Erase(Record* record);
     void SetFlags(Texture* texture, int set, int clear);
     void ReleaseDevice(Texture& texture);
-    void ReleaseWhere(int mask, int without);
-    void HalveForResolutionMode(Texture& texture) const;
-    void Erase(Record* record);
+    // Releases the device textures of the records having every bit of mask.
+    void ReleaseWhere(int mask);
 
     mutable std::mutex m_mutex;
     // Guarded by m_mutex, as are the flags of the records in it.
