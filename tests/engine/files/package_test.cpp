@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "engine/files/package.h"
+#include "engine/files/package_password.h"
+#include "tests/engine/files/content_folder_fixture.h"
+#include "tests/engine/files/package_makers.h"
+
+namespace {
+
+using PackageTest = ContentFolderTest;
+
+std::string Repeated(size_t size) {
+  std::string text;
+  for (size_t i = 0; i < size; ++i) text += static_cast<char>('a' + (i * 7 + i / 13) % 26);
+  return text;
+}
+
+TEST_F(PackageTest, EveryMakerAndMethodReads) {
+  const std::string big = Repeated(5000);
+  const struct {
+    PackMaker maker;
+    PackMethod method;
+  } cases[] = {
+      {PackMaker::kInfoZip, PackMethod::kDeflate},
+      {PackMaker::kInfoZip, PackMethod::kStore},
+      {PackMaker::kPackWriter, PackMethod::kDeflate},
+      {PackMaker::kPackWriter, PackMethod::kStore},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all("content");
+    std::filesystem::remove("content.pak");
+    WriteFile("content/ui/big.txt", big);
+    WriteFile("content/small.txt", "small");
+    MakePackage("content", PackagePassword(), c.maker, c.method);
+    std::filesystem::remove_all("content");
+
+    m_files = std::make_unique<FileSystem>();
+    m_files->Mount("content");
+    const int label = static_cast<int>(c.maker) * 2 + static_cast<int>(c.method);
+    EXPECT_EQ(Read("big.txt"), big) << label;
+    EXPECT_EQ(Read("small.txt"), "small") << label;
+    std::vector<std::string> paths;
+    for (const ListedFile& file : m_files->ListFiles("", "")) paths.push_back(file.path);
+    EXPECT_EQ(paths, (std::vector<std::string>{"small.txt", "ui/big.txt"})) << label;
+  }
+}
+
+TEST_F(PackageTest, PasswordOverrideComesFromTheEnvironment) {
+  ASSERT_EQ(setenv("KALVERIN_PACKAGE_PASSWORD", "another password", 1), 0);
+  EXPECT_EQ(PackagePassword(), "another password");
+  ASSERT_EQ(setenv("KALVERIN_PACKAGE_PASSWORD", "", 1), 0);
+  EXPECT_EQ(PackagePassword().size(), 35u);  // empty: the built-in one
+  unsetenv("KALVERIN_PACKAGE_PASSWORD");
+}
+
+TEST_F(PackageTest, UnreadableEntriesGiveNull) {
+  WriteFile("wrong/w.txt", Repeated(300));
+  MakePackage("wrong", "not the package password", PackMaker::kInfoZip);
+  WriteFile("plain/p.txt", Repeated(300));
+  ASSERT_EQ(std::system("cd plain && zip -q -r -D ../plain.pak ."), 0);
+  WriteFile("broken/b.txt", Repeated(3000));
+  MakePackage("broken", PackagePassword(), PackMaker::kPackWriter, PackMethod::kStore);
+  WriteFile("garbage.pak", "PK\x03\x04 not really an archive");
+  {
+    // Flip one byte in the middle of the stored entry's data.
+    std::fstream file("broken.pak", std::ios::in | std::ios::out | std::ios::binary);
+    file.seekg(1500);
+    const char byte = static_cast<char>(file.get());
+    file.seekp(1500);
+    file.put(static_cast<char>(byte ^ 0x20));
+  }
+  for (const char* folder : {"wrong", "plain", "broken", "garbage"}) {
+    std::filesystem::remove_all(folder);
+    m_files->Mount(folder);
+  }
+  EXPECT_EQ(Read("w.txt"), "<null>");  // wrong password
+  EXPECT_EQ(Read("p.txt"), "<null>");  // not encrypted
+  EXPECT_EQ(Read("b.txt"), "<null>");  // CRC mismatch
+  EXPECT_EQ(m_files->ListFiles("", "").size(), 3u);  // nothing from the garbage file
+}
+
+TEST_F(PackageTest, FolderEntriesAreSkipped) {
+  WriteFile("content/sub/deeper/x.txt", "x");
+  ASSERT_EQ(std::system(("cd content && zip -q -r -P '" + PackagePassword() + "' ../content.pak .").c_str()), 0);
+  const std::unique_ptr<Package> package = Package::Open("content.pak", PackagePassword());
+  ASSERT_NE(package, nullptr);
+  const std::vector<Package::Entry> entries = package->Entries();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].name, "sub/deeper/x.txt");
+  const FileBuffer bytes = package->Read(entries[0].index);
+  EXPECT_EQ(AsText(bytes.bytes.get(), bytes.size), "x");
+  EXPECT_TRUE(package->Read(999).Empty());
+}
+
+TEST_F(PackageTest, ToolPacksAFolderIntoItsPackage) {
+  WriteFile("content/textures/t.png", "texture");
+  WriteFile("content/.git/ignored", "no");
+  const std::string command = std::string(PACK_TOOL) + " content/";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_NE(WEXITSTATUS(std::system((std::string(PACK_TOOL) + " 2>/dev/null").c_str())), 0);
+  std::filesystem::remove_all("content");
+
+  m_files->Mount("content");
+  EXPECT_EQ(Read("t.png"), "texture");
+  EXPECT_EQ(m_files->ListFiles("", "").size(), 1u);
+}
+
+}  // namespace
