@@ -1,6 +1,124 @@
 #include "engine/platform/win_main.h"
 
-int WinMain(int, char**)
+#include <SDL.h>
+
+#include "engine/app/application.h"
+#include "engine/files/player_profiles.h"
+#include "engine/platform/application_events.h"
+#include "engine/platform/command_line.h"
+#include "engine/platform/save_folder.h"
+#include "engine/platform/single_instance.h"
+#include "engine/platform/window.h"
+#include "engine/platform/window_procedure.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture_manager.h"
+#include "screens/first_screen.h"
+
+namespace {
+
+// A switch changes the settings record in memory, so a chosen "/fs" or
+// "/wn" is kept when the settings are saved.
+void ApplyCommandLine(const CommandLineSwitches& switches)
 {
+    if (switches.fullScreen && g_playerProfiles != nullptr)
+    {
+        int32_t& flags = g_playerProfiles->GetSettings().flags;
+        flags = *switches.fullScreen ? (flags | kSettingsFullScreen) : (flags & ~kSettingsFullScreen);
+    }
+    if (switches.aspectMode && g_renderer != nullptr)
+        g_renderer->SetAspectMode(*switches.aspectMode);
+    if (switches.standardDefinition && g_textureManager != nullptr)
+        g_textureManager->SetResolutionMode(kResolutionStandardOnly);
+}
+
+bool IsFullScreenSetting()
+{
+    return g_playerProfiles != nullptr && (g_playerProfiles->GetSettings().flags & kSettingsFullScreen) != 0;
+}
+
+bool OpenMainWindow(bool fullScreen)
+{
+    float width = g_renderer != nullptr ? g_renderer->GetWidth() : AspectModeWidth(kAspect4x3);
+    float height = g_renderer != nullptr ? g_renderer->GetHeight() : AspectModeHeight(kAspect4x3);
+    return CreateMainWindow(static_cast<int>(width), static_cast<int>(height), fullScreen);
+}
+
+void RaiseMainWindow()
+{
+    SDL_RaiseWindow(GetMainWindow());
+}
+
+// From the services to the first screen's first frame, then the main loop.
+int Run(const CommandLineSwitches& switches)
+{
+    CreateApplication();
+    if (!g_application->Init())
+        return 0;
+    if (g_renderer != nullptr)
+        g_renderer->ChooseAspectMode();
+    ApplyCommandLine(switches);
+
+    bool fullScreen = IsFullScreenSetting();
+    if (!OpenMainWindow(fullScreen))
+        return 0;
+    if (!fullScreen)
+        RaiseMainWindow();
+    if (!g_application->Start())
+        return 0;
+    if (fullScreen)
+        RaiseMainWindow();
+
+    Mode* firstScreen = FirstScreen();
+    if (firstScreen != nullptr)
+    {
+        g_application->SetMode(firstScreen, false);
+        if (g_application->IsQuit())
+            return -1;
+    }
+    g_application->ResetFrameTimer();
+
+    WindowProcedureState state;
+    ApplicationEvents events(firstScreen);
+    do
+        PumpEvents(state, events);
+    while (g_application->Frame());
     return 0;
+}
+
+// Every path out of Run ends here, so the services (the music thread among
+// them) stop on early failures too. The window goes last: the render
+// device releases its resources while its context still has a window.
+void Teardown()
+{
+    if (g_application != nullptr)
+    {
+        g_application->Shutdown();
+        DestroyApplication();
+    }
+    DestroyMainWindow();
+    SDL_Quit();
+}
+
+}  // namespace
+
+int WinMain(int argc, char** argv)
+{
+    // The lock is held until the process ends; a second instance ends
+    // silently.
+    InstanceLock instance;
+    if (instance.Acquire() == InstanceLock::Result::kHeldElsewhere)
+        return 0;
+    CreateSaveFolder();
+
+    // A button held across the window edge must not capture the mouse, so
+    // that leaving the window ends the press.
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0)
+    {
+        SDL_Log("Could not start SDL: %s", SDL_GetError());
+        return 0;
+    }
+    int status = Run(ParseCommandLine(argc, argv));
+    Teardown();
+    return status;
 }

@@ -1,0 +1,6 @@
+#include "screens/first_screen.h"
+
+Mode* FirstScreen()
+{
+    return nullptr;
+}

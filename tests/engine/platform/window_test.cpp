@@ -1,0 +1,104 @@
+#include "engine/platform/window.h"
+
+#include <cstring>
+
+#include <SDL.h>
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/cursor.h"
+#include "engine/platform/window_procedure.h"
+#include "tests/engine/platform/recording_sink.h"
+
+namespace {
+
+class WindowTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0) << SDL_GetError();
+        ASSERT_TRUE(CreateMainWindow(1024, 768, false));
+    }
+    void TearDown() override
+    {
+        DestroyMainWindow();
+        SDL_Quit();
+    }
+};
+
+}  // namespace
+
+TEST_F(WindowTest, OpensHiddenAtTheVirtualSizeUntilShown)
+{
+    SDL_Window* window = GetMainWindow();
+    ASSERT_NE(window, nullptr);
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    EXPECT_EQ(width, 1024);
+    EXPECT_EQ(height, 768);
+    Uint32 flags = SDL_GetWindowFlags(window);
+    EXPECT_TRUE(flags & SDL_WINDOW_HIDDEN);
+    EXPECT_TRUE(flags & SDL_WINDOW_OPENGL);
+    EXPECT_FALSE(flags & SDL_WINDOW_RESIZABLE);
+    EXPECT_STREQ(SDL_GetWindowTitle(window), "Kalverin");
+    EXPECT_FALSE(IsMainWindowShown());
+
+    ShowMainWindow();
+    EXPECT_TRUE(IsMainWindowShown());
+    EXPECT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN);
+
+    DestroyMainWindow();
+    EXPECT_EQ(GetMainWindow(), nullptr);
+    EXPECT_FALSE(IsMainWindowShown());
+    EXPECT_EQ(GetCursorGamePosition().x, 0.0f);
+}
+
+TEST_F(WindowTest, TitleRoundTripsInUtf8)
+{
+    SetWindowTitle(u"K\u00E4lverin \u0416 \U0001F600");
+    EXPECT_STREQ(SDL_GetWindowTitle(GetMainWindow()), "K\xC3\xA4lverin \xD0\x96 \xF0\x9F\x98\x80");
+}
+
+TEST_F(WindowTest, PumpDeliversPushedEventsInOrder)
+{
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_a;
+    key.key.keysym.scancode = SDL_SCANCODE_A;
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::strcpy(text.text.text, "a");
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.clicks = 1;
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    close.window.windowID = SDL_GetWindowID(GetMainWindow());
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    for (SDL_Event* event : {&key, &text, &press, &close})
+        ASSERT_EQ(SDL_PushEvent(event), 1) << SDL_GetError();
+
+    WindowProcedureState state;
+    RecordingSink sink;
+    PumpEvents(state, sink);
+    EXPECT_EQ(sink.inputs, (std::vector<std::pair<int, int>>{{1, 44}, {0, 'a'}, {3, 0}}));
+    EXPECT_EQ(sink.quits, 1);
+    EXPECT_TRUE(state.leftButtonDown);
+
+    // The queue is drained.
+    PumpEvents(state, sink);
+    EXPECT_EQ(sink.inputs.size(), 3u);
+}
+
+TEST_F(WindowTest, CursorChoice)
+{
+    UseSystemCursor(false);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+    UseSystemCursor(true);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+}
