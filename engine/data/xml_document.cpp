@@ -1,0 +1,175 @@
+#include "engine/data/xml_document.h"
+
+#include <cstring>
+
+#include "engine/data/parse_number.h"
+#include "engine/files/file_system.h"
+
+XmlDocument::XmlDocument() = default;
+
+XmlDocument::~XmlDocument() = default;
+
+bool XmlDocument::Load(std::string_view name)
+{
+    std::string fileName(name);
+    if (fileName.find('.') == std::string::npos)
+        fileName += ".xml";
+    size_t size = 0;
+    const uint8_t* bytes = g_fileSystem ? g_fileSystem->GetData(fileName, &size) : nullptr;
+    const bool result = Parse(bytes, bytes ? size : 0);
+    if (bytes)
+        g_fileSystem->ReleaseData(bytes);
+    return result;
+}
+
+bool XmlDocument::Parse(const void* bytes, size_t length)
+{
+    Clear();
+    m_text = std::make_unique<char[]>(length + 1);
+    if (bytes)
+        std::memcpy(m_text.get(), bytes, length);
+    m_text[length] = '\0';
+    m_document = std::make_unique<rapidxml::xml_document<char>>();
+    if (bytes) {
+        try {
+            m_document->parse<rapidxml::parse_default>(m_text.get());
+        } catch (const rapidxml::parse_error&) {
+            m_document.reset();
+            m_text.reset();
+        }
+    }
+    return IsLoaded();
+}
+
+bool XmlDocument::IsLoaded() const
+{
+    return m_document && m_document->first_node();
+}
+
+void XmlDocument::Clear()
+{
+    m_current = nullptr;
+    m_document.reset();
+    m_text.reset();
+}
+
+// The element itself or its next sibling element that bears the name.
+static XmlElement* MatchElement(XmlElement* node, const char* name)
+{
+    for (; node; node = node->next_sibling(name)) {
+        if (node->type() == rapidxml::node_element)
+            return node;
+    }
+    return nullptr;
+}
+
+XmlElement* XmlDocument::FirstChild(const XmlElement* parent, const char* name) const
+{
+    const XmlElement* container = parent ? parent : m_document.get();
+    return container ? MatchElement(container->first_node(name), name) : nullptr;
+}
+
+XmlElement* XmlDocument::NextSibling(const XmlElement* element, const char* name)
+{
+    return element ? MatchElement(element->next_sibling(name), name) : nullptr;
+}
+
+XmlAttribute* XmlDocument::FindAttribute(const XmlElement* element, const char* name)
+{
+    return element ? element->first_attribute(name) : nullptr;
+}
+
+const char* XmlDocument::GetValue(const XmlElement* element)
+{
+    return element ? element->value() : nullptr;
+}
+
+const char* XmlDocument::GetValue(const XmlAttribute* attribute)
+{
+    return attribute ? attribute->value() : nullptr;
+}
+
+const char* XmlDocument::FindValue(const char* name) const
+{
+    return GetValue(FindAttribute(m_current, name));
+}
+
+bool XmlDocument::HasAttribute(const char* name) const
+{
+    return FindValue(name) != nullptr;
+}
+
+float XmlDocument::GetFloat(const char* name, float fallback) const
+{
+    const char* value = FindValue(name);
+    return value ? ParseFloatC(value) : fallback;
+}
+
+int XmlDocument::GetInt(const char* name, int fallback) const
+{
+    const char* value = FindValue(name);
+    return value ? ParseIntC(value) : fallback;
+}
+
+int XmlDocument::GetHex(const char* name, int fallback) const
+{
+    const char* value = FindValue(name);
+    return value ? ParseHex(value) : fallback;
+}
+
+bool XmlDocument::GetBool(const char* name, bool fallback) const
+{
+    const char* value = FindValue(name);
+    return value ? ParseIntC(value) != 0 : fallback;
+}
+
+std::string XmlDocument::GetString(const char* name) const
+{
+    const char* value = FindValue(name);
+    return value ? value : "";
+}
+
+std::string XmlDocument::GetNodeName() const
+{
+    return m_current ? m_current->name() : "";
+}
+
+template <typename T, typename Convert>
+void XmlDocument::ReadList(const char* name, T* out, int count, Convert convert) const
+{
+    for (int i = 0; i < count; ++i)
+        out[i] = T();
+    const char* value = FindValue(name);
+    for (int i = 0; value && i < count; ++i) {
+        out[i] = convert(value);
+        value = std::strchr(value, ',');
+        if (value)
+            ++value;
+    }
+}
+
+void XmlDocument::GetFloatList(const char* name, float* out, int count) const
+{
+    ReadList(name, out, count, ParseFloatC);
+}
+
+void XmlDocument::GetIntList(const char* name, int* out, int count) const
+{
+    ReadList(name, out, count, ParseIntC);
+}
+
+void XmlDocument::GetFloatPair(const char* name, float (&out)[2]) const
+{
+    GetFloatList(name, out, 2);
+}
+
+int XmlDocument::CountListItems(const char* name) const
+{
+    const char* value = FindValue(name);
+    if (!value)
+        return 0;
+    int count = 1;
+    for (; *value; ++value)
+        count += *value == ',';
+    return count;
+}

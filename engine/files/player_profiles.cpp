@@ -1,0 +1,220 @@
+#include "engine/files/player_profiles.h"
+
+#include <algorithm>
+#include <pwd.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include "engine/files/save_blob.h"
+#include "engine/files/save_bytes.h"
+#include "engine/files/save_files.h"
+#include "engine/text/utf.h"
+
+PlayerProfiles* g_playerProfiles = nullptr;
+
+static constexpr const char* kProfilesSave = "Profiles";
+// A name longer than this does not fit its 16-bit length field.
+static constexpr size_t kMaxNameUnits = 0xFFFF;
+static constexpr size_t kMaxProfilesSize =
+    2 + PlayerProfiles::kSlotCount * (2 + 2 * kMaxNameUnits);
+// The user name fills a buffer of 32 units with its terminator.
+static constexpr size_t kUserNameUnits = 31;
+
+// The logged-on user's name, or an empty text when it cannot be read or
+// does not fit.
+static std::u16string LoggedOnUserName()
+{
+    std::vector<char> buffer(16384);
+    passwd entry;
+    passwd* found = nullptr;
+    std::u16string name;
+    if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found)
+        name = Utf8ToWide(found->pw_name);
+    return name.size() <= kUserNameUnits ? name : std::u16string();
+}
+
+PlayerProfiles::PlayerProfiles(std::unique_ptr<ProfileRecord> progress)
+    : m_progress(std::move(progress))
+{
+    g_playerProfiles = this;
+    LoadProfiles();
+    m_settings.Load();
+    LoadCurrentProgress();
+}
+
+PlayerProfiles::~PlayerProfiles()
+{
+    SaveProfiles();
+    SaveCurrent();
+    g_playerProfiles = nullptr;
+}
+
+PlayerProfiles* CreatePlayerProfiles(std::unique_ptr<ProfileRecord> progress)
+{
+    if (!g_playerProfiles)
+        new PlayerProfiles(std::move(progress));
+    return g_playerProfiles;
+}
+
+bool PlayerProfiles::WriteBlob(std::string_view name, std::span<const uint8_t> bytes)
+{
+    const auto packed = PackBlob(bytes);
+    return packed && WriteSaveFile(name, *packed);
+}
+
+std::optional<std::vector<uint8_t>> PlayerProfiles::ReadBlob(std::string_view name, size_t maxSize)
+{
+    const size_t maxPacked = compressBound(static_cast<uLong>(maxSize)) + 4;
+    const auto packed = ReadSaveFile(name, maxPacked);
+    if (!packed)
+        return std::nullopt;
+    return UnpackBlob(*packed, maxSize);
+}
+
+bool PlayerProfiles::SaveExists(std::string_view name)
+{
+    return SaveFileExists(name);
+}
+
+void PlayerProfiles::RemoveSave(std::string_view name)
+{
+    RemoveSaveFile(name);
+}
+
+void PlayerProfiles::LoadCurrentProgress()
+{
+    if (m_progress)
+        m_progress->Load(m_current);
+}
+
+// A slot whose profile was deleted keeps its file as it was.
+void PlayerProfiles::SaveCurrentProgress() const
+{
+    if (m_progress && !m_names[m_current].empty())
+        m_progress->Save(m_current);
+}
+
+void PlayerProfiles::SaveCurrent()
+{
+    m_settings.Save();
+    SaveCurrentProgress();
+}
+
+bool PlayerProfiles::SaveProfiles() const
+{
+    std::vector<uint8_t> bytes(2);
+    WriteLe16(bytes.data(), static_cast<uint16_t>(m_current));
+    for (const std::u16string& name : m_names) {
+        size_t at = bytes.size();
+        bytes.resize(at + 2 + 2 * name.size());
+        WriteLe16(bytes.data() + at, static_cast<uint16_t>(name.size()));
+        for (char16_t unit : name) {
+            at += 2;
+            WriteLe16(bytes.data() + at, unit);
+        }
+    }
+    return WriteBlob(kProfilesSave, bytes);
+}
+
+void PlayerProfiles::LoadProfiles()
+{
+    for (std::u16string& name : m_names)
+        name.clear();
+    const auto bytes = ReadBlob(kProfilesSave, kMaxProfilesSize);
+    if (bytes && bytes->size() > 4) {
+        m_current = ReadLe16(bytes->data());
+        size_t at = 2;
+        for (std::u16string& name : m_names) {
+            if (bytes->size() - at < 2)
+                break;
+            const size_t length = ReadLe16(bytes->data() + at);
+            at += 2;
+            const size_t units = std::min(length, (bytes->size() - at) / 2);
+            for (size_t i = 0; i < units; ++i, at += 2)
+                name += static_cast<char16_t>(ReadLe16(bytes->data() + at));
+        }
+    }
+    if (CountProfiles() == 0) {
+        m_names[0] = LoggedOnUserName();
+        if (m_names[0].empty())
+            m_names[0] = u"Player";
+        m_current = 0;
+        // Only the new profile's record: the settings are not loaded yet.
+        if (m_progress)
+            m_progress->Reset(m_current);
+        SaveProfiles();
+    }
+    if (m_current < 0 || m_current >= kSlotCount)
+        m_current = 0;
+    if (m_names[m_current].empty())
+        m_current = FindUsedSlot(0).slot;
+}
+
+int PlayerProfiles::CountProfiles() const
+{
+    return static_cast<int>(std::count_if(m_names.begin(), m_names.end(),
+                                          [](const std::u16string& name) { return !name.empty(); }));
+}
+
+UsedSlot PlayerProfiles::FindUsedSlot(int n) const
+{
+    int seen = 0;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (m_names[slot].empty())
+            continue;
+        if (seen == n)
+            return {slot, seen};
+        ++seen;
+    }
+    return {-1, seen};
+}
+
+std::u16string PlayerProfiles::GetProfileName(int n) const
+{
+    const int slot = FindUsedSlot(n).slot;
+    return slot >= 0 ? m_names[slot] : std::u16string();
+}
+
+void PlayerProfiles::SelectProfile(int n)
+{
+    const int slot = FindUsedSlot(n).slot;
+    if (slot < 0)
+        return;
+    SaveCurrent();
+    SaveProfiles();
+    m_current = slot;
+    m_settings.Load();
+    LoadCurrentProgress();
+}
+
+void PlayerProfiles::AddProfile(std::u16string_view name)
+{
+    const auto free = std::find_if(m_names.begin(), m_names.end(),
+                                   [](const std::u16string& slotName) { return slotName.empty(); });
+    if (name.empty() || free == m_names.end())
+        return;
+    SaveCurrentProgress();
+    *free = name.substr(0, kMaxNameUnits);
+    m_current = static_cast<int>(free - m_names.begin());
+    SaveProfiles();
+    if (m_progress)
+        m_progress->Reset(m_current);
+}
+
+void PlayerProfiles::DeleteProfile(int n)
+{
+    const int slot = FindUsedSlot(n).slot;
+    if (slot < 0)
+        return;
+    m_names[slot].clear();
+    if (slot == m_current) {
+        m_current = 0;
+        const int next = FindUsedSlot(0).slot;
+        if (next >= 0) {
+            m_current = next;
+            m_settings.Load();
+            LoadCurrentProgress();
+        }
+    }
+    SaveProfiles();
+}

@@ -1,0 +1,49 @@
+#include "tests/engine/data/content_fixture.h"
+
+#include <clocale>
+#include <fstream>
+#include <unistd.h>
+
+void ContentTest::SetUp()
+{
+    m_previous = std::filesystem::current_path();
+    std::string pattern = (std::filesystem::temp_directory_path() / "kalverin-data.XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    m_root = pattern;
+    std::filesystem::create_directories(m_root / "content");
+    std::filesystem::current_path(m_root);
+    m_files = std::make_unique<FileSystem>();
+    m_files->Mount("content");
+}
+
+void ContentTest::TearDown()
+{
+    m_files.reset();
+    std::filesystem::current_path(m_previous);
+    std::filesystem::remove_all(m_root);
+}
+
+void ContentTest::AddContent(const std::string& path, const std::string& text)
+{
+    const std::filesystem::path file = m_root / "content" / path;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+    m_files->Mount("content");
+}
+
+CommaDecimalLocale::CommaDecimalLocale()
+{
+    m_previous = std::setlocale(LC_NUMERIC, nullptr);
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "ru_RU.UTF-8", "de_DE"}) {
+        if (std::setlocale(LC_NUMERIC, name) && std::localeconv()->decimal_point[0] == ',') {
+            m_active = true;
+            return;
+        }
+    }
+    std::setlocale(LC_NUMERIC, m_previous.c_str());
+}
+
+CommaDecimalLocale::~CommaDecimalLocale()
+{
+    std::setlocale(LC_NUMERIC, m_previous.c_str());
+}
