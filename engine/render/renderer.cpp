@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/platform/render_device.h"
@@ -22,14 +23,10 @@ constexpr uint32_t kOpaqueWhite = 0xFFFFFFFFu;
 constexpr float kFrameTileWidth = 800.0f;
 constexpr float kFrameTileHeight = 16.0f;
 
-void SetCorner(QuadVertex& v, float x, float y, uint32_t colour, float u, float tv)
+// (x1, y1), (x2, y1), (x2, y2), (x1, y2) at z 0.
+std::array<Vec3, 4> Corners(const Rect& r)
 {
-    v.x = x;
-    v.y = y;
-    v.z = 0.0f;
-    v.colour = colour;
-    v.u = u;
-    v.v = tv;
+    return {{{r.x1, r.y1, 0.0f}, {r.x2, r.y1, 0.0f}, {r.x2, r.y2, 0.0f}, {r.x1, r.y2, 0.0f}}};
 }
 
 } // namespace
@@ -281,13 +278,21 @@ void Renderer::SetScissorRect(int x, int y, int width, int height)
     m_device->SetScissor(s.x, s.y, s.width, s.height);
 }
 
-QuadVertex* Renderer::NextQuad()
+void Renderer::QueueQuad(const std::array<Vec3, 4>& corners, const std::array<float, 8>& uv,
+                         uint32_t firstColour, uint32_t secondColour)
 {
-    return m_vertices.empty() ? nullptr : m_vertices.data() + m_queuedVertices;
-}
-
-void Renderer::CommitQuad()
-{
+    if (m_vertices.empty())
+        return;
+    QuadVertex* q = m_vertices.data() + m_queuedVertices;
+    for (int i = 0; i < 4; ++i)
+    {
+        q[i].x = corners[i].x;
+        q[i].y = corners[i].y;
+        q[i].z = corners[i].z;
+        q[i].colour = i < 2 ? firstColour : secondColour;
+        q[i].u = uv[2 * i];
+        q[i].v = uv[2 * i + 1];
+    }
     m_queuedVertices += 4;
     if (m_queuedVertices >= kBatchVertices)
         Flush();
@@ -295,26 +300,14 @@ void Renderer::CommitQuad()
 
 void Renderer::DrawQuad(const Rect& rect, const Rect& uv, uint32_t colour)
 {
-    QuadVertex* q = NextQuad();
-    if (!q)
-        return;
-    SetCorner(q[0], rect.x1, rect.y1, colour, uv.x1, uv.y1);
-    SetCorner(q[1], rect.x2, rect.y1, colour, uv.x2, uv.y1);
-    SetCorner(q[2], rect.x2, rect.y2, colour, uv.x2, uv.y2);
-    SetCorner(q[3], rect.x1, rect.y2, colour, uv.x1, uv.y2);
-    CommitQuad();
+    QueueQuad(Corners(rect), {uv.x1, uv.y1, uv.x2, uv.y1, uv.x2, uv.y2, uv.x1, uv.y2}, colour,
+              colour);
 }
 
 void Renderer::DrawQuadRotatedUV(const Rect& rect, const Rect& uv, uint32_t colour)
 {
-    QuadVertex* q = NextQuad();
-    if (!q)
-        return;
-    SetCorner(q[0], rect.x1, rect.y1, colour, uv.x1, uv.y1);
-    SetCorner(q[1], rect.x2, rect.y1, colour, uv.x1, uv.y2);
-    SetCorner(q[2], rect.x2, rect.y2, colour, uv.x2, uv.y2);
-    SetCorner(q[3], rect.x1, rect.y2, colour, uv.x2, uv.y1);
-    CommitQuad();
+    QueueQuad(Corners(rect), {uv.x1, uv.y1, uv.x1, uv.y2, uv.x2, uv.y2, uv.x2, uv.y1}, colour,
+              colour);
 }
 
 void Renderer::DrawQuadFromTopLeft(const Rect& rect, const Rect& uv, uint32_t colour)
@@ -330,30 +323,13 @@ void Renderer::DrawQuadFromTopLeft(const Rect& rect, const Rect& uv, uint32_t co
 void Renderer::DrawQuadCorners(const Vec3& p1, const Vec3& p2, const Vec3& p3, const Vec3& p4,
                                const Rect& uv, uint32_t colour)
 {
-    QuadVertex* q = NextQuad();
-    if (!q)
-        return;
-    SetCorner(q[0], p1.x, p1.y, colour, uv.x1, uv.y1);
-    SetCorner(q[1], p2.x, p2.y, colour, uv.x2, uv.y1);
-    SetCorner(q[2], p3.x, p3.y, colour, uv.x2, uv.y2);
-    SetCorner(q[3], p4.x, p4.y, colour, uv.x1, uv.y2);
-    q[0].z = p1.z;
-    q[1].z = p2.z;
-    q[2].z = p3.z;
-    q[3].z = p4.z;
-    CommitQuad();
+    QueueQuad({{p1, p2, p3, p4}}, {uv.x1, uv.y1, uv.x2, uv.y1, uv.x2, uv.y2, uv.x1, uv.y2}, colour,
+              colour);
 }
 
 void Renderer::DrawGradientQuad(const Rect& rect, uint32_t first, uint32_t second)
 {
-    QuadVertex* q = NextQuad();
-    if (!q)
-        return;
-    SetCorner(q[0], rect.x1, rect.y1, first, 0.0f, 0.0f);
-    SetCorner(q[1], rect.x2, rect.y1, first, 1.0f, 0.0f);
-    SetCorner(q[2], rect.x2, rect.y2, second, 1.0f, 1.0f);
-    SetCorner(q[3], rect.x1, rect.y2, second, 0.0f, 1.0f);
-    CommitQuad();
+    QueueQuad(Corners(rect), {0.0f, 0.0f, 1.0f, 0.0f, 1.0f, 1.0f, 0.0f, 1.0f}, first, second);
 }
 
 int Renderer::Flush()

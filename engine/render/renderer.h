@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -114,10 +115,11 @@ public:
 
 private:
     void SetState(int index, bool on);
-    // The next quad's four corners, or null before the batch exists.
-    QuadVertex* NextQuad();
-    // Queues the quad written at NextQuad; a full batch is drawn.
-    void CommitQuad();
+    // Queues four corners with their UVs (u, v per corner), the first colour
+    // on the first two corners; a full batch is drawn. Nothing before the
+    // batch exists.
+    void QueueQuad(const std::array<Vec3, 4>& corners, const std::array<float, 8>& uv,
+                   uint32_t firstColour, uint32_t secondColour);
     void UpdateDeviceSettings();
 
     RenderDevice* m_device = nullptr;

@@ -33,7 +33,7 @@ TEST(HalveImage, AveragesEachChannelOfSixteenBitPixels)
         {kPixelFormatArgb4444, {0x1234, 0x1234, 0x1234, 0x1235}, 0x1234},
         // A1R5G5B5: alpha survives only when all four have it.
         {kPixelFormatArgb1555, {0x8000 | (31 << 10), 0x8000, 0x8000, 0x8000}, 0x8000 | (7 << 10)},
-        {kPixelFormatArgb1555, {0x8000, 0x8000, 0x8000, 0x001F}, 0x0017},
+        {kPixelFormatArgb1555, {0x8000, 0x8000, 0x8000, 0x001F}, 0x0007},
         // R5G6B5: the six-bit green keeps its range.
         {kPixelFormatRgb565, {63 << 5, 63 << 5, 63 << 5, 63 << 5}, 63 << 5},
         {kPixelFormatRgb565, {0xF800, 0x0000, 0xF800, 0x0000}, 15 << 11},
