@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "engine/math/vectors.h"
 #include "engine/render/rect.h"
@@ -40,8 +42,12 @@ public:
 
     // Start and shared content.
     virtual bool InitRenderer() = 0;
-    virtual void LoadSharedTables() = 0;
-    virtual void UpdateWindowTitle() = 0;
+    virtual void LoadStringTable(const char* name) = 0;
+    virtual void LoadValueTable(const char* name) = 0;
+    // A string-table text; empty when the entry is missing.
+    virtual std::u16string GetText(const char* name) = 0;
+    virtual float GetFloatValue(const char* name, float fallback) = 0;
+    virtual void SetWindowTitle(std::u16string_view title) = 0;
     // The picture's size in virtual units; false when it does not exist.
     virtual bool GetSpriteSize(AppSprite sprite, float& width, float& height) = 0;
 

@@ -1,0 +1,234 @@
+#include "engine/gui/gui_control_list.h"
+
+#include <algorithm>
+
+#include "engine/app/application.h"
+#include "engine/gui/gui_control.h"
+#include "engine/gui/gui_rect.h"
+#include "engine/render/renderer.h"
+
+namespace {
+
+constexpr int kEventChar = 0;
+constexpr int kEventLeftDown = 3;
+constexpr int kEventLeftUp = 5;
+
+// Controls with id 0 are decoration, except dialogs.
+bool CanBeHit(const GUIControl& control)
+{
+    return control.IsVisible() &&
+           (control.GetId() != 0 || control.GetKind() == kControlDialog ||
+            control.GetKind() == kControlTabDialog);
+}
+
+} // namespace
+
+GUIControlList::~GUIControlList()
+{
+    DeleteAll();
+}
+
+void GUIControlList::Add(GUIControl* control, bool atFront)
+{
+    if (!control)
+        return;
+    control->SetOwner(this);
+    control->SnapToPixels();
+    control->SetInitialRect(control->GetRect());
+    if (atFront)
+        m_controls.insert(m_controls.begin(), control);
+    else
+        m_controls.push_back(control);
+}
+
+void GUIControlList::Remove(GUIControl* control)
+{
+    auto it = std::find(m_controls.begin(), m_controls.end(), control);
+    if (it == m_controls.end())
+        return;
+    m_controls.erase(it);
+    ForgetReferencesTo(control);
+    delete control;
+}
+
+void GUIControlList::MoveToTop(GUIControl* control)
+{
+    auto it = std::find(m_controls.begin(), m_controls.end(), control);
+    if (it == m_controls.end())
+        return;
+    m_controls.erase(it);
+    m_controls.push_back(control);
+}
+
+GUIControl* GUIControlList::FindById(int id) const
+{
+    for (GUIControl* control : m_controls)
+        if (control->GetId() == id)
+            return control;
+    return nullptr;
+}
+
+void GUIControlList::SetFocusById(int id)
+{
+    GUIControl* control = FindById(id);
+    if (control == m_focused)
+        return;
+    if (control && !(control->IsSolid() && control->IsVisible() && control->IsEnabled()))
+        return;
+    if (m_focused)
+        m_focused->SetFocus(false);
+    m_focused = control;
+    if (control)
+        control->SetFocus(true);
+}
+
+GUIControl* GUIControlList::FindTopDialog() const
+{
+    for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it)
+        if ((*it)->GetKind() == kControlDialog && (*it)->IsVisible())
+            return *it;
+    return nullptr;
+}
+
+void GUIControlList::DeleteAll()
+{
+    // The references are cleared too: none may outlive its control.
+    ClearReferences();
+    for (GUIControl* control : m_controls)
+        delete control;
+    m_controls.clear();
+}
+
+void GUIControlList::Clear()
+{
+    DeleteAll();
+}
+
+void GUIControlList::ResetAll()
+{
+    for (GUIControl* control : m_controls)
+        control->Reset();
+    ClearReferences();
+}
+
+void GUIControlList::SetAlphaAll(uint8_t alpha)
+{
+    for (GUIControl* control : m_controls)
+        control->SetColour((control->GetColour() & 0x00FFFFFFu) | (uint32_t(alpha) << 24));
+}
+
+void GUIControlList::Draw()
+{
+    for (GUIControl* control : m_controls)
+        if (control->IsVisible())
+            control->Draw();
+    if (g_renderer)
+        g_renderer->SetShader(nullptr);
+}
+
+void GUIControlList::Update(float frameTime)
+{
+    for (GUIControl* control : m_controls)
+        control->Update(frameTime);
+}
+
+int GUIControlList::Dispatch(int type, int parameter)
+{
+    if (g_application)
+        m_mousePosition = g_application->GetMousePosition();
+    if (type == kEventChar) {
+        for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) {
+            GUIControl* control = *it;
+            if (control->AcceptsKeys() && control->OnEvent(type, parameter))
+                return control->GetId();
+        }
+        return 0;
+    }
+    if (m_captured)
+        return RouteToCaptured(type, parameter);
+    return RouteByPosition(type, parameter);
+}
+
+bool GUIControlList::IsOverSolidControl() const
+{
+    return m_hovered && m_hovered->IsSolid();
+}
+
+int GUIControlList::RouteToCaptured(int type, int parameter)
+{
+    GUIControl* captured = m_captured;
+    const int id = captured->GetId();
+    if (type == kEventLeftUp)
+        m_captured = nullptr;
+    else if (type == kEventLeftDown)
+        SetFocusById(id);
+    if (captured->OnEvent(type, parameter))
+        return id;
+    const bool inside = HitTestRect(captured->GetRect(), m_mousePosition);
+    if (m_hovered && !inside) {
+        captured->SetHover(false);
+        m_hovered = nullptr;
+    } else if (!m_hovered && inside) {
+        captured->SetHover(true);
+        m_hovered = captured;
+    }
+    return 0;
+}
+
+int GUIControlList::RouteByPosition(int type, int parameter)
+{
+    m_underCursor = nullptr;
+    GUIControl* target = nullptr;
+    for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) {
+        GUIControl* control = *it;
+        if (!CanBeHit(*control) || !HitTestRect(control->GetRect(), m_mousePosition))
+            continue;
+        if (control->IsSolid()) {
+            target = control;
+            m_underCursor = control;
+            break;
+        }
+        if (!m_underCursor)
+            m_underCursor = control;
+    }
+    SetHovered(target);
+    if (!target)
+        return 0;
+    const int id = target->GetId();
+    if (type == kEventLeftDown) {
+        m_captured = target;
+        SetFocusById(id);
+    }
+    return target->OnEvent(type, parameter) ? id : 0;
+}
+
+void GUIControlList::SetHovered(GUIControl* control)
+{
+    if (control == m_hovered)
+        return;
+    if (m_hovered)
+        m_hovered->SetHover(false);
+    m_hovered = control;
+    if (control)
+        control->SetHover(true);
+}
+
+void GUIControlList::ForgetReferencesTo(const GUIControl* control)
+{
+    if (m_captured == control)
+        m_captured = nullptr;
+    if (m_focused == control)
+        m_focused = nullptr;
+    if (m_hovered == control)
+        m_hovered = nullptr;
+    if (m_underCursor == control)
+        m_underCursor = nullptr;
+}
+
+void GUIControlList::ClearReferences()
+{
+    m_captured = nullptr;
+    m_focused = nullptr;
+    m_hovered = nullptr;
+    m_underCursor = nullptr;
+}

@@ -1,0 +1,105 @@
+#include "tests/engine/app/app_fixture.h"
+
+namespace {
+
+class InputTest : public AppFixture
+{
+protected:
+    void SetUp() override
+    {
+        app.SetMode(&first, false);
+        app.StartFade(kFadeNone);
+        Take();
+    }
+
+    void Type(const std::u16string& text)
+    {
+        for (char16_t unit : text)
+            app.OnInput(kInputChar, unit);
+    }
+};
+
+} // namespace
+
+TEST_F(InputTest, TypedWordsMatchTheNewestCharacters)
+{
+    struct Case
+    {
+        std::u16string typed;
+        const char* word;
+        bool matches;
+    };
+    const Case cases[] = {
+        {u"kwz", "kwz", true},
+        {u"KWZ", "kwz", true},
+        {u"xxkwz", "kwz", true},
+        {u"kwxz", "kwz", false},
+        {u"kwzx", "kwz", false},
+        {u"w\u0170", "wp", false}, // a unit whose low byte is 'p'
+        {u"\u00C0", "\xE0", false},
+        {u"abcdefghij", "cdefghij", true},
+        {u"abc", "", false},
+    };
+    for (const Case& c : cases) {
+        app.SetMode(&first, false); // clears the ring
+        Type(c.typed);
+        EXPECT_EQ(app.TypedWordMatches(c.word), c.matches) << "word " << c.word;
+    }
+}
+
+TEST_F(InputTest, FrameRateWordTogglesTheDisplay)
+{
+    Type(u"kWz");
+    EXPECT_TRUE(app.IsFrameRateShown());
+    Step();
+    EXPECT_TRUE(Has(Take(), "fps 0"));
+    Type(u"kwz");
+    EXPECT_FALSE(app.IsFrameRateShown());
+}
+
+TEST_F(InputTest, LettersTypedBeforeAScreenChangeDoNotCount)
+{
+    Type(u"kw");
+    app.SetMode(&second, false);
+    Type(u"z");
+    EXPECT_FALSE(app.IsFrameRateShown());
+}
+
+TEST_F(InputTest, CheatWordTogglesCheatModeAndWordsAreSettings)
+{
+    Type(u"plomvi");
+    EXPECT_TRUE(app.IsCheatMode());
+    app.SetTypedWords("abc", "xy");
+    Type(u"plomvi");
+    EXPECT_TRUE(app.IsCheatMode());
+    Type(u"abc");
+    EXPECT_FALSE(app.IsCheatMode());
+    Type(u"xy");
+    EXPECT_TRUE(app.IsFrameRateShown());
+}
+
+TEST_F(InputTest, AltEnterTogglesFullScreenAndStillReachesTheScreen)
+{
+    services.heldKey = 18;
+    app.OnInput(kInputKeyDown, 10);
+    EXPECT_EQ(services.settingsFlags & kSettingsFullScreen, 0u);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"full screen off", "first input 1 10"}));
+    app.OnInput(kInputKeyDown, 10);
+    EXPECT_NE(services.settingsFlags & kSettingsFullScreen, 0u);
+    services.heldKey = -1;
+    Take();
+    app.OnInput(kInputKeyDown, 10);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"first input 1 10"}));
+}
+
+TEST_F(InputTest, EventsAreDroppedDuringAFadeOrAPendingSwitch)
+{
+    app.StartFade(kFadeOut);
+    app.OnInput(3, 0);
+    app.StartFade(kFadeNone);
+    app.SetMode(&second, false);
+    app.OnInput(3, 0);
+    Type(u"kwz");
+    EXPECT_TRUE(Take().empty());
+    EXPECT_TRUE(app.IsFrameRateShown()) << "typed words still count";
+}

@@ -1,0 +1,65 @@
+#include "tests/engine/app/app_fixture.h"
+
+using LifecycleTest = AppFixture;
+using Log = std::vector<std::string>;
+
+TEST_F(LifecycleTest, InitCreatesTheServicesInOrder)
+{
+    EXPECT_TRUE(app.Init());
+    EXPECT_EQ(Take(), (Log{"create profiles", "create files", "mount", "create strings", "create values",
+                           "create renderer", "create audio"}));
+}
+
+TEST_F(LifecycleTest, StartFailsWhenTheRendererDoesNotStart)
+{
+    EXPECT_TRUE(app.Start());
+    services.rendererStarts = false;
+    EXPECT_FALSE(app.Start());
+}
+
+TEST_F(LifecycleTest, LoadContentLoadsTheSharedTablesAndTitle)
+{
+    services.texts["title"] = u"Game";
+    EXPECT_TRUE(app.LoadContent());
+    EXPECT_EQ(Take(), (Log{"strings strings", "values fonts", "strings achivements"}));
+    EXPECT_EQ(services.windowTitle, u"Game");
+}
+
+TEST_F(LifecycleTest, CursorIsDrawnAtTheMouseOnlyWhenEnabled)
+{
+    services.hasSprites = true;
+    services.values["if_core_cursor_w"] = 32.0f;
+    app.LoadContent();
+    app.SetMode(&first, false);
+    services.cursor = {100.0f, 50.0f};
+    Step();
+    EXPECT_TRUE(services.spriteFromTopLeft);
+    EXPECT_FLOAT_EQ(services.spriteRect.x1, 611.0f);
+    EXPECT_FLOAT_EQ(services.spriteRect.y1, 335.0f);
+    EXPECT_FLOAT_EQ(services.spriteRect.x2, 644.0f);
+    EXPECT_FLOAT_EQ(services.spriteRect.y2, 346.0f);
+
+    app.SetCursorVisible(false);
+    Take();
+    Step();
+    EXPECT_FALSE(Has(Take(), "cursor"));
+    app.SetCursorVisible(true);
+    services.settingsFlags &= ~uint32_t(kSettingsOwnCursor);
+    Step();
+    EXPECT_FALSE(Has(Take(), "cursor"));
+}
+
+TEST_F(LifecycleTest, ShutdownLeavesReleasesAndDeletesInOrder)
+{
+    app.SetMode(&first, false);
+    Step();
+    app.SetMode(&second, false);
+    Step();
+    Step();
+    Take();
+    app.Shutdown();
+    EXPECT_EQ(Take(), (Log{"second leave", "first release", "second release", "release device",
+                           "delete renderer", "delete audio", "delete values", "delete strings",
+                           "delete files", "delete profiles"}));
+    EXPECT_TRUE(app.IsQuit());
+}
