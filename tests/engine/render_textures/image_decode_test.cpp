@@ -234,25 +234,6 @@ TEST(TgaDecode, DepthsAndBottomUpRows)
     }
 }
 
-// Pixel (x, y) of a wide picture encodes its own position.
-Bgra Position(int x, int y)
-{
-    return {static_cast<uint8_t>(x), static_cast<uint8_t>(y),
-            static_cast<uint8_t>((x >> 8) | ((y >> 8) << 4)), 255};
-}
-
-RgbaImage PositionPicture(int width, int height)
-{
-    RgbaImage image(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-        {
-            const Bgra p = Position(x, y);
-            image.Set(x, y, p[2], p[1], p[0], p[3]);
-        }
-    return image;
-}
-
 TEST(CompositeLayout, WideBackgroundIsRearrangedIntoTheSquare)
 {
     DecodedImage image;

@@ -48,3 +48,22 @@ inline Bgra BgraOf(const RgbaImage& image, int x, int y)
     const uint8_t* p = image.At(x, y);
     return {p[2], p[1], p[0], p[3]};
 }
+
+// Pixel (x, y) of a wide background picture encodes its own position.
+inline Bgra Position(int x, int y)
+{
+    return {static_cast<uint8_t>(x), static_cast<uint8_t>(y),
+            static_cast<uint8_t>((x >> 8) | ((y >> 8) << 4)), 255};
+}
+
+inline RgbaImage PositionPicture(int width, int height)
+{
+    RgbaImage image(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            const Bgra p = Position(x, y);
+            image.Set(x, y, p[2], p[1], p[0], p[3]);
+        }
+    return image;
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <gtest/gtest.h>
+
+#include "engine/files/file_system.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture_manager.h"
+#include "tests/engine/render_textures/test_pictures.h"
+
+// The texture manager over the GL device in a small window and a file
+// system mounted on a fresh folder. Files are written before Mount.
+class TextureManagerTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        ASSERT_TRUE(CreateMainWindow(64, 48, false));
+        CreateRenderer();
+        ASSERT_TRUE(g_renderer->Init(false));
+        std::string pattern = (std::filesystem::temp_directory_path() / "texturesXXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_folder = pattern;
+        CreateTextureManager();
+    }
+
+    void TearDown() override
+    {
+        delete g_textureManager;
+        delete g_fileSystem;
+        delete g_renderer;
+        DestroyMainWindow();
+        SDL_Quit();
+        std::filesystem::remove_all(m_folder);
+    }
+
+    void Write(const std::string& file, const std::vector<uint8_t>& bytes)
+    {
+        ASSERT_FALSE(bytes.empty()) << file;
+        std::ofstream out(m_folder / file, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+    }
+
+    void Remove(const std::string& file) { std::filesystem::remove(m_folder / file); }
+
+    void Mount()
+    {
+        CreateFileSystem();
+        g_fileSystem->Mount(m_folder.string());
+    }
+
+    // Level 0 of the device texture as B, G, R, A bytes.
+    static std::vector<uint8_t> DeviceTexels(const Texture& texture)
+    {
+        std::vector<uint8_t> texels(static_cast<size_t>(texture.m_textureWidth) *
+                                    texture.m_textureHeight * 4);
+        GLint bound = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        glBindTexture(GL_TEXTURE_2D, texture.m_deviceTexture);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, texels.data());
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+        return texels;
+    }
+
+    static Bgra DeviceTexel(const Texture& texture, int x, int y)
+    {
+        return TexelAt(DeviceTexels(texture), texture.m_textureWidth, x, y);
+    }
+
+    static void ExpectDevicePicture(const Texture& texture, const RgbaImage& picture)
+    {
+        ASSERT_NE(texture.m_deviceTexture, 0u);
+        const std::vector<uint8_t> texels = DeviceTexels(texture);
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x)
+                ASSERT_EQ(TexelAt(texels, texture.m_textureWidth, x, y), BgraOf(picture, x, y))
+                    << "at " << x << ", " << y;
+    }
+
+    std::filesystem::path m_folder;
+};
