@@ -1,11 +1,8 @@
 #include "engine/audio/no_sound_message.h"
 
-#include <SDL.h>
+#include "engine/platform/message_box.h"
 
 void ShowNoSoundMessage()
 {
-    // Headless runs have no window system; the box then simply fails.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Game",
-                             "No sound device has been detected.\nThe game will continue without audio.\n",
-                             nullptr);
+    ShowMessageBox(u"No sound device has been detected.\nThe game will continue without audio.\n", false);
 }
