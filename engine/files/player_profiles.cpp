@@ -1,14 +1,12 @@
 #include "engine/files/player_profiles.h"
 
 #include <algorithm>
-#include <pwd.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include "engine/files/save_blob.h"
-#include "engine/files/save_bytes.h"
+#include "engine/platform/byte_order.h"
 #include "engine/files/save_files.h"
-#include "engine/text/utf.h"
+#include "engine/platform/user_name.h"
 
 PlayerProfiles* g_playerProfiles = nullptr;
 
@@ -17,20 +15,14 @@ static constexpr const char* kProfilesSave = "Profiles";
 static constexpr size_t kMaxNameUnits = 0xFFFF;
 static constexpr size_t kMaxProfilesSize =
     2 + PlayerProfiles::kSlotCount * (2 + 2 * kMaxNameUnits);
-// The user name fills a buffer of 32 units with its terminator.
-static constexpr size_t kUserNameUnits = 31;
 
-// The logged-on user's name, or an empty text when it cannot be read or
-// does not fit.
-static std::u16string LoggedOnUserName()
+// The logged-on user's name, or "Player" when it cannot be read or does not
+// fit its buffer.
+static std::u16string DefaultProfileName()
 {
-    std::vector<char> buffer(16384);
-    passwd entry;
-    passwd* found = nullptr;
-    std::u16string name;
-    if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found)
-        name = Utf8ToWide(found->pw_name);
-    return name.size() <= kUserNameUnits ? name : std::u16string();
+    char16_t buffer[kUserNameBufferSize] = {};
+    GetWindowsUserName(buffer);
+    return buffer[0] ? std::u16string(buffer) : u"Player";
 }
 
 PlayerProfiles::PlayerProfiles(std::unique_ptr<ProfileRecord> progress)
@@ -135,9 +127,7 @@ void PlayerProfiles::LoadProfiles()
         }
     }
     if (CountProfiles() == 0) {
-        m_names[0] = LoggedOnUserName();
-        if (m_names[0].empty())
-            m_names[0] = u"Player";
+        m_names[0] = DefaultProfileName();
         m_current = 0;
         // Only the new profile's record: the settings are not loaded yet.
         if (m_progress)

@@ -1,8 +1,6 @@
 #include <filesystem>
 #include <memory>
-#include <pwd.h>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -12,7 +10,7 @@
 #include "engine/files/save_blob.h"
 #include "engine/files/save_files.h"
 #include "engine/platform/save_folder.h"
-#include "engine/text/utf.h"
+#include "engine/platform/user_name.h"
 
 namespace {
 
@@ -74,9 +72,9 @@ Bytes Unpacked(const char* name)
 
 std::u16string ExpectedDefaultName()
 {
-    const passwd* entry = getpwuid(geteuid());
-    const std::u16string name = entry ? Utf8ToWide(entry->pw_name) : u"";
-    return name.empty() || name.size() > 31 ? u"Player" : name;
+    char16_t name[kUserNameBufferSize] = {};
+    GetWindowsUserName(name);
+    return name[0] ? name : u"Player";
 }
 
 class PlayerProfilesTest : public testing::Test {
