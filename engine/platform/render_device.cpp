@@ -88,12 +88,15 @@ void RenderDevice::Present()
     if (!m_pendingReset && !NeedsReset())
         return;
     UpdateWindow(3);
+    if (m_beforeReset)
+        m_beforeReset();
+    // A failed reset stays pending and is tried again at the next Present.
     if (!ResetBackend())
         return;
     m_resetDone = true;
     m_pendingReset = false;
-    if (m_resetHandler)
-        m_resetHandler();
+    if (m_afterReset)
+        m_afterReset();
 }
 
 void RenderDevice::Release()

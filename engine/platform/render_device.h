@@ -41,8 +41,13 @@ public:
     // The renderer's full-screen and depth flags and its virtual size.
     void SetDisplaySettings(const DisplaySettings& display) { m_display = display; }
     const DisplaySettings& GetDisplaySettings() const { return m_display; }
-    // Run after every reset, once the device is usable again.
-    void SetResetHandler(std::function<void()> handler) { m_resetHandler = std::move(handler); }
+    // Run around every reset: before the device is rebuilt, and once it is
+    // usable again.
+    void SetResetHandlers(std::function<void()> beforeReset, std::function<void()> afterReset)
+    {
+        m_beforeReset = std::move(beforeReset);
+        m_afterReset = std::move(afterReset);
+    }
 
     // True when a device exists afterwards; a second call changes nothing.
     bool CreateDevice();
@@ -116,7 +121,8 @@ private:
     DisplaySettings m_display;
     PixelSize m_backBuffer;
     PixelSize m_desktop;
-    std::function<void()> m_resetHandler;
+    std::function<void()> m_beforeReset;
+    std::function<void()> m_afterReset;
     bool m_created = false;
     bool m_pendingReset = false;
     bool m_resetDone = false;

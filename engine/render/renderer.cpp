@@ -4,9 +4,12 @@
 #include <array>
 #include <cmath>
 
+#include "engine/files/player_profiles.h"
+#include "engine/files/settings.h"
 #include "engine/platform/render_device.h"
 #include "engine/platform/render_device_gl.h"
 #include "engine/render/scissor_rect.h"
+#include "engine/render/texture_manager.h"
 
 Renderer* g_renderer = nullptr;
 
@@ -38,7 +41,16 @@ Renderer::Renderer()
     if (!g_renderDevice)
         new GlRenderDevice();
     m_device = g_renderDevice;
-    m_device->SetResetHandler([this] { ResetDeviceState(); });
+    m_device->SetResetHandlers(
+        [] {
+            if (g_textureManager)
+                g_textureManager->ReleaseRenderTargets();
+        },
+        [this] {
+            ResetDeviceState();
+            if (g_textureManager)
+                g_textureManager->RecreateRenderTargets();
+        });
 }
 
 Renderer::~Renderer()
@@ -111,6 +123,8 @@ void Renderer::UpdateDeviceSettings()
 
 bool Renderer::Init(bool depthBuffer)
 {
+    if (g_playerProfiles)
+        m_fullScreen = (g_playerProfiles->GetSettings().flags & kSettingsFullScreen) != 0;
     m_depthBuffer = depthBuffer;
     UpdateDeviceSettings();
     if (!m_device->CreateDevice())
@@ -220,6 +234,8 @@ void Renderer::BindTexture(Texture* texture, int stage)
     if (stage < 0 || stage >= kTextureStageCount || m_boundTextures[stage] == texture)
         return;
     Flush();
+    if (texture && (texture->m_flags & kTextureReleased) && g_textureManager)
+        g_textureManager->Reload(texture);
     m_device->SetTexture(texture, stage);
     m_boundTextures[stage] = texture;
 }

@@ -29,10 +29,11 @@ protected:
         g_lastMessage.clear();
         g_messages = 0;
         device.SetDisplaySettings({false, false, 1280, 720});
-        device.SetResetHandler([this] {
-            ++resets;
-            device.log.push_back("ResetHandler");
-        });
+        device.SetResetHandlers([this] { device.log.push_back("BeforeReset"); },
+                                [this] {
+                                    ++resets;
+                                    device.log.push_back("AfterReset");
+                                });
     }
     void TearDown() override { SetMessageBoxHook(nullptr); }
 
@@ -108,7 +109,7 @@ TEST_F(RenderDeviceTest, RequestedResetHappensOnceAtTheNextPresent)
     EXPECT_EQ(device.GetBackBufferSize().width, 1920);
     EXPECT_EQ(Logged([&] { device.Present(); }),
               (Log{"SwapBuffers", "WindowStyle full", "WindowPlacement 0 0 1920 1080",
-                   "ResetBackend", "ResetHandler"}));
+                   "BeforeReset", "ResetBackend", "AfterReset"}));
     EXPECT_TRUE(device.TakeResetFlag());
     EXPECT_FALSE(device.TakeResetFlag());
     EXPECT_EQ(Logged([&] { device.Present(); }), Log{"SwapBuffers"});
