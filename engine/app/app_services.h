@@ -16,6 +16,7 @@ enum class ServiceId
     StringTable,
     ValueTable,
     Renderer,
+    TextureManager,
     Audio,
 };
 

@@ -18,12 +18,14 @@ constexpr ServiceId kCreationOrder[] = {
     ServiceId::StringTable,
     ServiceId::ValueTable,
     ServiceId::Renderer,
+    ServiceId::TextureManager,
     ServiceId::Audio,
 };
 
 constexpr ServiceId kDeletionOrder[] = {
-    ServiceId::Renderer,   ServiceId::Audio,      ServiceId::ValueTable,
-    ServiceId::StringTable, ServiceId::FileSystem, ServiceId::PlayerProfiles,
+    ServiceId::TextureManager, ServiceId::Renderer,   ServiceId::Audio,
+    ServiceId::ValueTable,     ServiceId::StringTable, ServiceId::FileSystem,
+    ServiceId::PlayerProfiles,
 };
 
 } // namespace
@@ -123,7 +125,9 @@ void Application::Shutdown()
         m_currentMode->Leave();
     for (Mode* mode : m_modesUsed)
         mode->Release();
-    m_services.ReleaseRenderDevice();
-    for (ServiceId id : kDeletionOrder)
+    for (ServiceId id : kDeletionOrder) {
+        if (id == ServiceId::Renderer)
+            m_services.ReleaseRenderDevice();
         m_services.DeleteService(id);
+    }
 }

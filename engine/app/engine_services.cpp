@@ -1,5 +1,7 @@
 #include "engine/app/app_services.h"
 
+#include "engine/app/background_texture_load.h"
+
 #include "engine/audio/audio.h"
 #include "engine/data/string_table.h"
 #include "engine/data/value_table.h"
@@ -9,6 +11,7 @@
 #include "engine/platform/keyboard_state.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture_manager.h"
 
 namespace {
 
@@ -17,6 +20,20 @@ void DeleteService(T*& service)
 {
     delete service; // the destructor clears the pointer
     service = nullptr;
+}
+
+template <typename F>
+void WithRenderer(F call)
+{
+    if (g_renderer)
+        call(*g_renderer);
+}
+
+template <typename F>
+void WithAudio(F call)
+{
+    if (g_audio)
+        call(*g_audio);
 }
 
 // The real services behind their global pointers; each call checks that
@@ -33,6 +50,10 @@ public:
         case ServiceId::StringTable: CreateStringTable(); break;
         case ServiceId::ValueTable: CreateValueTable(); break;
         case ServiceId::Renderer: CreateRenderer(); break;
+        case ServiceId::TextureManager:
+            CreateTextureManager();
+            SetBackgroundTextureTarget(g_textureManager);
+            break;
         case ServiceId::Audio: CreateAudio(); break;
         }
     }
@@ -45,6 +66,10 @@ public:
         case ServiceId::StringTable: ::DeleteService(g_stringTable); break;
         case ServiceId::ValueTable: ::DeleteService(g_valueTable); break;
         case ServiceId::Renderer: ::DeleteService(g_renderer); break;
+        case ServiceId::TextureManager:
+            SetBackgroundTextureTarget(nullptr);
+            ::DeleteService(g_textureManager);
+            break;
         case ServiceId::Audio: ::DeleteService(g_audio); break;
         }
     }
@@ -101,65 +126,17 @@ public:
             g_playerProfiles->GetSettings().flags = static_cast<int32_t>(flags);
     }
 
-    void AudioTick() override
-    {
-        if (g_audio)
-            g_audio->Tick();
-    }
+    void AudioTick() override { WithAudio([](Audio& a) { a.Tick(); }); }
+    void AudioSuspend() override { WithAudio([](Audio& a) { a.Suspend(); }); }
+    void AudioResume() override { WithAudio([](Audio& a) { a.Resume(); }); }
 
-    void AudioSuspend() override
-    {
-        if (g_audio)
-            g_audio->Suspend();
-    }
-
-    void AudioResume() override
-    {
-        if (g_audio)
-            g_audio->Resume();
-    }
-
-    void BeginScene() override
-    {
-        if (g_renderer)
-            g_renderer->BeginScene();
-    }
-
-    void Clear(uint32_t colour) override
-    {
-        if (g_renderer)
-            g_renderer->Clear(colour);
-    }
-
-    void DrawScreenFrame() override
-    {
-        if (g_renderer)
-            g_renderer->DrawScreenFrame();
-    }
-
-    void EndScene() override
-    {
-        if (g_renderer)
-            g_renderer->EndScene();
-    }
-
-    void Present() override
-    {
-        if (g_renderer)
-            g_renderer->Present();
-    }
-
-    void SetFullScreen(bool on) override
-    {
-        if (g_renderer)
-            g_renderer->SetFullScreen(on);
-    }
-
-    void ReleaseRenderDevice() override
-    {
-        if (g_renderer)
-            g_renderer->ReleaseDevice();
-    }
+    void BeginScene() override { WithRenderer([](Renderer& r) { r.BeginScene(); }); }
+    void Clear(uint32_t colour) override { WithRenderer([colour](Renderer& r) { r.Clear(colour); }); }
+    void DrawScreenFrame() override { WithRenderer([](Renderer& r) { r.DrawScreenFrame(); }); }
+    void EndScene() override { WithRenderer([](Renderer& r) { r.EndScene(); }); }
+    void Present() override { WithRenderer([](Renderer& r) { r.Present(); }); }
+    void SetFullScreen(bool on) override { WithRenderer([on](Renderer& r) { r.SetFullScreen(on); }); }
+    void ReleaseRenderDevice() override { WithRenderer([](Renderer& r) { r.ReleaseDevice(); }); }
 
     float GetVirtualWidth() override { return g_renderer ? g_renderer->GetWidth() : 0.0f; }
     float GetVirtualHeight() override { return g_renderer ? g_renderer->GetHeight() : 0.0f; }
@@ -168,10 +145,10 @@ public:
 
     void DrawFadeQuad(const Rect& rect, uint32_t colour) override
     {
-        if (!g_renderer)
-            return;
-        g_renderer->BindTexture(nullptr, 0);
-        g_renderer->DrawQuadFromTopLeft(rect, {0.0f, 0.0f, 1.0f, 1.0f}, colour);
+        WithRenderer([&](Renderer& r) {
+            r.BindTexture(nullptr, 0);
+            r.DrawQuadFromTopLeft(rect, {0.0f, 0.0f, 1.0f, 1.0f}, colour);
+        });
     }
 
     // The font manager does not exist yet: the frame rate is not drawn.

@@ -108,6 +108,7 @@ private:
         case ServiceId::StringTable: return "strings";
         case ServiceId::ValueTable: return "values";
         case ServiceId::Renderer: return "renderer";
+        case ServiceId::TextureManager: return "textures";
         case ServiceId::Audio: return "audio";
         }
         return "?";

@@ -7,7 +7,7 @@ TEST_F(LifecycleTest, InitCreatesTheServicesInOrder)
 {
     EXPECT_TRUE(app.Init());
     EXPECT_EQ(Take(), (Log{"create profiles", "create files", "mount", "create strings", "create values",
-                           "create renderer", "create audio"}));
+                           "create renderer", "create textures", "create audio"}));
 }
 
 TEST_F(LifecycleTest, StartFailsWhenTheRendererDoesNotStart)
@@ -58,8 +58,8 @@ TEST_F(LifecycleTest, ShutdownLeavesReleasesAndDeletesInOrder)
     Step();
     Take();
     app.Shutdown();
-    EXPECT_EQ(Take(), (Log{"second leave", "first release", "second release", "release device",
-                           "delete renderer", "delete audio", "delete values", "delete strings",
+    EXPECT_EQ(Take(), (Log{"second leave", "first release", "second release", "delete textures",
+                           "release device", "delete renderer", "delete audio", "delete values", "delete strings",
                            "delete files", "delete profiles"}));
     EXPECT_TRUE(app.IsQuit());
 }
