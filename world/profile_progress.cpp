@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/files/save_bytes.h"
+#include "engine/platform/byte_order.h"
 
 static constexpr const char* kProgressFile = "Progress";
 static constexpr size_t kLevelsOffset = 32;

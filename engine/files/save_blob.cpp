@@ -3,7 +3,7 @@
 #include <limits>
 #include <zlib.h>
 
-#include "engine/files/save_bytes.h"
+#include "engine/platform/byte_order.h"
 
 constexpr size_t kCountSize = 4;
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/files/player_profiles.h"
-#include "engine/files/save_bytes.h"
+#include "engine/platform/byte_order.h"
 
 static constexpr const char* kSettingsSave = "Settings";
 

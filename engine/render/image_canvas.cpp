@@ -34,13 +34,3 @@ uint8_t* CanvasRow(DecodedImage& image, int y)
     return image.pixels.data() + static_cast<size_t>(y) * image.textureWidth * 4;
 }
 
-uint16_t ReadLe16(const uint8_t* p)
-{
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
-
-uint32_t ReadLe32(const uint8_t* p)
-{
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}

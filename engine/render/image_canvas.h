@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/platform/byte_order.h"
+
 struct DecodedImage;
 
 // The side of a texture for n texels: n, or the smallest power of two not
@@ -17,7 +19,3 @@ bool PrepareCanvas(DecodedImage& image, int width, int height, bool powerOfTwo);
 
 // The first byte of texel row y of a four-byte canvas.
 uint8_t* CanvasRow(DecodedImage& image, int y);
-
-// Little-endian reads; the caller has checked the bounds.
-uint16_t ReadLe16(const uint8_t* p);
-uint32_t ReadLe32(const uint8_t* p);
