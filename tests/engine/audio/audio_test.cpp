@@ -2,11 +2,39 @@
 #include "engine/audio/device_choice.h"
 #include "tests/engine/audio/support/fake_audio_backend.h"
 #include "tests/engine/audio/support/fake_audio_clock.h"
+#include "engine/platform/message_box.h"
 #include "tests/engine/audio/support/sound_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
+
+std::u16string g_shownText;
+int g_shownBoxes = 0;
+
+bool RecordBox(std::u16string_view text, bool)
+{
+    g_shownText = text;
+    ++g_shownBoxes;
+    return false;
+}
+
+// No other test of this program opens OpenAL, which reads its drivers once.
+TEST(AudioTest, OpenAlWithoutADeviceTellsThePlayerThroughTheMessageBox)
+{
+    setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
+    const MessageBoxHook previous = SetMessageBoxHook(RecordBox);
+    {
+        Audio audio;
+        EXPECT_FALSE(audio.IsOn());
+        EXPECT_EQ(audio.PlaySound("anything"), 0u);
+    }
+    SetMessageBoxHook(previous);
+    EXPECT_EQ(g_shownBoxes, 1);
+    EXPECT_EQ(g_shownText, u"No sound device has been detected.\nThe game will continue without audio.\n");
+}
 
 TEST(AudioTest, WithoutADeviceThePlayerIsToldOnceAndNothingPlays)
 {
