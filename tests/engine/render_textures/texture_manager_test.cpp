@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/render_device_gl.h"
 #include "tests/engine/render_textures/texture_manager_fixture.h"
 #include "tools/imagelib/jpeg_writer.h"
 #include "tools/imagelib/png_writer.h"
@@ -172,6 +173,31 @@ TEST_F(TextureManagerTest, FlaggedTexturesAreReleasedAndReloadIntoTheSameRecord)
     g_textureManager->ReleaseAll();
     EXPECT_EQ(early->m_deviceTexture, 0u);
     EXPECT_NE(early->m_flags & kTextureReleased, 0);
+}
+
+TEST_F(TextureManagerTest, BindingAReleasedTextureReloadsItForTheSameFrame)
+{
+    Write("red.png", EncodePng(Solid(4, 4, 255, 0, 0)));
+    Mount();
+    g_textureManager->StartUnloadFlagging();
+    Texture* red = g_textureManager->Load("red", false);
+    ASSERT_NE(red, nullptr);
+    g_textureManager->UnloadFlagged();
+    ASSERT_EQ(red->m_deviceTexture, 0u);
+
+    g_renderer->BeginScene();
+    g_renderer->Clear(0xFF000000u);
+    g_renderer->BindTexture(red, 0);
+    EXPECT_NE(red->m_deviceTexture, 0u);
+    EXPECT_EQ(red->m_flags & kTextureReleased, 0);
+    g_renderer->DrawQuad({-2000.0f, 2000.0f, 2000.0f, -2000.0f}, {0.0f, 0.0f, 1.0f, 1.0f},
+                         0xFFFFFFFFu);
+    g_renderer->Flush();
+    const std::vector<uint32_t> frame =
+        static_cast<GlRenderDevice*>(g_renderer->GetDevice())->ReadBack();
+    ASSERT_FALSE(frame.empty());
+    EXPECT_EQ(frame[frame.size() / 2], 0xFFFF0000u);
+    g_renderer->EndScene();
 }
 
 TEST_F(TextureManagerTest, AFailedReloadStaysReleasedAndIsRetried)
