@@ -21,7 +21,8 @@ public:
     virtual void ResumeOutput() = 0;
 
     virtual uint32_t CreateBuffer() = 0;
-    // 16-bit native-endian PCM, one or two interleaved channels.
+    // 16-bit native-endian PCM, one or two interleaved channels, whole
+    // frames; false when the data do not fit that.
     virtual bool FillBuffer(uint32_t buffer, int channels, int rate, const void* pcm,
                             size_t bytes) = 0;
     virtual void DeleteBuffer(uint32_t buffer) = 0;

@@ -66,12 +66,14 @@ uint32_t OpenAlBackend::CreateBuffer()
 bool OpenAlBackend::FillBuffer(uint32_t buffer, int channels, int rate, const void* pcm,
                                size_t bytes)
 {
-    if ((channels != 1 && channels != 2) || rate <= 0 || bytes > INT_MAX)
+    // The error state is shared with the other thread, so the call is
+    // checked beforehand rather than through alGetError.
+    if ((channels != 1 && channels != 2) || rate <= 0 || bytes == 0 || bytes > INT_MAX ||
+        bytes % (2 * static_cast<size_t>(channels)) != 0 || buffer == 0 || !alIsBuffer(buffer))
         return false;
-    alGetError();
     alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, pcm,
                  static_cast<ALsizei>(bytes), rate);
-    return alGetError() == AL_NO_ERROR;
+    return true;
 }
 
 void OpenAlBackend::DeleteBuffer(uint32_t buffer)

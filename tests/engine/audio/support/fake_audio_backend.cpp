@@ -49,7 +49,8 @@ bool FakeAudioBackend::FillBuffer(uint32_t buffer, int channels, int rate, const
 {
     std::lock_guard lock(m_mutex);
     const auto it = m_buffers.find(buffer);
-    if (it == m_buffers.end() || (channels != 1 && channels != 2) || rate <= 0 || bytes % (2 * channels))
+    if (it == m_buffers.end() || (channels != 1 && channels != 2) || rate <= 0 || bytes == 0 ||
+        bytes % (2 * channels))
         return false;
     it->second = Buffer{channels, rate, bytes};
     return true;
