@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include <gtest/gtest.h>
 
@@ -19,12 +20,21 @@ protected:
     {
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0) << SDL_GetError();
         ASSERT_TRUE(CreateMainWindow(1024, 768, false));
+        // As in the game, the window gets a GL context that is used; the GL
+        // library then stays loaded, and the driver's memory stays reachable
+        // for the leak checker after SDL_Quit.
+        m_context = SDL_GL_CreateContext(GetMainWindow());
+        ASSERT_NE(m_context, nullptr) << SDL_GetError();
+        ASSERT_GE(epoxy_gl_version(), 21);
     }
     void TearDown() override
     {
+        SDL_GL_DeleteContext(m_context);
         DestroyMainWindow();
         SDL_Quit();
     }
+
+    SDL_GLContext m_context = nullptr;
 };
 
 }  // namespace
