@@ -45,6 +45,9 @@ function(kalverin_module name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
   target_link_libraries(${name} PUBLIC ${M_DEPS})
+  # The engine libraries call each other in a cycle; extra passes over it
+  # resolve objects that are pulled in late.
+  set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
   kalverin_warnings(${name})
 endfunction()
 
