@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/gui/gui_easing.h"
+
 class GUIControl;
 
 // Base record of the control animators: changes one property of a control
@@ -23,6 +25,7 @@ public:
     void SetActive(bool active) { m_active = active; }
     bool IsInstant() const { return m_instant; }
     void SetInstant(bool instant) { m_instant = instant; }
+    void SetEasing(Easing easing) { m_easing = easing; }
 
 protected:
     int m_mode = 1;
@@ -31,4 +34,5 @@ protected:
     bool m_active = true;
     bool m_instant = false;
     bool m_blocking = false;
+    Easing m_easing = EaseIdentity;
 };

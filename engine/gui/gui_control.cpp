@@ -5,6 +5,7 @@
 
 #include "engine/gui/gui_changer.h"
 #include "engine/gui/gui_rect.h"
+#include "engine/render/sprite.h"
 
 GUIControl::GUIControl(int id, int kind) : m_id(id), m_kind(kind) {}
 
@@ -64,6 +65,25 @@ void GUIControl::SetRect(const Rect& rect)
 void GUIControl::SetRectXYWH(float x, float y, float w, float h)
 {
     SetRect({x, y, x + w, y + h});
+}
+
+void GUIControl::SetSprite(Sprite* sprite)
+{
+    m_sprite = sprite;
+    if (sprite)
+        m_uvRect = {sprite->m_u1, sprite->m_v1, sprite->m_u2, sprite->m_v2};
+}
+
+void GUIControl::SetText(const std::u16string&) {}
+
+void GUIControl::SetOverlayAlpha(uint8_t) {}
+
+void GUIControl::FitToSprite()
+{
+    if (!m_sprite)
+        return;
+    m_rect.x2 = m_rect.x1 + m_sprite->m_width;
+    m_rect.y2 = m_rect.y1 - m_sprite->m_height;
 }
 
 Vec2 GUIControl::GetCentre() const

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/math/vectors.h"
@@ -9,6 +10,8 @@
 
 class GUIChanger;
 class GUIControlList;
+struct Shader;
+struct Sprite;
 
 // Kind codes of the control classes.
 enum GUIControlKind
@@ -55,8 +58,16 @@ public:
     virtual void SetRect(const Rect& rect);
     // w and h keep their sign.
     virtual void SetRectXYWH(float x, float y, float w, float h);
+    // Also copies the sprite's UV rect; a null sprite leaves the UV rect.
+    virtual void SetSprite(Sprite* sprite);
+    // Text controls only; no-ops elsewhere, so that a changer on the wrong
+    // class is harmless.
+    virtual void SetText(const std::u16string& text);
+    virtual void SetOverlayAlpha(uint8_t alpha);
 
     Vec2 GetCentre() const;
+    // Keeps the first corner; the picture hangs downwards from it.
+    void FitToSprite();
     // Takes ownership; a changer with no blocking one ahead is stepped once
     // with 0 seconds so that it writes its start value at once.
     void AddChanger(GUIChanger* changer);
@@ -86,6 +97,9 @@ public:
     const Rect& GetUVRect() const { return m_uvRect; }
     void SetUVRect(const Rect& uv) { m_uvRect = uv; }
     Vec2 GetRotationPivot() const { return m_rotationPivot; }
+    Sprite* GetSprite() const { return m_sprite; }
+    Shader* GetShader() const { return m_shader; }
+    void SetShader(Shader* shader) { m_shader = shader; }
     GUIControlList* GetOwner() const { return m_owner; }
     void SetOwner(GUIControlList* owner) { m_owner = owner; }
     int GetFont() const { return m_font; }
@@ -104,6 +118,8 @@ protected:
     bool m_visible = true;
     bool m_enabled = true;
     bool m_uvWrap = false;
+    Sprite* m_sprite = nullptr;
+    Shader* m_shader = nullptr;
     Rect m_rect;
     Rect m_initialRect;
     uint32_t m_colour = 0xFFFFFFFF;
