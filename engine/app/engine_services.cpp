@@ -12,6 +12,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_manager.h"
+#include "world/profile_progress.h"
 
 namespace {
 
@@ -44,8 +45,9 @@ public:
     void CreateService(ServiceId id) override
     {
         switch (id) {
-        // The game may make the profiles first, with its progress record.
-        case ServiceId::PlayerProfiles: CreatePlayerProfiles(nullptr); break;
+        case ServiceId::PlayerProfiles:
+            CreatePlayerProfiles(std::make_unique<ProfileProgress>());
+            break;
         case ServiceId::FileSystem: CreateFileSystem(); break;
         case ServiceId::StringTable: CreateStringTable(); break;
         case ServiceId::ValueTable: CreateValueTable(); break;
