@@ -1,0 +1,168 @@
+# kalverin_game_content(<target> SOURCE <folder> OUTPUT <folder> [ALL])
+#
+# Turns a content source folder into a game folder: <OUTPUT>/content and
+# <OUTPUT>/music, each also packed into its ".pak" beside it. Below SOURCE,
+# files under "music/" go to the music folder, everything else to the
+# content folder at the same relative path:
+#   *.pic   picture manifest -> <name>.<ext> (or _<name>_comp.<ext>), contentgen
+#   *.font  font manifest    -> <name>.fnt and <name>_0.png, fontgen
+#   *.snd   sound manifest   -> <name>.ogg, contentgen
+#   other   copied as it is (CMakeLists.txt, README.md and dot-files are left out)
+# Each file is made by its own rule, so a rebuild remakes only what changed.
+
+set(KALVERIN_FONT_DIR "/usr/share/fonts/truetype/dejavu" CACHE PATH
+    "Folder of the TrueType fonts named by font manifests (fonts-dejavu-core)")
+
+# The value of the first "key = value" line of a manifest, or empty.
+function(_kalverin_manifest_value file key out)
+  file(STRINGS ${file} lines REGEX "^[ \t]*${key}[ \t]*=")
+  set(value "")
+  if(lines)
+    list(GET lines 0 line)
+    string(REGEX REPLACE "^[ \t]*${key}[ \t]*=" "" value "${line}")
+    string(STRIP "${value}" value)
+  endif()
+  set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+# The manifest's "name", defaulting to the file's own base name.
+function(_kalverin_asset_name file out)
+  _kalverin_manifest_value(${file} name value)
+  if(value STREQUAL "")
+    get_filename_component(value ${file} NAME_WE)
+  endif()
+  set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+# The file extension of a picture format.
+function(_kalverin_picture_extension format out)
+  if(format MATCHES "^png")
+    set(ext png)
+  elseif(format MATCHES "^tga")
+    set(ext tga)
+  elseif(format MATCHES "^zif")
+    set(ext zif)
+  elseif(format STREQUAL "jpg" OR format STREQUAL "jpa")
+    set(ext ${format})
+  else()
+    message(FATAL_ERROR "unknown picture format '${format}'")
+  endif()
+  set(${out} ${ext} PARENT_SCOPE)
+endfunction()
+
+function(kalverin_game_content target)
+  cmake_parse_arguments(G "ALL" "SOURCE;OUTPUT" "" ${ARGN})
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${G_SOURCE} ${G_SOURCE}/*)
+  list(SORT files)
+  list(FILTER files EXCLUDE REGEX "(^|/)(\\.[^/]*|CMakeLists\\.txt|README\\.md)$")
+  set(content_outputs "")
+  set(music_outputs "")
+
+  # Fonts first: pictures with labels depend on them.
+  foreach(rel IN LISTS files)
+    if(rel MATCHES "^music/")
+      string(REGEX REPLACE "^music/" "" dest_rel ${rel})
+      set(folder music)
+    else()
+      set(dest_rel ${rel})
+      set(folder content)
+    endif()
+    set(src ${G_SOURCE}/${rel})
+    get_filename_component(dest_dir ${G_OUTPUT}/${folder}/${dest_rel} DIRECTORY)
+    get_filename_component(ext ${rel} LAST_EXT)
+    if(ext STREQUAL ".font")
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${src})
+      _kalverin_asset_name(${src} name)
+      _kalverin_manifest_value(${src} source face)
+      _kalverin_manifest_value(${src} size size)
+      _kalverin_manifest_value(${src} characters chars)
+      if(NOT IS_ABSOLUTE "${face}")
+        set(face ${KALVERIN_FONT_DIR}/${face})
+      endif()
+      set(out ${dest_dir}/${name}.fnt ${dest_dir}/${name}_0.png)
+      add_custom_command(OUTPUT ${out}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${dest_dir}
+        COMMAND fontgen ${dest_dir} ${name} --font ${face} --size ${size} --chars "${chars}"
+        DEPENDS ${src} ${face} fontgen
+        COMMENT "Font ${name}" VERBATIM)
+      set(font_${name} ${dest_dir}/${name}.fnt)
+      list(APPEND ${folder}_outputs ${out})
+    endif()
+    set(dest_dir_${rel} ${dest_dir})
+    set(folder_${rel} ${folder})
+    set(dest_rel_${rel} ${dest_rel})
+  endforeach()
+
+  foreach(rel IN LISTS files)
+    set(src ${G_SOURCE}/${rel})
+    set(dest_dir ${dest_dir_${rel}})
+    set(folder ${folder_${rel}})
+    get_filename_component(ext ${rel} LAST_EXT)
+    if(ext STREQUAL ".font")
+      continue()
+    elseif(ext STREQUAL ".pic")
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${src})
+      _kalverin_asset_name(${src} name)
+      _kalverin_manifest_value(${src} format format)
+      _kalverin_manifest_value(${src} layout layout)
+      _kalverin_manifest_value(${src} font font)
+      _kalverin_manifest_value(${src} atlas atlas)
+      _kalverin_picture_extension("${format}" file_ext)
+      set(file_name ${name}.${file_ext})
+      if(layout STREQUAL "composite" AND NOT file_ext STREQUAL "zif")
+        set(file_name _${name}_comp.${file_ext})
+      endif()
+      set(options "")
+      set(deps ${src} contentgen)
+      if(NOT font STREQUAL "")
+        if(NOT DEFINED font_${font})
+          message(FATAL_ERROR "${rel}: no font manifest makes '${font}'")
+        endif()
+        list(APPEND options --font ${font_${font}})
+        list(APPEND deps ${font_${font}})
+      endif()
+      if(NOT atlas STREQUAL "")
+        list(APPEND options --atlas ${G_SOURCE}/${atlas})
+        list(APPEND deps ${G_SOURCE}/${atlas})
+      endif()
+      set(out ${dest_dir}/${file_name})
+      add_custom_command(OUTPUT ${out}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${dest_dir}
+        COMMAND contentgen picture ${src} ${out} ${options}
+        DEPENDS ${deps}
+        COMMENT "Picture ${file_name}" VERBATIM)
+    elseif(ext STREQUAL ".snd")
+      _kalverin_asset_name(${src} name)
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${src})
+      set(out ${dest_dir}/${name}.ogg)
+      add_custom_command(OUTPUT ${out}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${dest_dir}
+        COMMAND contentgen sound ${src} ${out}
+        DEPENDS ${src} contentgen
+        COMMENT "Sound ${name}.ogg" VERBATIM)
+    else()
+      set(out ${G_OUTPUT}/${folder}/${dest_rel_${rel}})
+      add_custom_command(OUTPUT ${out}
+        COMMAND ${CMAKE_COMMAND} -E copy ${src} ${out}
+        DEPENDS ${src}
+        VERBATIM)
+    endif()
+    list(APPEND ${folder}_outputs ${out})
+  endforeach()
+
+  set(all_outputs "")
+  foreach(folder content music)
+    if(${folder}_outputs)
+      add_custom_command(OUTPUT ${G_OUTPUT}/${folder}.pak
+        COMMAND pack ${G_OUTPUT}/${folder} ${G_OUTPUT}/${folder}.pak
+        DEPENDS ${${folder}_outputs} pack
+        COMMENT "Package ${folder}.pak" VERBATIM)
+      list(APPEND all_outputs ${${folder}_outputs} ${G_OUTPUT}/${folder}.pak)
+    endif()
+  endforeach()
+  if(G_ALL)
+    add_custom_target(${target} ALL DEPENDS ${all_outputs})
+  else()
+    add_custom_target(${target} DEPENDS ${all_outputs})
+  endif()
+endfunction()

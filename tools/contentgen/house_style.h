@@ -1,0 +1,22 @@
+#pragma once
+
+#include "tools/artgen/colour.h"
+
+// The demo content's palette: warm cream panels with bark-brown borders,
+// teal controls, amber and coral accents over a soft sky.
+struct HouseStyle
+{
+    static constexpr Colour kInk{43, 45, 66, 255};
+    static constexpr Colour kCream{253, 246, 227, 255};
+    static constexpr Colour kSand{242, 226, 192, 255};
+    static constexpr Colour kBark{141, 110, 74, 255};
+    static constexpr Colour kTeal{58, 142, 140, 255};
+    static constexpr Colour kTealLight{91, 192, 190, 255};
+    static constexpr Colour kAmber{246, 174, 45, 255};
+    static constexpr Colour kCoral{224, 122, 95, 255};
+    static constexpr Colour kLeaf{129, 178, 154, 255};
+    static constexpr Colour kSky{142, 202, 230, 255};
+    static constexpr Colour kHaze{253, 240, 213, 255};
+    static constexpr Colour kGrey{168, 168, 168, 255};
+    static constexpr Colour kShadow{0, 0, 0, 70};
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "tools/artgen/label_font.h"
+#include "tools/contentgen/manifest.h"
+
+// Draws the picture a manifest describes: "size" (WxH), "style" (or
+// "sheet" with an atlas and "cell" lines), "label" and "colour" (#rrggbb,
+// the accent). Labels need the font; the atlas path comes from the caller.
+// False with a message.
+bool MakePicture(const Manifest& manifest, const LabelFont* font, const std::string& atlasPath, RgbaImage& image,
+                 std::string& error);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "tools/artgen/label_font.h"
+#include "tools/artgen/shapes.h"
+
+// What a style draws with: the label (drawn in the font when there is one),
+// the accent colour and the picture's own size.
+struct StyleInput
+{
+    std::u16string label;
+    Colour accent;
+    const LabelFont* font = nullptr;
+};
+
+// Draws one picture into the area of the image (a whole texture or one
+// cell of an atlas sheet).
+using StyleFunction = void (*)(RgbaImage& image, const Box& area, const StyleInput& input);
+
+// The style of that name, or null. Styles: backdrop, meadow, tile, glow,
+// frame, solid (whole pictures); panel, button, bands, check, bar, icon,
+// cursor, spinner, loading (also atlas cells).
+StyleFunction FindStyle(std::string_view name);
+
+// The label centred on (cx, cy), size pixels high, over a soft shadow;
+// nothing without a label or a font.
+void DrawLabel(RgbaImage& image, const StyleInput& input, float cx, float cy, float size, Colour colour);
+
+void DrawBackdrop(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawMeadow(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawTile(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawGlow(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawFrame(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawSolid(RgbaImage& image, const Box& area, const StyleInput& input);
+
+void DrawPanel(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawButton(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawBands(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawCheck(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawBar(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawIcon(RgbaImage& image, const Box& area, const StyleInput& input);
+
+void DrawCursor(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawSpinner(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawLoading(RgbaImage& image, const Box& area, const StyleInput& input);
