@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/vectors.h"
+#include "engine/platform/input_event.h"
 
 class AppServices;
 class Clock;
@@ -15,10 +16,6 @@ class Mode;
 constexpr int kFadeNone = 0;
 constexpr int kFadeIn = 1;
 constexpr int kFadeOut = 2;
-
-// Input event types (the window procedure's codes).
-constexpr int kInputChar = 0;
-constexpr int kInputKeyDown = 1;
 
 // Default typed words: the cheat word and the frame-rate word.
 inline constexpr const char* kDefaultCheatWord = "plomvi";

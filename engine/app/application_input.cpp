@@ -26,12 +26,12 @@ char TypedCharacter(int unit)
 
 void Application::OnInput(int type, int parameter)
 {
-    if (type == kInputKeyDown && parameter == kKeyEnter && m_services.IsKeyDown(kKeyAlt)) {
+    if (type == kEventKeyDown && parameter == kKeyEnter && m_services.IsKeyDown(kKeyAlt)) {
         const uint32_t flags = m_services.GetSettingsFlags() ^ kSettingsFullScreen;
         m_services.SetSettingsFlags(flags);
         m_services.SetFullScreen((flags & kSettingsFullScreen) != 0);
     }
-    if (type == kInputChar) {
+    if (type == kEventCharacter) {
         StoreTypedCharacter(parameter);
         if (TypedWordMatches(m_cheatWord.c_str()))
             m_cheatMode = !m_cheatMode;

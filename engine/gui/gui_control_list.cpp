@@ -9,10 +9,6 @@
 
 namespace {
 
-constexpr int kEventChar = 0;
-constexpr int kEventLeftDown = 3;
-constexpr int kEventLeftUp = 5;
-
 // Controls with id 0 are decoration, except dialogs.
 bool CanBeHit(const GUIControl& control)
 {
@@ -136,7 +132,7 @@ int GUIControlList::Dispatch(int type, int parameter)
 {
     if (g_application)
         m_mousePosition = g_application->GetMousePosition();
-    if (type == kEventChar) {
+    if (type == kEventCharacter) {
         for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) {
             GUIControl* control = *it;
             if (control->AcceptsKeys() && control->OnEvent(type, parameter))

@@ -15,7 +15,7 @@ protected:
     void Type(const std::u16string& text)
     {
         for (char16_t unit : text)
-            app.OnInput(kInputChar, unit);
+            app.OnInput(kEventCharacter, unit);
     }
 };
 
@@ -81,14 +81,14 @@ TEST_F(InputTest, CheatWordTogglesCheatModeAndWordsAreSettings)
 TEST_F(InputTest, AltEnterTogglesFullScreenAndStillReachesTheScreen)
 {
     services.heldKey = 18;
-    app.OnInput(kInputKeyDown, 10);
+    app.OnInput(kEventKeyDown, 10);
     EXPECT_EQ(services.settingsFlags & kSettingsFullScreen, 0u);
     EXPECT_EQ(Take(), (std::vector<std::string>{"full screen off", "first input 1 10"}));
-    app.OnInput(kInputKeyDown, 10);
+    app.OnInput(kEventKeyDown, 10);
     EXPECT_NE(services.settingsFlags & kSettingsFullScreen, 0u);
     services.heldKey = -1;
     Take();
-    app.OnInput(kInputKeyDown, 10);
+    app.OnInput(kEventKeyDown, 10);
     EXPECT_EQ(Take(), (std::vector<std::string>{"first input 1 10"}));
 }
 
