@@ -4,5 +4,6 @@
 
 void ShowNoSoundMessage()
 {
-    ShowMessageBox(u"No sound device has been detected.\nThe game will continue without audio.\n", false);
+    ShowMessageBox(u"No sound device has been detected.\nThe game will continue without audio.\n",
+                   MessageBoxKind::GameInformation);
 }

@@ -21,9 +21,29 @@ bool IsHeadless()
     return SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0;
 }
 
-bool ShowSdlMessageBox(std::u16string_view text, bool question)
+const char* Caption(MessageBoxKind kind)
 {
-    const char* caption = question ? "Question" : "Error";
+    switch (kind)
+    {
+    case MessageBoxKind::Question: return "Question";
+    case MessageBoxKind::Error: return "Error";
+    case MessageBoxKind::GameError:
+    case MessageBoxKind::GameInformation: return "Game";
+    }
+    return "Game";
+}
+
+Uint32 IconFlag(MessageBoxKind kind)
+{
+    return kind == MessageBoxKind::Question || kind == MessageBoxKind::GameInformation
+               ? SDL_MESSAGEBOX_INFORMATION
+               : SDL_MESSAGEBOX_ERROR;
+}
+
+bool ShowSdlMessageBox(std::u16string_view text, MessageBoxKind kind)
+{
+    const bool question = kind == MessageBoxKind::Question;
+    const char* caption = Caption(kind);
     std::string message = WideToUtf8(text);
     if (IsHeadless())
     {
@@ -38,7 +58,7 @@ bool ShowSdlMessageBox(std::u16string_view text, bool question)
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "OK"},
     };
     SDL_MessageBoxData box = {};
-    box.flags = question ? SDL_MESSAGEBOX_INFORMATION : SDL_MESSAGEBOX_ERROR;
+    box.flags = IconFlag(kind);
     box.window = GetMainWindow();
     box.title = caption;
     box.message = message.c_str();
@@ -55,11 +75,11 @@ bool ShowSdlMessageBox(std::u16string_view text, bool question)
 
 }  // namespace
 
-bool ShowMessageBox(std::u16string_view text, bool question)
+bool ShowMessageBox(std::u16string_view text, MessageBoxKind kind)
 {
     if (g_messageBoxHook != nullptr)
-        return g_messageBoxHook(text, question);
-    return ShowSdlMessageBox(text, question);
+        return g_messageBoxHook(text, kind);
+    return ShowSdlMessageBox(text, kind);
 }
 
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook)

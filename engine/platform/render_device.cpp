@@ -37,7 +37,7 @@ bool RenderDevice::CreateDevice()
     case DeviceCreateResult::NoApi:
         return false;
     case DeviceCreateResult::NoDevice:
-        ShowMessageBox(kNoDeviceMessage, false);
+        ShowMessageBox(kNoDeviceMessage, MessageBoxKind::GameError);
         return false;
     case DeviceCreateResult::Ok:
         break;
@@ -46,7 +46,7 @@ bool RenderDevice::CreateDevice()
     UpdateWindow(3);
     if (MaxTextureSize() < kMinimumTextureSize)
     {
-        ShowMessageBox(kTextureLimitMessage, false);
+        ShowMessageBox(kTextureLimitMessage, MessageBoxKind::GameError);
         Release();
         return false;
     }

@@ -13,10 +13,12 @@ namespace {
 
 std::u16string g_shownText;
 int g_shownBoxes = 0;
+MessageBoxKind g_shownKind = MessageBoxKind::Error;
 
-bool RecordBox(std::u16string_view text, bool)
+bool RecordBox(std::u16string_view text, MessageBoxKind kind)
 {
     g_shownText = text;
+    g_shownKind = kind;
     ++g_shownBoxes;
     return false;
 }
@@ -33,6 +35,7 @@ TEST(AudioTest, OpenAlWithoutADeviceTellsThePlayerThroughTheMessageBox)
     }
     SetMessageBoxHook(previous);
     EXPECT_EQ(g_shownBoxes, 1);
+    EXPECT_EQ(g_shownKind, MessageBoxKind::GameInformation);
     EXPECT_EQ(g_shownText, u"No sound device has been detected.\nThe game will continue without audio.\n");
 }
 

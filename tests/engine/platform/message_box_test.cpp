@@ -7,13 +7,13 @@
 namespace {
 
 std::u16string g_lastText;
-bool g_lastQuestion = false;
+MessageBoxKind g_lastKind = MessageBoxKind::Error;
 int g_calls = 0;
 
-bool AnswerYes(std::u16string_view text, bool question)
+bool AnswerYes(std::u16string_view text, MessageBoxKind kind)
 {
     g_lastText = text;
-    g_lastQuestion = question;
+    g_lastKind = kind;
     ++g_calls;
     return true;
 }
@@ -25,10 +25,12 @@ TEST(MessageBox, HookReceivesEveryBox)
     MessageBoxHook before = SetMessageBoxHook(AnswerYes);
     EXPECT_TRUE(ShowMessageBox(u"Delete the player?", true));
     EXPECT_EQ(g_lastText, u"Delete the player?");
-    EXPECT_TRUE(g_lastQuestion);
+    EXPECT_EQ(g_lastKind, MessageBoxKind::Question);
     ShowMessageBox(u"Bad level", false);
-    EXPECT_FALSE(g_lastQuestion);
-    EXPECT_EQ(g_calls, 2);
+    EXPECT_EQ(g_lastKind, MessageBoxKind::Error);
+    ShowMessageBox(u"No sound", MessageBoxKind::GameInformation);
+    EXPECT_EQ(g_lastKind, MessageBoxKind::GameInformation);
+    EXPECT_EQ(g_calls, 3);
     EXPECT_EQ(SetMessageBoxHook(before), AnswerYes);
 }
 

@@ -13,7 +13,7 @@ namespace {
 std::u16string g_lastMessage;
 int g_messages = 0;
 
-bool CaptureMessage(std::u16string_view text, bool)
+bool CaptureMessage(std::u16string_view text, MessageBoxKind)
 {
     g_lastMessage = text;
     ++g_messages;
