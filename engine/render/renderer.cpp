@@ -9,6 +9,8 @@
 #include "engine/platform/render_device.h"
 #include "engine/platform/render_device_gl.h"
 #include "engine/render/scissor_rect.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_registry.h"
 #include "engine/render/texture_manager.h"
 
 Renderer* g_renderer = nullptr;
@@ -22,6 +24,7 @@ constexpr float kNearZ = 1.0f;
 constexpr float kFarZ = 300.0f;
 constexpr uint32_t kOpaqueWhite = 0xFFFFFFFFu;
 
+constexpr char kFrameSpriteName[] = "scrframe";
 // The frame tiles when no sprite is there.
 constexpr float kFrameTileWidth = 800.0f;
 constexpr float kFrameTileHeight = 16.0f;
@@ -397,10 +400,24 @@ void Renderer::DrawScreenFrame()
 {
     if (m_aspectMode != kAspect16x10)
         return;
-    BindTexture(nullptr, 0);
-    const float tileWidth = kFrameTileWidth;
-    const float tileHeight = kFrameTileHeight;
-    const Rect uv{0.0f, 0.0f, 1.0f, 1.0f};
+    if (!m_frameSprite && g_spriteRegistry)
+        m_frameSprite = g_spriteRegistry->Get(kFrameSpriteName);
+    float tileWidth = kFrameTileWidth;
+    float tileHeight = kFrameTileHeight;
+    Rect uv{0.0f, 0.0f, 1.0f, 1.0f};
+    // A sprite without a size would tile endlessly; it draws the plain frame.
+    const Sprite* sprite = m_frameSprite;
+    if (sprite && sprite->m_width > 0.0f && sprite->m_height > 0.0f)
+    {
+        tileWidth = sprite->m_width;
+        tileHeight = sprite->m_height;
+        uv = {sprite->m_u1, sprite->m_v1, sprite->m_u2, sprite->m_v2};
+        BindTexture(sprite->m_texture, 0);
+    }
+    else
+    {
+        BindTexture(nullptr, 0);
+    }
     const float halfWidth = GetHalfWidth();
     const float halfHeight = GetHalfHeight(true);
     const int tiles = static_cast<int>(std::ceil(GetWidth() / tileWidth)) + 1;

@@ -14,6 +14,7 @@
 
 class RenderDevice;
 struct Shader;
+struct Sprite;
 
 // The quad batch: 512 quads of four corners each per draw call.
 constexpr int kBatchQuads = 512;
@@ -132,6 +133,8 @@ private:
     int m_samplerFlags = 0;
     Texture* m_boundTextures[kTextureStageCount] = {};
     Shader* m_shader = nullptr;
+    // The screen frame's sprite, once found.
+    Sprite* m_frameSprite = nullptr;
     int m_triangles = 0;
     int m_drawCalls = 0;
 

@@ -34,6 +34,10 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        // The GL driver stays loaded (and SDL is not shut down) until the
+        // process ends: unloading it leaves the driver's own start-up
+        // allocations to the leak checker.
+        ASSERT_EQ(SDL_GL_LoadLibrary(nullptr), 0) << SDL_GetError();
         ASSERT_TRUE(CreateMainWindow(kSize, kSize, false));
         device = std::make_unique<GlRenderDevice>();
         device->SetDisplaySettings({false, false, kSize, kSize});
@@ -56,7 +60,6 @@ protected:
     {
         device.reset();
         DestroyMainWindow();
-        SDL_Quit();
     }
 
     // A quad over pixels [x, x + w) x [y, y + h) counted from the top left,

@@ -22,6 +22,10 @@ public:
     explicit RendererPixels(AspectMode mode)
     {
         EXPECT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        // The GL driver stays loaded (and SDL is not shut down) until the
+        // process ends: unloading it leaves the driver's own start-up
+        // allocations to the leak checker.
+        EXPECT_EQ(SDL_GL_LoadLibrary(nullptr), 0) << SDL_GetError();
         m_renderer = std::make_unique<Renderer>();
         m_renderer->SetAspectMode(mode);
         width = static_cast<int>(m_renderer->GetWidth());
@@ -39,7 +43,6 @@ public:
         m_renderer->ReleaseDevice();
         m_renderer.reset();
         DestroyMainWindow();
-        SDL_Quit();
     }
 
     Renderer& operator*() { return *m_renderer; }
