@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/vectors.h"
@@ -29,6 +30,10 @@ public:
     // The topmost visible dialog of kind 14.
     GUIControl* FindTopDialog() const;
     void DeleteAll();
+    // Appends the controls of a layout file; clearFirst deletes the current
+    // ones and their references first. A missing or malformed file adds
+    // nothing.
+    void LoadLayout(std::string_view name, bool clearFirst);
     void Clear();
     void ResetAll();
     void SetAlphaAll(uint8_t alpha);

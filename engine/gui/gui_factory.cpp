@@ -1,0 +1,55 @@
+#include "engine/gui/gui_factory.h"
+
+#include <string>
+
+#include "engine/data/xml_document.h"
+#include "engine/gui/gui_ani_pic.h"
+#include "engine/gui/gui_hint.h"
+#include "engine/gui/gui_layout.h"
+#include "engine/gui/gui_pic.h"
+#include "engine/gui/gui_text.h"
+#include "engine/gui/gui_tile_pic.h"
+#include "engine/gui/gui_tile_x_pic.h"
+#include "engine/render/renderer.h"
+
+namespace {
+
+using ControlMaker = GUIControl* (*)(const XmlDocument&, const GUIControl*);
+
+struct FactoryEntry
+{
+    const char* element;
+    ControlMaker make;
+};
+
+constexpr FactoryEntry kFactory[] = {
+    {"pic", &GUIPic::GUIPicFromXml},
+    {"text", &GUIText::GUITextFromXml},
+    {"tilepic", &GUITilePic::GUITilePicFromXml},
+    {"tilexpic", &GUITileXPic::GUITileXPicFromXml},
+    {"hint", &GUIHint::GUIHintFromXml},
+    {"anipic", &GUIAniPic::GUIAniPicFromXml},
+};
+
+} // namespace
+
+bool LayoutFlagsAllow(std::string_view flags, int aspectMode)
+{
+    if (HasLetter(flags, 't') || HasLetter(flags, 'z'))
+        return false;
+    if (aspectMode == 0)
+        return !HasLetter(flags, 'w');
+    return !HasLetter(flags, 'n');
+}
+
+GUIControl* CreateControlFromXml(const XmlDocument& doc, const GUIControl* parent)
+{
+    const int aspectMode = g_renderer ? g_renderer->GetAspectMode() : kAspect4x3;
+    if (!LayoutFlagsAllow(doc.GetString("flags"), aspectMode))
+        return nullptr;
+    const std::string name = doc.GetNodeName();
+    for (const FactoryEntry& entry : kFactory)
+        if (name == entry.element)
+            return entry.make(doc, parent);
+    return nullptr;
+}

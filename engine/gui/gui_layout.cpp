@@ -1,0 +1,96 @@
+#include "engine/gui/gui_layout.h"
+
+#include "engine/data/xml_document.h"
+#include "engine/gui/gui_control.h"
+#include "engine/render/renderer.h"
+
+namespace {
+
+// The 1024 x 768 screen's halves when there is no renderer.
+float HalfWidth()
+{
+    return g_renderer ? g_renderer->GetHalfWidth() : 512.0f;
+}
+
+float HalfUsableHeight()
+{
+    return g_renderer ? g_renderer->GetHalfHeight(false) : 384.0f;
+}
+
+// The anchor on the screen, origin at its centre.
+void AnchorOnScreen(LayoutPlacement& p, float maxY)
+{
+    const float halfWidth = HalfWidth();
+    if (HasLetter(p.bind, 'l'))
+        p.x -= halfWidth;
+    else if (HasLetter(p.bind, 'r'))
+        p.x = halfWidth - p.x;
+    if (HasLetter(p.bind, 't'))
+        p.y = maxY - p.y;
+    else if (HasLetter(p.bind, 'b'))
+        p.y -= maxY;
+}
+
+void AnchorInParent(LayoutPlacement& p, const Rect& parent)
+{
+    if (HasLetter(p.bind, 'l'))
+        p.x += parent.x1;
+    else if (HasLetter(p.bind, 'r'))
+        p.x = parent.x2 - p.x;
+    else
+        p.x += (parent.x1 + parent.x2) / 2.0f;
+    if (HasLetter(p.bind, 't'))
+        p.y = parent.y2 - p.y;
+    else if (HasLetter(p.bind, 'b'))
+        p.y += parent.y1;
+    else
+        p.y += (parent.y1 + parent.y2) / 2.0f;
+}
+
+} // namespace
+
+bool HasLetter(std::string_view letters, char letter)
+{
+    return letters.find(letter) != std::string_view::npos;
+}
+
+LayoutPlacement ReadLayoutPlacement(const XmlDocument& doc, const GUIControl* parent)
+{
+    LayoutPlacement p;
+    p.bind = doc.GetString("bind");
+    const float maxY = doc.GetFloat("maxy", HalfUsableHeight());
+    p.x = doc.GetFloat("x", 0.0f);
+    p.y = doc.GetFloat("y", 0.0f);
+    p.w = doc.GetFloat("w", 0.0f);
+    p.h = doc.GetFloat("h", 0.0f);
+    if (parent)
+        AnchorInParent(p, parent->GetRect());
+    else
+        AnchorOnScreen(p, maxY);
+    return p;
+}
+
+void ApplyLayoutMirror(LayoutPlacement& p, std::string_view inv)
+{
+    if (HasLetter(inv, 'h')) {
+        p.w = -p.w;
+        p.x += p.w;
+    }
+    if (HasLetter(inv, 'v')) {
+        p.h = -p.h;
+        p.y -= p.h;
+    }
+}
+
+void ApplyLayoutFarEdge(LayoutPlacement& p, char farVertical)
+{
+    if (HasLetter(p.bind, 'r'))
+        p.x -= p.w;
+    if (HasLetter(p.bind, farVertical))
+        p.y -= p.h;
+}
+
+Rect LayoutRect(const LayoutPlacement& p)
+{
+    return {p.x, p.y, p.x + p.w, p.y + p.h};
+}
