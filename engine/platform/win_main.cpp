@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/app/application.h"
+#include "engine/files/content_check.h"
 #include "engine/files/player_profiles.h"
 #include "engine/platform/application_events.h"
 #include "engine/platform/command_line.h"
@@ -109,6 +110,9 @@ int WinMain(int argc, char** argv)
     if (instance.Acquire() == InstanceLock::Result::kHeldElsewhere)
         return 0;
     CreateSaveFolder();
+    // Started outside a game folder the game runs its course without
+    // content; say why on stderr.
+    CheckGameContent();
 
     // A button held across the window edge must not capture the mouse, so
     // that leaving the window ends the press.

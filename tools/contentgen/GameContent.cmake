@@ -15,7 +15,7 @@ set(KALVERIN_FONT_DIR "/usr/share/fonts/truetype/dejavu" CACHE PATH
 
 # The value of the first "key = value" line of a manifest, or empty.
 function(_kalverin_manifest_value file key out)
-  file(STRINGS ${file} lines REGEX "^[ \t]*${key}[ \t]*=")
+  file(STRINGS ${file} lines ENCODING UTF-8 REGEX "^[ \t]*${key}[ \t]*=")
   set(value "")
   if(lines)
     list(GET lines 0 line)

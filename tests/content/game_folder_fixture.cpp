@@ -1,0 +1,74 @@
+#include "tests/content/game_folder_fixture.h"
+
+#include <cstdlib>
+
+#include <vector>
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "engine/data/string_table.h"
+#include "engine/data/value_table.h"
+#include "engine/files/file_system.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_registry.h"
+#include "engine/render/texture_manager.h"
+#include "engine/text/font_manager.h"
+
+void GameFolderTest::StartServices(const std::filesystem::path& folder)
+{
+    m_previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    ASSERT_TRUE(CreateMainWindow(64, 48, false));
+    m_windowOpen = true;
+    CreateRenderer();
+    ASSERT_TRUE(g_renderer->Init(false));
+    CreateFileSystem();
+    g_fileSystem->Mount("content");
+    g_fileSystem->Mount("music");
+    CreateStringTable();
+    CreateValueTable();
+    CreateTextureManager();
+    CreateSpriteRegistry();
+    g_spriteRegistry->LoadAtlases();
+    CreateFontManager();
+}
+
+void GameFolderTest::TearDown()
+{
+    delete g_fontManager;
+    delete g_spriteRegistry;
+    delete g_textureManager;
+    delete g_valueTable;
+    delete g_stringTable;
+    delete g_fileSystem;
+    delete g_renderer;
+    if (m_windowOpen)
+        DestroyMainWindow();
+    SDL_Quit();
+    if (!m_previous.empty())
+        std::filesystem::current_path(m_previous);
+}
+
+std::filesystem::path MakeScratchFolder(const char* name)
+{
+    const char* scratch = std::getenv("KALVERIN_TEST_SCRATCH");
+    const std::filesystem::path base = scratch != nullptr ? scratch : std::filesystem::temp_directory_path();
+    const std::filesystem::path folder = base / name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+uint32_t DeviceTexel(const Texture& texture, int x, int y)
+{
+    std::vector<uint8_t> texels(static_cast<size_t>(texture.m_textureWidth) * texture.m_textureHeight * 4);
+    glBindTexture(GL_TEXTURE_2D, texture.m_deviceTexture);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, texels.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    const uint8_t* bgra = texels.data() + (static_cast<size_t>(y) * texture.m_textureWidth + x) * 4;
+    return static_cast<uint32_t>(bgra[2]) << 16 | static_cast<uint32_t>(bgra[1]) << 8 | bgra[0];
+}

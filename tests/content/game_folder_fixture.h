@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+// The content services over the GL device in a small window, with a game
+// folder as the working directory: "content" and "music" mounted as the
+// game mounts them, then the texture manager, sprite registry (atlases
+// loaded), font manager and the string and value tables.
+class GameFolderTest : public testing::Test
+{
+protected:
+    void TearDown() override;
+
+    // Call first in a test; fails the test when a service cannot start.
+    void StartServices(const std::filesystem::path& folder);
+
+private:
+    std::filesystem::path m_previous;
+    bool m_windowOpen = false;
+};
+
+struct Texture;
+
+// The RGB of one texel of the device texture's level 0, as 0xRRGGBB.
+uint32_t DeviceTexel(const Texture& texture, int x, int y);
+
+// A fresh empty folder below the test's scratch space.
+std::filesystem::path MakeScratchFolder(const char* name);
