@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/files/file_system.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_registry.h"
+#include "engine/render/texture_manager.h"
+#include "engine/text/font_manager.h"
+
+// A content folder and the services text drawing uses: the renderer on the
+// device the test chooses, the texture manager, the sprite registry and
+// the font manager. Files are written before Mount.
+class FontServices
+{
+public:
+    // On the render device that exists, else on the GL device (a window
+    // must exist then).
+    FontServices()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "fontsXXXXXX").string();
+        EXPECT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        CreateRenderer();
+        EXPECT_TRUE(g_renderer->Init(false));
+        CreateTextureManager();
+        CreateSpriteRegistry();
+        CreateFontManager();
+    }
+
+    ~FontServices()
+    {
+        delete g_fontManager;
+        delete g_spriteRegistry;
+        delete g_textureManager;
+        delete g_fileSystem;
+        g_renderer->ReleaseDevice();
+        delete g_renderer;
+        std::filesystem::remove_all(folder);
+    }
+
+    FontServices(const FontServices&) = delete;
+    FontServices& operator=(const FontServices&) = delete;
+
+    void Write(const std::string& file, const std::string& text) const
+    {
+        std::filesystem::create_directories((folder / file).parent_path());
+        std::ofstream(folder / file, std::ios::binary) << text;
+    }
+
+    void Write(const std::string& file, const std::vector<uint8_t>& bytes) const
+    {
+        Write(file, std::string(bytes.begin(), bytes.end()));
+    }
+
+    void Mount() const
+    {
+        CreateFileSystem();
+        g_fileSystem->Mount(folder.string());
+    }
+
+    std::filesystem::path folder;
+};
