@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/gui/gui_message_dialog.h"
+
+// A message box with one button, from "ok_dlg".
+class GUIOkDialog : public GUIMessageDialog
+{
+public:
+    GUIOkDialog(float width, float height, const std::u16string& text);
+    // Sized for the text; the caller adds it to its list and shows it.
+    static GUIOkDialog* Create(const std::u16string& text);
+};

@@ -1,0 +1,17 @@
+#include "engine/gui/gui_yes_no_dialog.h"
+
+namespace {
+
+constexpr char kFile[] = "yesno_dlg";
+
+} // namespace
+
+GUIYesNoDialog::GUIYesNoDialog(float width, float height, const std::u16string& text)
+    : GUIMessageDialog(width, height, text, kFile)
+{}
+
+GUIYesNoDialog* GUIYesNoDialog::Create(const std::u16string& text)
+{
+    const MessageDialogSize size = MeasureMessageDialog(kFile, text, 1.0f);
+    return new GUIYesNoDialog(size.width, size.height, text);
+}
