@@ -17,6 +17,9 @@ enum class ServiceId
     ValueTable,
     Renderer,
     TextureManager,
+    ShaderRegistry,
+    SpriteRegistry,
+    FontManager,
     Audio,
 };
 
@@ -43,6 +46,10 @@ public:
 
     // Start and shared content.
     virtual bool InitRenderer() = 0;
+    // Every texture atlas.
+    virtual void LoadAtlases() = 0;
+    // The font colours and the fonts; false when that failed.
+    virtual bool LoadFonts() = 0;
     virtual void LoadStringTable(const char* name) = 0;
     virtual void LoadValueTable(const char* name) = 0;
     // A string-table text; empty when the entry is missing.

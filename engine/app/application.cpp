@@ -15,16 +15,15 @@ Application* g_application = nullptr;
 namespace {
 
 constexpr ServiceId kCreationOrder[] = {
-    ServiceId::StringTable,
-    ServiceId::ValueTable,
-    ServiceId::Renderer,
-    ServiceId::TextureManager,
-    ServiceId::Audio,
+    ServiceId::StringTable,    ServiceId::ValueTable,     ServiceId::Renderer,
+    ServiceId::TextureManager, ServiceId::ShaderRegistry, ServiceId::SpriteRegistry,
+    ServiceId::FontManager,    ServiceId::Audio,
 };
 
 constexpr ServiceId kDeletionOrder[] = {
-    ServiceId::TextureManager, ServiceId::Renderer,   ServiceId::Audio,
-    ServiceId::ValueTable,     ServiceId::StringTable, ServiceId::FileSystem,
+    ServiceId::FontManager,    ServiceId::SpriteRegistry, ServiceId::TextureManager,
+    ServiceId::ShaderRegistry, ServiceId::Renderer,       ServiceId::Audio,
+    ServiceId::ValueTable,     ServiceId::StringTable,    ServiceId::FileSystem,
     ServiceId::PlayerProfiles,
 };
 
@@ -55,7 +54,10 @@ bool Application::Init()
 
 bool Application::Start()
 {
-    return m_services.InitRenderer();
+    if (!m_services.InitRenderer())
+        return false;
+    m_services.LoadAtlases();
+    return true;
 }
 
 bool Application::LoadContent()
@@ -77,7 +79,7 @@ bool Application::LoadContent()
         m_loadingSignHeight = m_services.GetFloatValue("if_core_load_h", m_loadingSignHeight);
     }
     m_services.SetWindowTitle(m_services.GetText("title"));
-    return true;
+    return m_services.LoadFonts();
 }
 
 void Application::SetMode(Mode* mode, bool showLoadingSign)

@@ -10,7 +10,12 @@
 #include "engine/platform/cursor.h"
 #include "engine/platform/keyboard_state.h"
 #include "engine/platform/window.h"
+#include "engine/text/font_manager.h"
+#include "engine/text/format.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shader_registry.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_registry.h"
 #include "engine/render/texture_manager.h"
 #include "world/profile_progress.h"
 
@@ -56,6 +61,9 @@ public:
             CreateTextureManager();
             SetBackgroundTextureTarget(g_textureManager);
             break;
+        case ServiceId::ShaderRegistry: CreateShaderRegistry(); break;
+        case ServiceId::SpriteRegistry: CreateSpriteRegistry(); break;
+        case ServiceId::FontManager: CreateFontManager(); break;
         case ServiceId::Audio: CreateAudio(); break;
         }
     }
@@ -72,6 +80,9 @@ public:
             SetBackgroundTextureTarget(nullptr);
             ::DeleteService(g_textureManager);
             break;
+        case ServiceId::ShaderRegistry: ::DeleteService(g_shaderRegistry); break;
+        case ServiceId::SpriteRegistry: ::DeleteService(g_spriteRegistry); break;
+        case ServiceId::FontManager: ::DeleteService(g_fontManager); break;
         case ServiceId::Audio: ::DeleteService(g_audio); break;
         }
     }
@@ -85,6 +96,14 @@ public:
     }
 
     bool InitRenderer() override { return g_renderer && g_renderer->Init(false); }
+
+    void LoadAtlases() override
+    {
+        if (g_spriteRegistry)
+            g_spriteRegistry->LoadAtlases();
+    }
+
+    bool LoadFonts() override { return g_fontManager && g_fontManager->Load(); }
 
     void LoadStringTable(const char* name) override
     {
@@ -110,9 +129,28 @@ public:
 
     void SetWindowTitle(std::u16string_view title) override { ::SetWindowTitle(title); }
 
-    // The sprite registry does not exist yet: no cursor or loading sign.
-    bool GetSpriteSize(AppSprite, float&, float&) override { return false; }
-    void DrawSprite(AppSprite, const Rect&, bool) override {}
+    bool GetSpriteSize(AppSprite which, float& width, float& height) override
+    {
+        const Sprite* sprite = Find(which);
+        if (!sprite)
+            return false;
+        width = sprite->m_width;
+        height = sprite->m_height;
+        return true;
+    }
+
+    void DrawSprite(AppSprite which, const Rect& rect, bool fromTopLeft) override
+    {
+        const Sprite* sprite = Find(which);
+        if (!sprite || !g_renderer)
+            return;
+        const Rect uv{sprite->m_u1, sprite->m_v1, sprite->m_u2, sprite->m_v2};
+        g_renderer->BindTexture(sprite->m_texture, 0);
+        if (fromTopLeft)
+            g_renderer->DrawQuadFromTopLeft(rect, uv, kOpaqueWhite);
+        else
+            g_renderer->DrawQuad(rect, uv, kOpaqueWhite);
+    }
 
     bool IsKeyDown(int key) override { return ::IsKeyDown(key); }
     Vec2 GetCursorGamePosition() override { return ::GetCursorGamePosition(); }
@@ -148,13 +186,49 @@ public:
     void DrawFadeQuad(const Rect& rect, uint32_t colour) override
     {
         WithRenderer([&](Renderer& r) {
+            r.SetShader(g_shaderRegistry ? g_shaderRegistry->Get("no_tex") : nullptr);
             r.BindTexture(nullptr, 0);
             r.DrawQuadFromTopLeft(rect, {0.0f, 0.0f, 1.0f, 1.0f}, colour);
+            r.SetShader(nullptr);
         });
     }
 
-    // The font manager does not exist yet: the frame rate is not drawn.
-    void DrawFrameRateText(float) override {}
+    void DrawFrameRateText(float frameRate) override
+    {
+        if (!g_fontManager || !g_renderer)
+            return;
+        FormatString(m_rateText, "%d fps", static_cast<int>(frameRate));
+        FormatString(m_countersText, "%d tri %d dip", g_renderer->GetTriangleCount(),
+                     g_renderer->GetDrawCallCount());
+        const float top = g_renderer->GetHalfHeight(false) - 10.0f;
+        g_fontManager->SelectFont(0);
+        g_fontManager->BeginText();
+        DrawNarrow(-75.0f, top, m_rateText);
+        DrawNarrow(25.0f, top, m_countersText);
+        g_fontManager->EndText();
+    }
+
+private:
+    static constexpr uint32_t kOpaqueWhite = 0xFFFFFFFFu;
+    static constexpr float kFrameRateTextSize = 18.0f;
+
+    static const Sprite* Find(AppSprite which)
+    {
+        if (!g_spriteRegistry)
+            return nullptr;
+        return g_spriteRegistry->Get(which == AppSprite::Cursor ? "cursor" : "loading_sign");
+    }
+
+    // ASCII only, widened in place into a buffer kept between frames.
+    void DrawNarrow(float x, float y, const std::string& text)
+    {
+        m_wideText.assign(text.begin(), text.end());
+        g_fontManager->DrawString(x, y, kFrameRateTextSize, m_wideText, kOpaqueWhite);
+    }
+
+    std::string m_rateText;
+    std::string m_countersText;
+    std::u16string m_wideText;
 };
 
 } // namespace

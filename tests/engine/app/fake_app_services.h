@@ -28,6 +28,12 @@ public:
     void DeleteService(ServiceId id) override { log.push_back("delete " + Name(id)); }
     void MountContentFolders() override { log.push_back("mount"); }
     bool InitRenderer() override { return rendererStarts; }
+    void LoadAtlases() override { log.push_back("atlases"); }
+    bool LoadFonts() override
+    {
+        log.push_back("fonts");
+        return fontsLoad;
+    }
     void LoadStringTable(const char* name) override { log.push_back(std::string("strings ") + name); }
     void LoadValueTable(const char* name) override { log.push_back(std::string("values ") + name); }
     std::u16string GetText(const char* name) override { return texts[name]; }
@@ -87,6 +93,7 @@ public:
 
     std::vector<std::string> log;
     bool rendererStarts = true;
+    bool fontsLoad = true;
     bool hasSprites = false;
     int heldKey = -1;
     Vec2 cursor;
@@ -109,6 +116,9 @@ private:
         case ServiceId::ValueTable: return "values";
         case ServiceId::Renderer: return "renderer";
         case ServiceId::TextureManager: return "textures";
+        case ServiceId::ShaderRegistry: return "shaders";
+        case ServiceId::SpriteRegistry: return "sprites";
+        case ServiceId::FontManager: return "fonts";
         case ServiceId::Audio: return "audio";
         }
         return "?";

@@ -7,22 +7,27 @@ TEST_F(LifecycleTest, InitCreatesTheServicesInOrder)
 {
     EXPECT_TRUE(app.Init());
     EXPECT_EQ(Take(), (Log{"create profiles", "create files", "mount", "create strings", "create values",
-                           "create renderer", "create textures", "create audio"}));
+                           "create renderer", "create textures", "create shaders", "create sprites",
+                           "create fonts", "create audio"}));
 }
 
-TEST_F(LifecycleTest, StartFailsWhenTheRendererDoesNotStart)
+TEST_F(LifecycleTest, StartLoadsTheAtlasesUnlessTheRendererFails)
 {
     EXPECT_TRUE(app.Start());
+    EXPECT_EQ(Take(), (Log{"atlases"}));
     services.rendererStarts = false;
     EXPECT_FALSE(app.Start());
+    EXPECT_EQ(Take(), Log{});
 }
 
 TEST_F(LifecycleTest, LoadContentLoadsTheSharedTablesAndTitle)
 {
     services.texts["title"] = u"Game";
     EXPECT_TRUE(app.LoadContent());
-    EXPECT_EQ(Take(), (Log{"strings strings", "values fonts", "strings achivements"}));
+    EXPECT_EQ(Take(), (Log{"strings strings", "values fonts", "strings achivements", "fonts"}));
     EXPECT_EQ(services.windowTitle, u"Game");
+    services.fontsLoad = false;
+    EXPECT_FALSE(app.LoadContent());
 }
 
 TEST_F(LifecycleTest, CursorIsDrawnAtTheMouseOnlyWhenEnabled)
@@ -58,8 +63,8 @@ TEST_F(LifecycleTest, ShutdownLeavesReleasesAndDeletesInOrder)
     Step();
     Take();
     app.Shutdown();
-    EXPECT_EQ(Take(), (Log{"second leave", "first release", "second release", "delete textures",
-                           "release device", "delete renderer", "delete audio", "delete values", "delete strings",
+    EXPECT_EQ(Take(), (Log{"second leave", "first release", "second release", "delete fonts", "delete sprites",
+                           "delete textures", "delete shaders", "release device", "delete renderer", "delete audio", "delete values", "delete strings",
                            "delete files", "delete profiles"}));
     EXPECT_TRUE(app.IsQuit());
 }

@@ -7,6 +7,9 @@
 #include "engine/files/file_system.h"
 #include "engine/files/player_profiles.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shader_registry.h"
+#include "engine/render/sprite_registry.h"
+#include "engine/text/font_manager.h"
 #include "engine/render/texture_manager.h"
 
 // The real services (the music thread among them) are made by Init and gone after Shutdown; a service
@@ -24,6 +27,9 @@ TEST(EngineServicesTest, InitMakesTheServicesAndShutdownDeletesThem)
     EXPECT_NE(g_valueTable, nullptr);
     EXPECT_NE(g_renderer, nullptr);
     EXPECT_NE(g_textureManager, nullptr);
+    EXPECT_NE(g_shaderRegistry, nullptr);
+    EXPECT_NE(g_spriteRegistry, nullptr);
+    EXPECT_NE(g_fontManager, nullptr);
     EXPECT_NE(g_audio, nullptr);
 
     g_application->Shutdown();
@@ -35,5 +41,8 @@ TEST(EngineServicesTest, InitMakesTheServicesAndShutdownDeletesThem)
     EXPECT_EQ(g_valueTable, nullptr);
     EXPECT_EQ(g_renderer, nullptr);
     EXPECT_EQ(g_textureManager, nullptr);
+    EXPECT_EQ(g_shaderRegistry, nullptr);
+    EXPECT_EQ(g_spriteRegistry, nullptr);
+    EXPECT_EQ(g_fontManager, nullptr);
     EXPECT_EQ(g_audio, nullptr);
 }
