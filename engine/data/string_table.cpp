@@ -1,6 +1,7 @@
 #include "engine/data/string_table.h"
 
 #include "engine/data/table_file.h"
+#include "engine/text/font_manager.h"
 #include "engine/text/utf.h"
 
 StringTable* g_stringTable = nullptr;
@@ -27,8 +28,18 @@ StringTable* CreateStringTable()
 bool StringTable::Load(std::string_view name)
 {
     return ReadTableFile(name, "StringTable", "String", [this](const char* key, const char* value) {
-        m_texts.try_emplace(Utf8ToWide(key), Utf8ToWide(value));
+        std::u16string text = Utf8ToWide(value);
+        if (g_fontManager)
+            g_fontManager->ReplaceIconMacros(text);
+        m_texts.try_emplace(Utf8ToWide(key), std::move(text));
     });
+}
+
+void StringTable::ReplaceIconMacros()
+{
+    if (g_fontManager)
+        for (auto& [name, text] : m_texts)
+            g_fontManager->ReplaceIconMacros(text);
 }
 
 const std::u16string& StringTable::Get(const std::u16string& name) const

@@ -14,8 +14,11 @@ public:
     StringTable(const StringTable&) = delete;
     StringTable& operator=(const StringTable&) = delete;
 
-    // False when the file is missing, malformed or has another root.
+    // False when the file is missing, malformed or has another root. The
+    // macros of the icons registered so far become their icon codes.
     bool Load(std::string_view name);
+    // Gives the texts loaded earlier the icon codes registered since.
+    void ReplaceIconMacros();
     // The text, or an empty one for an unknown name.
     const std::u16string& Get(const std::u16string& name) const;
     const char16_t* GetText(const std::u16string& name) const { return Get(name).c_str(); }

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/data/string_table.h"
+#include "engine/data/value_table.h"
+#include "engine/files/file_system.h"
+#include "engine/text/font_manager.h"
+
+// A fresh "content" folder served by a file system, with empty string and
+// value tables and a font manager for the icons. Files are written, then
+// mounted.
+class TableFixture : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kalverin-tables.XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_root = pattern;
+        std::filesystem::create_directories(m_root / "content");
+    }
+
+    void TearDown() override
+    {
+        m_fonts.reset();
+        m_values.reset();
+        m_strings.reset();
+        m_files.reset();
+        std::filesystem::remove_all(m_root);
+    }
+
+    void Write(const std::string& path, const std::string& text)
+    {
+        const std::filesystem::path file = m_root / "content" / path;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+
+    void Remove(const std::string& path) { std::filesystem::remove(m_root / "content" / path); }
+
+    void Mount()
+    {
+        m_files = std::make_unique<FileSystem>();
+        m_files->Mount((m_root / "content").string());
+    }
+
+    std::filesystem::path m_root;
+    std::unique_ptr<FileSystem> m_files;
+    std::unique_ptr<StringTable> m_strings = std::make_unique<StringTable>();
+    std::unique_ptr<ValueTable> m_values = std::make_unique<ValueTable>();
+    std::unique_ptr<FontManager> m_fonts = std::make_unique<FontManager>();
+};
