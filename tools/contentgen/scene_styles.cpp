@@ -38,7 +38,7 @@ void DrawSkyAndHills(RgbaImage& image, const Box& area)
 
 void DrawCloud(RgbaImage& image, float cx, float cy, float size)
 {
-    const Colour white = WithAlpha(HouseStyle::kCream, 230);
+    const Colour white = HouseStyle::kCream;
     FillRoundedBox(image, {cx - size, cy - size * 0.3f, size * 2, size * 0.6f}, size * 0.3f, white, white);
     FillCircle(image, cx - size * 0.35f, cy - size * 0.25f, size * 0.4f, white);
     FillCircle(image, cx + size * 0.25f, cy - size * 0.35f, size * 0.5f, white);
