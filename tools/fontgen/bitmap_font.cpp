@@ -1,6 +1,7 @@
 #include "tools/fontgen/bitmap_font.h"
 
 #include <memory>
+#include <set>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -99,8 +100,11 @@ bool RenderBitmapFont(const BitmapFontOptions& options, BitmapFont& font, std::s
 
     std::vector<GlyphPicture> pictures;
     std::vector<PackedBox> boxes;
+    std::set<char16_t> seen;
     for (char16_t c : options.characters)
     {
+        if (!seen.insert(c).second)
+            continue;
         GlyphPicture picture;
         if (!RenderGlyph(face.get(), c, font.base, picture))
             continue;

@@ -37,7 +37,8 @@ struct BitmapFontOptions
 {
     std::string fontFile = kDefaultFontFile;
     int pixelSize = 32;
-    // UTF-16 code units; characters the face lacks are left out.
+    // UTF-16 code units, each rendered once; characters the face lacks
+    // (and surrogates) are left out.
     std::u16string characters;
     // Empty texels kept around every glyph.
     int padding = 2;
