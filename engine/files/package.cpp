@@ -4,9 +4,13 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
 namespace {
+
+// Deflate expands at most about 1032 to 1; any method is held to that.
+constexpr zip_uint64_t kMaxExpansion = 1032;
 
 // Checks the entry's CRC-32 against the directory's value.
 bool MatchesCrc(const FileBuffer& buffer, uint32_t expected) {
@@ -26,11 +30,14 @@ std::unique_ptr<Package> Package::Open(const std::string& path, std::string pass
   int error = 0;
   zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &error);
   if (archive == nullptr) return nullptr;
-  return std::unique_ptr<Package>(new Package(archive, std::move(password)));
+  std::error_code failure;
+  const uintmax_t fileSize = std::filesystem::file_size(path, failure);
+  return std::unique_ptr<Package>(
+      new Package(archive, std::move(password), failure ? 0 : fileSize));
 }
 
-Package::Package(zip* archive, std::string password)
-    : m_archive(archive), m_password(std::move(password)) {}
+Package::Package(zip* archive, std::string password, uint64_t fileSize)
+    : m_archive(archive), m_password(std::move(password)), m_fileSize(fileSize) {}
 
 Package::~Package() { zip_discard(m_archive); }
 
@@ -51,9 +58,12 @@ FileBuffer Package::Read(uint64_t index) const {
   zip_stat_t stat;
   zip_stat_init(&stat);
   if (zip_stat_index(m_archive, index, 0, &stat) != 0) return {};
-  constexpr zip_uint64_t kNeeded = ZIP_STAT_SIZE | ZIP_STAT_CRC | ZIP_STAT_ENCRYPTION_METHOD;
+  constexpr zip_uint64_t kNeeded =
+      ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC | ZIP_STAT_ENCRYPTION_METHOD;
   if ((stat.valid & kNeeded) != kNeeded) return {};
   if (stat.encryption_method != ZIP_EM_TRAD_PKWARE || stat.size == 0) return {};
+  // A damaged directory must not make us allocate what the data cannot hold.
+  if (stat.comp_size > m_fileSize || stat.size / kMaxExpansion > stat.comp_size) return {};
 
   FileBuffer buffer = FileBuffer::Allocate(stat.size);
   if (buffer.Empty()) return {};

@@ -31,12 +31,15 @@ class Package {
 
   // The entry's bytes; empty when it is not encrypted with the traditional
   // cipher, the password is wrong, its data are damaged (CRC or size do not
-  // match) or it is empty.
+  // match), it is empty, or the directory claims more bytes than its data
+  // can hold (a compressed size beyond the file, or an expansion beyond
+  // deflate's limit).
   FileBuffer Read(uint64_t index) const;
 
  private:
-  Package(zip* archive, std::string password);
+  Package(zip* archive, std::string password, uint64_t fileSize);
 
   zip* m_archive;
   std::string m_password;
+  uint64_t m_fileSize;
 };

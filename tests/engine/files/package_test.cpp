@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -83,6 +85,50 @@ TEST_F(PackageTest, UnreadableEntriesGiveNull) {
   EXPECT_EQ(Read("p.txt"), "<null>");  // not encrypted
   EXPECT_EQ(Read("b.txt"), "<null>");  // CRC mismatch
   EXPECT_EQ(m_files->ListFiles("", "").size(), 3u);  // nothing from the garbage file
+}
+
+// The peak resident size of this process, in MiB.
+long PeakResidentMib() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024;
+}
+
+// Packs one stored entry, overwrites its directory sizes (compressed 0:
+// kept), and reads it. The peak resident size tells whether the claimed
+// size was allocated; each test runs in its own process under CTest.
+class PackageClaimTest : public ContentFolderTest {
+ protected:
+  void ExpectNothingAllocated(uint32_t compressed, uint32_t size) {
+    WriteFile("claim/c.txt", Repeated(400));
+    MakePackage("claim", PackagePassword(), PackMaker::kPackWriter, PackMethod::kStore);
+    std::filesystem::remove_all("claim");
+    std::ifstream in("claim.pak", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const size_t central = bytes.find("PK\x01\x02");
+    ASSERT_NE(central, std::string::npos);
+    auto put32 = [&bytes](size_t at, uint32_t value) {
+      for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
+    };
+    if (compressed != 0) put32(central + 20, compressed);
+    put32(central + 24, size);
+    std::ofstream("claim.pak", std::ios::binary) << bytes;
+
+    const std::unique_ptr<Package> package = Package::Open("claim.pak", PackagePassword());
+    ASSERT_NE(package, nullptr);
+    const long before = PeakResidentMib();
+    EXPECT_TRUE(package->Read(0).Empty());
+    EXPECT_LT(PeakResidentMib() - before, 256);
+  }
+};
+
+TEST_F(PackageClaimTest, CompressedSizeBeyondTheFileAllocatesNothing) {
+  ExpectNothingAllocated(0x7FFF0000u, 0x7FFF0000u);
+}
+
+TEST_F(PackageClaimTest, ExpansionBeyondDeflatesLimitAllocatesNothing) {
+  ExpectNothingAllocated(0, 0x7FFF0000u);
 }
 
 TEST_F(PackageTest, FolderEntriesAreSkipped) {
