@@ -31,7 +31,7 @@ constexpr Picture kPictures[] = {
 // and a line height of 64: 10 units wide and high at size 20.
 std::string FixtureFont()
 {
-    std::u16string ids = u" _?";
+    std::u16string ids = u" _?\\";
     for (char16_t c = u'0'; c <= u'9'; ++c)
         ids += c;
     for (char16_t c = u'A'; c <= u'Z'; ++c)

@@ -28,7 +28,8 @@ struct DrawnQuad
 // A content folder of small pictures ("btn" 64 x 64, "icon" 32 x 32,
 // "check" 64 x 32, "slider" 64 x 64, "bar" 100 x 40, "round" 96 x 96,
 // "black", "frame" 48 x 48, "sel" 100 x 20), the font "font1" in which
-// every letter, digit and space is 10 wide at size 20 and "F" 10 high, and
+// every letter, digit, space, "_", "?" and "\" is 10 wide at size 20 and
+// "F" 10 high, and
 // the services that controls use: the renderer on a recording device, the
 // texture manager, the sprite registry, the font manager and an
 // application whose mouse the test moves. Files written before Mount.
