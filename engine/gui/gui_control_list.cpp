@@ -4,6 +4,7 @@
 
 #include "engine/app/application.h"
 #include "engine/gui/gui_control.h"
+#include "engine/gui/gui_dialog.h"
 #include "engine/gui/gui_rect.h"
 #include "engine/render/renderer.h"
 
@@ -15,6 +16,15 @@ bool CanBeHit(const GUIControl& control)
     return control.IsVisible() &&
            (control.GetId() != 0 || control.GetKind() == kControlDialog ||
             control.GetKind() == kControlTabDialog);
+}
+
+// What a handling control reports: its id, or for a tab dialog the answer
+// it holds, which is taken.
+int AnswerOf(GUIControl& control)
+{
+    if (control.GetKind() == kControlTabDialog)
+        return static_cast<GUIDialog&>(control).TakePendingResult();
+    return control.GetId();
 }
 
 } // namespace
@@ -136,7 +146,7 @@ int GUIControlList::Dispatch(int type, int parameter)
         for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) {
             GUIControl* control = *it;
             if (control->AcceptsKeys() && control->OnEvent(type, parameter))
-                return control->GetId();
+                return AnswerOf(*control);
         }
         return 0;
     }
@@ -159,7 +169,7 @@ int GUIControlList::RouteToCaptured(int type, int parameter)
     else if (type == kEventLeftDown)
         SetFocusById(id);
     if (captured->OnEvent(type, parameter))
-        return id;
+        return AnswerOf(*captured);
     const bool inside = HitTestRect(captured->GetRect(), m_mousePosition);
     if (m_hovered && !inside) {
         captured->SetHover(false);
@@ -195,7 +205,7 @@ int GUIControlList::RouteByPosition(int type, int parameter)
         m_captured = target;
         SetFocusById(id);
     }
-    return target->OnEvent(type, parameter) ? id : 0;
+    return target->OnEvent(type, parameter) ? AnswerOf(*target) : 0;
 }
 
 void GUIControlList::SetHovered(GUIControl* control)

@@ -157,8 +157,7 @@ TEST_F(DialogTest, DialogWithoutShadeTakesOnlyClicksInsideItsRect)
     GUIDialog* dialog = AddDialog("plain_dlg");
     dialog->Show(0);
     EXPECT_EQ(Click(screen, kOnScreenButton), 7);
-    Click(screen, kOnFirstButton);
-    EXPECT_EQ(dialog->TakePendingResult(), 21);
+    EXPECT_EQ(Click(screen, kOnFirstButton), 21) << "the list hands on a tab dialog's answer";
     EXPECT_EQ(dialog->TakePendingResult(), 0) << "handed on once";
 }
 
