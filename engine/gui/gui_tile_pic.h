@@ -4,7 +4,8 @@
 
 // A resizable frame from a sprite cut into 3 x 3 equal cells: corners of a
 // third of the tile size, edges and a centre stretched or repeated. Laid
-// out with a positive height: (x1, y1) is the bottom-left corner.
+// out with a positive height: (x1, y1) is the bottom-left corner. Along an
+// axis whose tile size is 0 the parts are stretched.
 class GUITilePic : public GUIPic
 {
 public:

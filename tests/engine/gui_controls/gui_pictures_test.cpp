@@ -341,3 +341,19 @@ TEST_F(PicturesTest, StripPictureModes)
     EXPECT_EQ(quads[3].uv.x1, 0);
     EXPECT_EQ(quads[4].uv.x2, 1);
 }
+
+TEST_F(PicturesTest, SpriteHooksOfTheControlBase)
+{
+    GUIPic pic(1, 5, 7, 10, 10, nullptr);
+    ExpectRect(pic.GetUVRect(), {0, 0, 1, 1});
+    pic.FitToSprite();
+    ExpectRect(pic.GetRect(), {5, 7, 15, 17});
+    pic.SetUVRect({0.25f, 0.25f, 0.5f, 0.5f});
+    pic.SetSprite(nullptr);
+    ExpectRect(pic.GetUVRect(), {0.25f, 0.25f, 0.5f, 0.5f});
+    pic.SetSprite(m_sprite);
+    ExpectRect(pic.GetUVRect(), {0, 0, 1, 1});
+    // The first corner stays and the picture hangs down from it.
+    pic.FitToSprite();
+    ExpectRect(pic.GetRect(), {5, 7, 69, -25});
+}
