@@ -5,6 +5,51 @@
 #include "engine/data/parse_number.h"
 #include "engine/files/file_system.h"
 
+// The parser recurses once per element level, so a hostile file nested deep
+// enough would exhaust the stack; deeper files count as malformed.
+static constexpr int kMaxNesting = 256;
+
+// Whether the elements of the NUL-terminated text nest at most `limit` deep,
+// counted as the parser will meet them: opening tags not closed by "/>"
+// (with quoted attribute values skipped) less closing tags; comments, CDATA,
+// declarations and processing instructions are passed over. Unclosed markup
+// is left to the parser to report.
+static bool NestsWithin(const char* text, int limit)
+{
+    int depth = 0;
+    for (const char* at = std::strchr(text, '<'); at; at = std::strchr(at, '<')) {
+        ++at;
+        const char* end = nullptr;
+        if (std::strncmp(at, "!--", 3) == 0) {
+            end = std::strstr(at, "-->");
+        } else if (std::strncmp(at, "![CDATA[", 8) == 0) {
+            end = std::strstr(at, "]]>");
+        } else if (*at == '?') {
+            end = std::strstr(at, "?>");
+        } else if (*at == '!' || *at == '/') {
+            if (*at == '/' && depth > 0)
+                --depth;
+            end = std::strchr(at, '>');
+        } else {
+            char quote = 0;
+            for (end = at; *end && (quote || *end != '>'); ++end) {
+                if (quote && *end == quote)
+                    quote = 0;
+                else if (!quote && (*end == '"' || *end == '\''))
+                    quote = *end;
+            }
+            if (!*end)
+                return true;
+            if (end[-1] != '/' && ++depth > limit)
+                return false;
+        }
+        if (!end)
+            return true;
+        at = end + 1;
+    }
+    return true;
+}
+
 XmlDocument::XmlDocument() = default;
 
 XmlDocument::~XmlDocument() = default;
@@ -32,6 +77,8 @@ bool XmlDocument::Parse(const void* bytes, size_t length)
     m_document = std::make_unique<rapidxml::xml_document<char>>();
     if (bytes) {
         try {
+            if (!NestsWithin(m_text.get(), kMaxNesting))
+                throw rapidxml::parse_error("elements nested too deep", m_text.get());
             m_document->parse<rapidxml::parse_default>(m_text.get());
         } catch (const rapidxml::parse_error&) {
             m_document.reset();

@@ -27,6 +27,7 @@ public:
     bool Load(std::string_view name);
     // Parsing stops at the first NUL byte. Several top-level elements are
     // accepted; a parse error leaves the document empty and answers false.
+    // Elements nested more than 256 deep are a parse error.
     bool Parse(const void* bytes, size_t length);
     bool IsLoaded() const;
     void Clear();

@@ -41,6 +41,37 @@ TEST(XmlDocumentTest, ParsingAcceptsOrEmpties)
     EXPECT_EQ(document.FirstChild(nullptr, nullptr), nullptr);
 }
 
+std::string Nested(int depth, const std::string& open)
+{
+    std::string text;
+    for (int i = 0; i < depth; ++i)
+        text += open;
+    for (int i = 0; i < depth; ++i)
+        text += "</a>";
+    return text;
+}
+
+// The parser recurses per level: a file nested deep enough to exhaust the
+// stack is refused, however its tags hide the nesting.
+TEST(XmlDocumentTest, DeepNestingIsAParseError)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        bool loaded;
+    } cases[] = {
+        {"256 levels", Nested(256, "<a>"), true},
+        {"257 levels", Nested(257, "<a>"), false},
+        {"a stack's worth", Nested(200000, "<a>"), false},
+        {"\"/>\" inside quoted values", Nested(300, "<a x=\"/>\" y='/>'>"), false},
+        {"siblings and self-closed elements", Nested(200, "<a><b/><c></c><!-- <d> --><![CDATA[<e>]]><?p <f>?>"), true},
+    };
+    for (const Case& c : cases) {
+        XmlDocument document;
+        EXPECT_EQ(ParseText(document, c.text), c.loaded) << c.what;
+    }
+}
+
 TEST(XmlDocumentTest, AParseErrorForgetsThePreviousDocument)
 {
     XmlDocument document;
