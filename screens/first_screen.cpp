@@ -1,6 +1,8 @@
 #include "screens/first_screen.h"
 
+#include "screens/mode_splash.h"
+
 Mode* FirstScreen()
 {
-    return nullptr;
+    return &g_modeSplash;
 }
