@@ -1,4 +1,4 @@
-#include "engine/platform/win_main.h"
+#include "engine/platform/entry/win_main.h"
 
 int main(int argc, char** argv)
 {

@@ -1,4 +1,4 @@
-#include "engine/platform/application_events.h"
+#include "engine/platform/entry/application_events.h"
 
 #include <SDL.h>
 

@@ -1,11 +1,11 @@
-#include "engine/platform/win_main.h"
+#include "engine/platform/entry/win_main.h"
 
 #include <SDL.h>
 
 #include "engine/app/application.h"
 #include "engine/files/content_check.h"
 #include "engine/files/player_profiles.h"
-#include "engine/platform/application_events.h"
+#include "engine/platform/entry/application_events.h"
 #include "engine/platform/command_line.h"
 #include "engine/platform/save_folder.h"
 #include "engine/platform/single_instance.h"
