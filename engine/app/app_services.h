@@ -18,6 +18,7 @@ enum class ServiceId
     Renderer,
     TextureManager,
     ShaderRegistry,
+    EffectManager,
     SpriteRegistry,
     FontManager,
     Audio,
@@ -48,6 +49,8 @@ public:
     virtual bool InitRenderer() = 0;
     // Every texture atlas.
     virtual void LoadAtlases() = 0;
+    // Every particle-effect file.
+    virtual void InitEffects() = 0;
     // The font colours and the fonts; false when that failed.
     virtual bool LoadFonts() = 0;
     virtual void LoadStringTable(const char* name) = 0;

@@ -16,15 +16,15 @@ namespace {
 
 constexpr ServiceId kCreationOrder[] = {
     ServiceId::StringTable,    ServiceId::ValueTable,     ServiceId::Renderer,
-    ServiceId::TextureManager, ServiceId::ShaderRegistry, ServiceId::SpriteRegistry,
-    ServiceId::FontManager,    ServiceId::Audio,
+    ServiceId::TextureManager, ServiceId::ShaderRegistry, ServiceId::EffectManager,
+    ServiceId::SpriteRegistry, ServiceId::FontManager,    ServiceId::Audio,
 };
 
 constexpr ServiceId kDeletionOrder[] = {
-    ServiceId::FontManager,    ServiceId::SpriteRegistry, ServiceId::TextureManager,
-    ServiceId::ShaderRegistry, ServiceId::Renderer,       ServiceId::Audio,
-    ServiceId::ValueTable,     ServiceId::StringTable,    ServiceId::FileSystem,
-    ServiceId::PlayerProfiles,
+    ServiceId::FontManager,    ServiceId::SpriteRegistry, ServiceId::EffectManager,
+    ServiceId::TextureManager, ServiceId::ShaderRegistry, ServiceId::Renderer,
+    ServiceId::Audio,          ServiceId::ValueTable,     ServiceId::StringTable,
+    ServiceId::FileSystem,     ServiceId::PlayerProfiles,
 };
 
 } // namespace
@@ -57,6 +57,7 @@ bool Application::Start()
     if (!m_services.InitRenderer())
         return false;
     m_services.LoadAtlases();
+    m_services.InitEffects();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/audio/audio.h"
 #include "engine/data/string_table.h"
 #include "engine/data/value_table.h"
+#include "engine/effects/effect_manager.h"
 #include "engine/files/file_system.h"
 #include "engine/files/player_profiles.h"
 #include "engine/platform/cursor.h"
@@ -62,6 +63,7 @@ public:
             SetBackgroundTextureTarget(g_textureManager);
             break;
         case ServiceId::ShaderRegistry: CreateShaderRegistry(); break;
+        case ServiceId::EffectManager: CreateEffectManager(); break;
         case ServiceId::SpriteRegistry: CreateSpriteRegistry(); break;
         case ServiceId::FontManager: CreateFontManager(); break;
         case ServiceId::Audio: CreateAudio(); break;
@@ -81,6 +83,7 @@ public:
             ::DeleteService(g_textureManager);
             break;
         case ServiceId::ShaderRegistry: ::DeleteService(g_shaderRegistry); break;
+        case ServiceId::EffectManager: ::DeleteService(g_effectManager); break;
         case ServiceId::SpriteRegistry: ::DeleteService(g_spriteRegistry); break;
         case ServiceId::FontManager: ::DeleteService(g_fontManager); break;
         case ServiceId::Audio: ::DeleteService(g_audio); break;
@@ -101,6 +104,12 @@ public:
     {
         if (g_spriteRegistry)
             g_spriteRegistry->LoadAtlases();
+    }
+
+    void InitEffects() override
+    {
+        if (g_effectManager)
+            g_effectManager->Init();
     }
 
     bool LoadFonts() override { return g_fontManager && g_fontManager->Load(); }

@@ -29,6 +29,7 @@ public:
     void MountContentFolders() override { log.push_back("mount"); }
     bool InitRenderer() override { return rendererStarts; }
     void LoadAtlases() override { log.push_back("atlases"); }
+    void InitEffects() override { log.push_back("effects"); }
     bool LoadFonts() override
     {
         log.push_back("fonts");
@@ -117,6 +118,7 @@ private:
         case ServiceId::Renderer: return "renderer";
         case ServiceId::TextureManager: return "textures";
         case ServiceId::ShaderRegistry: return "shaders";
+        case ServiceId::EffectManager: return "effects";
         case ServiceId::SpriteRegistry: return "sprites";
         case ServiceId::FontManager: return "fonts";
         case ServiceId::Audio: return "audio";

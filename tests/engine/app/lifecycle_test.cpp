@@ -6,15 +6,15 @@ using Log = std::vector<std::string>;
 TEST_F(LifecycleTest, InitCreatesTheServicesInOrder)
 {
     EXPECT_TRUE(app.Init());
-    EXPECT_EQ(Take(), (Log{"create profiles", "create files", "mount", "create strings", "create values",
-                           "create renderer", "create textures", "create shaders", "create sprites",
-                           "create fonts", "create audio"}));
+    EXPECT_EQ(Take(), (Log{"create profiles", "create files", "mount", "create strings",
+                           "create values", "create renderer", "create textures", "create shaders",
+                           "create effects", "create sprites", "create fonts", "create audio"}));
 }
 
 TEST_F(LifecycleTest, StartLoadsTheAtlasesUnlessTheRendererFails)
 {
     EXPECT_TRUE(app.Start());
-    EXPECT_EQ(Take(), (Log{"atlases"}));
+    EXPECT_EQ(Take(), (Log{"atlases", "effects"}));
     services.rendererStarts = false;
     EXPECT_FALSE(app.Start());
     EXPECT_EQ(Take(), Log{});
@@ -63,8 +63,9 @@ TEST_F(LifecycleTest, ShutdownLeavesReleasesAndDeletesInOrder)
     Step();
     Take();
     app.Shutdown();
-    EXPECT_EQ(Take(), (Log{"second leave", "first release", "second release", "delete fonts", "delete sprites",
-                           "delete textures", "delete shaders", "release device", "delete renderer", "delete audio", "delete values", "delete strings",
-                           "delete files", "delete profiles"}));
+    EXPECT_EQ(Take(), (Log{"second leave", "first release", "second release", "delete fonts",
+                           "delete sprites", "delete effects", "delete textures", "delete shaders",
+                           "release device", "delete renderer", "delete audio", "delete values",
+                           "delete strings", "delete files", "delete profiles"}));
     EXPECT_TRUE(app.IsQuit());
 }

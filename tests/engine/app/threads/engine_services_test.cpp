@@ -4,6 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/data/string_table.h"
 #include "engine/data/value_table.h"
+#include "engine/effects/effect_manager.h"
 #include "engine/files/file_system.h"
 #include "engine/files/player_profiles.h"
 #include "engine/render/renderer.h"
@@ -28,6 +29,7 @@ TEST(EngineServicesTest, InitMakesTheServicesAndShutdownDeletesThem)
     EXPECT_NE(g_renderer, nullptr);
     EXPECT_NE(g_textureManager, nullptr);
     EXPECT_NE(g_shaderRegistry, nullptr);
+    EXPECT_NE(g_effectManager, nullptr);
     EXPECT_NE(g_spriteRegistry, nullptr);
     EXPECT_NE(g_fontManager, nullptr);
     EXPECT_NE(g_audio, nullptr);
@@ -42,6 +44,7 @@ TEST(EngineServicesTest, InitMakesTheServicesAndShutdownDeletesThem)
     EXPECT_EQ(g_renderer, nullptr);
     EXPECT_EQ(g_textureManager, nullptr);
     EXPECT_EQ(g_shaderRegistry, nullptr);
+    EXPECT_EQ(g_effectManager, nullptr);
     EXPECT_EQ(g_spriteRegistry, nullptr);
     EXPECT_EQ(g_fontManager, nullptr);
     EXPECT_EQ(g_audio, nullptr);
