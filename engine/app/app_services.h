@@ -13,6 +13,7 @@ enum class ServiceId
 {
     PlayerProfiles,
     FileSystem,
+    GameSettings,
     StringTable,
     ValueTable,
     Renderer,
@@ -55,6 +56,8 @@ public:
     virtual bool LoadFonts() = 0;
     virtual void LoadStringTable(const char* name) = 0;
     virtual void LoadValueTable(const char* name) = 0;
+    // The game's own tables; false when one of them failed.
+    virtual bool LoadGameTables() = 0;
     // A string-table text; empty when the entry is missing.
     virtual std::u16string GetText(const char* name) = 0;
     virtual float GetFloatValue(const char* name, float fallback) = 0;

@@ -15,16 +15,17 @@ Application* g_application = nullptr;
 namespace {
 
 constexpr ServiceId kCreationOrder[] = {
-    ServiceId::StringTable,    ServiceId::ValueTable,     ServiceId::Renderer,
-    ServiceId::TextureManager, ServiceId::ShaderRegistry, ServiceId::EffectManager,
-    ServiceId::SpriteRegistry, ServiceId::FontManager,    ServiceId::Audio,
+    ServiceId::GameSettings,   ServiceId::StringTable,    ServiceId::ValueTable,
+    ServiceId::Renderer,       ServiceId::TextureManager, ServiceId::ShaderRegistry,
+    ServiceId::EffectManager,  ServiceId::SpriteRegistry, ServiceId::FontManager,
+    ServiceId::Audio,
 };
 
 constexpr ServiceId kDeletionOrder[] = {
     ServiceId::FontManager,    ServiceId::SpriteRegistry, ServiceId::EffectManager,
     ServiceId::TextureManager, ServiceId::ShaderRegistry, ServiceId::Renderer,
     ServiceId::Audio,          ServiceId::ValueTable,     ServiceId::StringTable,
-    ServiceId::FileSystem,     ServiceId::PlayerProfiles,
+    ServiceId::GameSettings,   ServiceId::FileSystem,     ServiceId::PlayerProfiles,
 };
 
 } // namespace
@@ -67,6 +68,8 @@ bool Application::LoadContent()
     m_services.LoadStringTable("strings");
     m_services.LoadValueTable("fonts");
     m_services.LoadStringTable("achivements");
+    if (!m_services.LoadGameTables())
+        return false;
 
     m_hasCursor = m_services.GetSpriteSize(AppSprite::Cursor, m_cursorWidth, m_cursorHeight);
     if (m_hasCursor) {

@@ -18,6 +18,8 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_registry.h"
 #include "engine/render/texture_manager.h"
+#include "world/game_settings.h"
+#include "world/game_tables.h"
 #include "world/profile_progress.h"
 
 namespace {
@@ -55,6 +57,7 @@ public:
             CreatePlayerProfiles(std::make_unique<ProfileProgress>());
             break;
         case ServiceId::FileSystem: CreateFileSystem(); break;
+        case ServiceId::GameSettings: CreateGameSettings(); break;
         case ServiceId::StringTable: CreateStringTable(); break;
         case ServiceId::ValueTable: CreateValueTable(); break;
         case ServiceId::Renderer: CreateRenderer(); break;
@@ -75,6 +78,7 @@ public:
         switch (id) {
         case ServiceId::PlayerProfiles: ::DeleteService(g_playerProfiles); break;
         case ServiceId::FileSystem: ::DeleteService(g_fileSystem); break;
+        case ServiceId::GameSettings: ::DeleteService(g_gameSettings); break;
         case ServiceId::StringTable: ::DeleteService(g_stringTable); break;
         case ServiceId::ValueTable: ::DeleteService(g_valueTable); break;
         case ServiceId::Renderer: ::DeleteService(g_renderer); break;
@@ -125,6 +129,8 @@ public:
         if (g_valueTable)
             g_valueTable->Load(name);
     }
+
+    bool LoadGameTables() override { return ::LoadGameTables(); }
 
     std::u16string GetText(const char* name) override
     {

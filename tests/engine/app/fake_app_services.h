@@ -37,6 +37,11 @@ public:
     }
     void LoadStringTable(const char* name) override { log.push_back(std::string("strings ") + name); }
     void LoadValueTable(const char* name) override { log.push_back(std::string("values ") + name); }
+    bool LoadGameTables() override
+    {
+        log.push_back("game tables");
+        return gameTablesLoad;
+    }
     std::u16string GetText(const char* name) override { return texts[name]; }
     float GetFloatValue(const char* name, float fallback) override
     {
@@ -95,6 +100,7 @@ public:
     std::vector<std::string> log;
     bool rendererStarts = true;
     bool fontsLoad = true;
+    bool gameTablesLoad = true;
     bool hasSprites = false;
     int heldKey = -1;
     Vec2 cursor;
@@ -113,6 +119,7 @@ private:
         switch (id) {
         case ServiceId::PlayerProfiles: return "profiles";
         case ServiceId::FileSystem: return "files";
+        case ServiceId::GameSettings: return "game settings";
         case ServiceId::StringTable: return "strings";
         case ServiceId::ValueTable: return "values";
         case ServiceId::Renderer: return "renderer";

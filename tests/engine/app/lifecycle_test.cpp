@@ -6,9 +6,10 @@ using Log = std::vector<std::string>;
 TEST_F(LifecycleTest, InitCreatesTheServicesInOrder)
 {
     EXPECT_TRUE(app.Init());
-    EXPECT_EQ(Take(), (Log{"create profiles", "create files", "mount", "create strings",
-                           "create values", "create renderer", "create textures", "create shaders",
-                           "create effects", "create sprites", "create fonts", "create audio"}));
+    EXPECT_EQ(Take(), (Log{"create profiles", "create files", "mount", "create game settings",
+                           "create strings", "create values", "create renderer", "create textures",
+                           "create shaders", "create effects", "create sprites", "create fonts",
+                           "create audio"}));
 }
 
 TEST_F(LifecycleTest, StartLoadsTheAtlasesUnlessTheRendererFails)
@@ -24,10 +25,19 @@ TEST_F(LifecycleTest, LoadContentLoadsTheSharedTablesAndTitle)
 {
     services.texts["title"] = u"Game";
     EXPECT_TRUE(app.LoadContent());
-    EXPECT_EQ(Take(), (Log{"strings strings", "values fonts", "strings achivements", "fonts"}));
+    EXPECT_EQ(Take(), (Log{"strings strings", "values fonts", "strings achivements", "game tables",
+                           "fonts"}));
     EXPECT_EQ(services.windowTitle, u"Game");
     services.fontsLoad = false;
     EXPECT_FALSE(app.LoadContent());
+
+    // A failing game table stops the loading before the title and fonts.
+    services.gameTablesLoad = false;
+    services.windowTitle = u"unset";
+    Take();
+    EXPECT_FALSE(app.LoadContent());
+    EXPECT_EQ(Take(), (Log{"strings strings", "values fonts", "strings achivements", "game tables"}));
+    EXPECT_EQ(services.windowTitle, u"unset");
 }
 
 TEST_F(LifecycleTest, CursorIsDrawnAtTheMouseOnlyWhenEnabled)
@@ -66,6 +76,6 @@ TEST_F(LifecycleTest, ShutdownLeavesReleasesAndDeletesInOrder)
     EXPECT_EQ(Take(), (Log{"second leave", "first release", "second release", "delete fonts",
                            "delete sprites", "delete effects", "delete textures", "delete shaders",
                            "release device", "delete renderer", "delete audio", "delete values",
-                           "delete strings", "delete files", "delete profiles"}));
+                           "delete strings", "delete game settings", "delete files", "delete profiles"}));
     EXPECT_TRUE(app.IsQuit());
 }

@@ -11,6 +11,7 @@
 #include "engine/render/shader_registry.h"
 #include "engine/render/sprite_registry.h"
 #include "engine/text/font_manager.h"
+#include "world/game_settings.h"
 #include "engine/render/texture_manager.h"
 
 // The real services (the music thread among them) are made by Init and gone after Shutdown; a service
@@ -24,6 +25,7 @@ TEST(EngineServicesTest, InitMakesTheServicesAndShutdownDeletesThem)
     EXPECT_TRUE(g_application->Init());
     EXPECT_NE(g_playerProfiles, nullptr);
     EXPECT_NE(g_fileSystem, nullptr);
+    EXPECT_NE(g_gameSettings, nullptr);
     EXPECT_EQ(g_stringTable, early);
     EXPECT_NE(g_valueTable, nullptr);
     EXPECT_NE(g_renderer, nullptr);
@@ -39,6 +41,7 @@ TEST(EngineServicesTest, InitMakesTheServicesAndShutdownDeletesThem)
     EXPECT_EQ(g_application, nullptr);
     EXPECT_EQ(g_playerProfiles, nullptr);
     EXPECT_EQ(g_fileSystem, nullptr);
+    EXPECT_EQ(g_gameSettings, nullptr);
     EXPECT_EQ(g_stringTable, nullptr);
     EXPECT_EQ(g_valueTable, nullptr);
     EXPECT_EQ(g_renderer, nullptr);
