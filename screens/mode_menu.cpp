@@ -129,6 +129,9 @@ bool ModeMenu::Load()
 {
     if (!Mode::Load())
         return true;
+    // The menu's own texts; entries of the shared table loaded earlier win.
+    if (g_stringTable)
+        g_stringTable->Load("menu_strings");
     m_controls.LoadLayout("menu", false);
     // The quit question has no third button.
     QuitQuestion()->SetChild3Visible(false);

@@ -1,0 +1,118 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/data/string_table.h"
+#include "engine/files/file_system.h"
+#include "engine/gui/gui_button.h"
+#include "engine/gui/gui_check_box.h"
+#include "engine/gui/gui_control_list.h"
+#include "engine/gui/gui_input_line.h"
+#include "engine/gui/gui_list_box.h"
+#include "engine/gui/gui_ok_dialog.h"
+#include "engine/gui/gui_slider.h"
+#include "engine/gui/gui_text.h"
+#include "engine/gui/gui_yes_no_dialog.h"
+#include "screens/menu_choice_dlgs.h"
+#include "screens/menu_dlg_child.h"
+#include "screens/mode_menu.h"
+#include "screens/player_dlg.h"
+#include "screens/player_name_dlg.h"
+#include "screens/settings_dlg.h"
+
+namespace {
+
+// The demo content's layouts of the title menu, read from the sources.
+class DemoLayoutsTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CreateFileSystem();
+        g_fileSystem->Mount(KALVERIN_CONTENT_SOURCE_DIR);
+        CreateStringTable();
+        ASSERT_TRUE(g_stringTable->Load("strings"));
+        ASSERT_TRUE(g_stringTable->Load("menu_strings"));
+    }
+
+    void TearDown() override
+    {
+        delete g_stringTable;
+        delete g_fileSystem;
+    }
+
+    // Every button there is, with a caption.
+    static void ExpectButtons(GUIControlList& list, const std::vector<int>& ids)
+    {
+        for (int id : ids) {
+            SCOPED_TRACE(id);
+            const auto* button = dynamic_cast<const GUIButton*>(list.FindById(id));
+            ASSERT_NE(button, nullptr);
+            EXPECT_FALSE(button->GetCaption().empty());
+        }
+    }
+};
+
+TEST_F(DemoLayoutsTest, MenuHasItsButtonsAndThePlayerFrame)
+{
+    GUIControlList list;
+    list.LoadLayout("menu", false);
+    ExpectButtons(list, {kMenuPlay, kMenuQuit, kMenuMore, kMenuCredits, kMenuRate});
+    EXPECT_NE(dynamic_cast<GUIButton*>(list.FindById(kMenuPlayer)), nullptr);
+    EXPECT_NE(list.FindById(kMenuPlayerFrame), nullptr);
+}
+
+TEST_F(DemoLayoutsTest, DialogsHaveTheControlsTheMenuAnswersTo)
+{
+    SettingsDlg settings;
+    EXPECT_NE(settings.GetEffectsSlider(), nullptr);
+    EXPECT_NE(settings.GetMusicSlider(), nullptr);
+    for (int id : {SettingsDlg::kOwnCursor, SettingsDlg::kFullScreen, SettingsDlg::kTipsOff})
+        EXPECT_NE(FindDialogChild<GUICheckBox>(settings, id), nullptr) << id;
+    ExpectButtons(settings.GetChildren(), {SettingsDlg::kClose});
+
+    PlayerDlg players;
+    EXPECT_NE(players.GetList(), nullptr);
+    ExpectButtons(players.GetChildren(), {PlayerDlg::kSelect, PlayerDlg::kCancel,
+                                          PlayerDlg::kNewPlayer, PlayerDlg::kDeletePlayer});
+
+    PlayerNameDlg name;
+    EXPECT_NE(name.GetInput(), nullptr);
+    ExpectButtons(name.GetChildren(), {PlayerNameDlg::kConfirm, 3});
+
+    MenuPopupDlg popup;
+    ExpectButtons(popup.GetChildren(),
+                  {MenuPopupDlg::kSettings, MenuPopupDlg::kCredits, MenuPopupDlg::kRestart, 3});
+
+    // Escape cannot close it: both difficulties must be there.
+    DiffSelDlg difficulty;
+    ExpectButtons(difficulty.GetChildren(), {DiffSelDlg::kRelaxed, 2});
+
+    RateDlg rate;
+    ExpectButtons(rate.GetChildren(), {1});
+}
+
+TEST_F(DemoLayoutsTest, MessageBoxesShowTheirTextAndButtons)
+{
+    GUIYesNoDialog* question = GUIYesNoDialog::Create(u"Quit?");
+    ExpectButtons(question->GetChildren(), {1, 2, 3});
+    ASSERT_NE(question->GetTextControl(), nullptr);
+    EXPECT_EQ(static_cast<GUIText*>(question->GetTextControl())->GetText(), u"Quit?");
+    delete question;
+
+    GUIOkDialog* box = GUIOkDialog::Create(u"Hello");
+    ExpectButtons(box->GetChildren(), {1});
+    EXPECT_NE(box->GetTextControl(), nullptr);
+    delete box;
+}
+
+TEST_F(DemoLayoutsTest, MenuTextsExist)
+{
+    for (const char* key : {"welcome_user", "change_player", "really_exit", "continue_saved_game",
+                            "restart_confirm", "replay_warning", "player_exists", "player_create",
+                            "are_you_sure"})
+        EXPECT_FALSE(g_stringTable->GetByAsciiKey(key).empty()) << key;
+}
+
+} // namespace
