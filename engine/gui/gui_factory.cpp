@@ -4,9 +4,19 @@
 
 #include "engine/data/xml_document.h"
 #include "engine/gui/gui_ani_pic.h"
+#include "engine/gui/gui_button.h"
+#include "engine/gui/gui_check_box.h"
 #include "engine/gui/gui_hint.h"
+#include "engine/gui/gui_input_line.h"
 #include "engine/gui/gui_layout.h"
+#include "engine/gui/gui_list_box.h"
+#include "engine/gui/gui_particles.h"
 #include "engine/gui/gui_pic.h"
+#include "engine/gui/gui_progress_bar.h"
+#include "engine/gui/gui_rotator.h"
+#include "engine/gui/gui_round_progress.h"
+#include "engine/gui/gui_scissor.h"
+#include "engine/gui/gui_slider.h"
 #include "engine/gui/gui_text.h"
 #include "engine/gui/gui_tile_pic.h"
 #include "engine/gui/gui_tile_x_pic.h"
@@ -23,11 +33,21 @@ struct FactoryEntry
 };
 
 constexpr FactoryEntry kFactory[] = {
+    {"button", &GUIButton::GUIButtonFromXml},
     {"pic", &GUIPic::GUIPicFromXml},
     {"text", &GUIText::GUITextFromXml},
+    {"progress", &GUIProgressBar::GUIProgressBarFromXml},
+    {"round", &GUIRoundProgress::GUIRoundProgressFromXml},
     {"tilepic", &GUITilePic::GUITilePicFromXml},
     {"tilexpic", &GUITileXPic::GUITileXPicFromXml},
+    {"slider", &GUISlider::GUISliderFromXml},
+    {"checkbox", &GUICheckBox::GUICheckBoxFromXml},
     {"hint", &GUIHint::GUIHintFromXml},
+    {"particles", &GUIParticles::GUIParticlesFromXml},
+    {"listbox", &GUIListbox::GUIListboxFromXml},
+    {"input", &GUIInputLine::GUIInputLineFromXml},
+    {"scissor", &GUIScissor::GUIScissorFromXml},
+    {"rotator", &GUIRotator::GUIRotatorFromXml},
     {"anipic", &GUIAniPic::GUIAniPicFromXml},
 };
 
