@@ -7,6 +7,8 @@
 #   *.pic   picture manifest -> <name>.<ext> (or _<name>_comp.<ext>), contentgen
 #   *.font  font manifest    -> <name>.fnt and <name>_0.png, fontgen
 #   *.snd   sound manifest   -> <name>.ogg, contentgen
+#   effects/**/*.xml  effect description -> <name>.pyro, effectgen (remade
+#           when a picture beside it changes)
 #   other   copied as it is (CMakeLists.txt, README.md and dot-files are left out)
 # Each file is made by its own rule, so a rebuild remakes only what changed.
 
@@ -140,6 +142,16 @@ function(kalverin_game_content target)
         COMMAND contentgen sound ${src} ${out}
         DEPENDS ${src} contentgen
         COMMENT "Sound ${name}.ogg" VERBATIM)
+    elseif(folder STREQUAL "content" AND rel MATCHES "^effects/.*\\.xml$")
+      get_filename_component(name ${rel} NAME_WLE)
+      get_filename_component(src_dir ${src} DIRECTORY)
+      file(GLOB frames CONFIGURE_DEPENDS ${src_dir}/*.png)
+      set(out ${dest_dir}/${name}.pyro)
+      add_custom_command(OUTPUT ${out}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${dest_dir}
+        COMMAND effectgen ${src} ${out}
+        DEPENDS ${src} ${frames} effectgen
+        COMMENT "Effect ${name}.pyro" VERBATIM)
     else()
       set(out ${G_OUTPUT}/${folder}/${dest_rel_${rel}})
       add_custom_command(OUTPUT ${out}
