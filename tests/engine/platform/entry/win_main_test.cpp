@@ -1,6 +1,8 @@
 #include "engine/platform/entry/win_main.h"
 
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include <SDL.h>
 
@@ -22,6 +24,36 @@ int RunWinMain(std::initializer_list<const char*> arguments)
     return WinMain(static_cast<int>(argv.size()), argv.data());
 }
 
+// Asks the running game to close, as the window manager would, until the
+// run has ended (at most about 30 seconds). SDL's event queue takes events
+// from any thread.
+class CloseRequests
+{
+public:
+    CloseRequests()
+        : m_thread([this] {
+              for (int i = 0; i < 600 && !m_done.load(); ++i) {
+                  if (SDL_WasInit(SDL_INIT_EVENTS) != 0) {
+                      SDL_Event quit = {};
+                      quit.type = SDL_QUIT;
+                      SDL_PushEvent(&quit);
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+              }
+          })
+    {
+    }
+    ~CloseRequests()
+    {
+        m_done.store(true);
+        m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_done{false};
+    std::thread m_thread;
+};
+
 }  // namespace
 
 TEST(WinMain, SecondInstanceEndsAtOnceWithZero)
@@ -35,9 +67,14 @@ TEST(WinMain, SecondInstanceEndsAtOnceWithZero)
     EXPECT_EQ(g_application, nullptr);
 }
 
-TEST(WinMain, WithoutAFirstScreenRunsAndEndsCleanly)
+TEST(WinMain, RunsUntilClosedAndEndsCleanly)
 {
-    EXPECT_EQ(RunWinMain({"kalverin", "/wn", "/16x9"}), 0);
+    int status = -1;
+    {
+        CloseRequests closing;
+        status = RunWinMain({"kalverin", "/wn", "/16x9"});
+    }
+    EXPECT_EQ(status, 0);
     EXPECT_TRUE(std::filesystem::is_directory(GetSaveFolder()));
     EXPECT_EQ(g_application, nullptr);
     EXPECT_EQ(GetMainWindow(), nullptr);
