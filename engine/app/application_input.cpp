@@ -33,9 +33,11 @@ void Application::OnInput(int type, int parameter)
     }
     if (type == kEventCharacter) {
         StoreTypedCharacter(parameter);
-        if (TypedWordMatches(m_cheatWord.c_str()))
+        if (TypedWordMatches(m_cheatWord.c_str())) {
             m_cheatMode = !m_cheatMode;
-        else if (TypedWordMatches(m_frameRateWord.c_str()))
+            if (m_currentMode)
+                m_currentMode->ShowNotice(m_services.GetText(m_cheatMode ? "cheat_mode_on" : "cheat_mode_off"));
+        } else if (TypedWordMatches(m_frameRateWord.c_str()))
             m_frameRateShown = !m_frameRateShown;
     }
     if (m_currentMode && m_fadeKind == kFadeNone && !m_pendingMode)

@@ -2,6 +2,19 @@
 
 #include "engine/app/application.h"
 #include "engine/app/background_texture_load.h"
+#include "engine/data/value_table.h"
+#include "engine/gui/gui_easing.h"
+#include "engine/gui/gui_one_shot_changers.h"
+#include "engine/gui/gui_text.h"
+#include "engine/gui/gui_value_changers.h"
+
+namespace {
+
+constexpr float kNoticeSeconds = 1.2f;
+constexpr float kNoticeGrowth = 1.4f;
+constexpr int kDurationMode = 1;
+
+} // namespace
 
 bool Mode::Load()
 {
@@ -24,6 +37,7 @@ void Mode::Draw()
 void Mode::Release()
 {
     m_controls.Clear();
+    m_notice = nullptr;
 }
 
 void Mode::OnFadeDone(int) {}
@@ -68,4 +82,25 @@ void Mode::GoTo(Mode* next)
 void Mode::AddControl(GUIControl* control)
 {
     m_controls.Add(control);
+}
+
+void Mode::ShowNotice(const std::u16string& text)
+{
+    const float size = g_valueTable ? g_valueTable->GetFloat("fs_common_info", 20.0f) : 20.0f;
+    const int font = g_valueTable ? g_valueTable->GetInt("ft_common_info", 0) : 0;
+    if (!m_notice) {
+        m_notice = new GUIText(0, -512.0f, -270.0f, 1024.0f, 20.0f, font, size);
+        m_notice->SetAlign(1);
+        m_notice->SetColour(0xFFFFFFFFu);
+        AddControl(m_notice);
+    }
+    m_notice->ClearChangers();
+    auto* grow = new FontSizeChanger(kDurationMode, kNoticeSeconds);
+    grow->SetRange(size, kNoticeGrowth * size);
+    grow->SetEasing(EaseIdentity);
+    grow->SetBlocking(true);
+    m_notice->AddChanger(grow);
+    m_notice->AddChanger(new VisibleChanger);
+    m_notice->SetVisible(true);
+    m_notice->SetText(text);
 }

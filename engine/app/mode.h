@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include "engine/gui/gui_control_list.h"
 
 class GUIControl;
+class GUIText;
 
 // Base class of every screen. The application drives the current screen
 // through the virtual operations below; the base gives loading once, the
@@ -43,6 +46,10 @@ public:
     void GoTo(Mode* next);
     // Appends a control on top; the list owns it.
     void AddControl(GUIControl* control);
+    // A short line near the bottom of the screen: it shows at once, grows to
+    // 1.4 times its size over 1.2 seconds and disappears. A new notice
+    // replaces the text and starts again.
+    void ShowNotice(const std::u16string& text);
 
     Mode* GetNextMode() const { return m_nextMode; }
     bool IsLoaded() const { return m_loaded; }
@@ -52,4 +59,5 @@ protected:
     bool m_loaded = false;
     Mode* m_nextMode = nullptr;
     GUIControlList m_controls;
+    GUIText* m_notice = nullptr;  // in m_controls once made
 };

@@ -1,5 +1,7 @@
 #include "tests/engine/app/app_fixture.h"
 
+#include "engine/gui/gui_text.h"
+
 namespace {
 
 class InputTest : public AppFixture
@@ -67,8 +69,18 @@ TEST_F(InputTest, LettersTypedBeforeAScreenChangeDoNotCount)
 
 TEST_F(InputTest, CheatWordTogglesCheatModeAndWordsAreSettings)
 {
+    services.texts["cheat_mode_on"] = u"Cheats on";
+    services.texts["cheat_mode_off"] = u"Cheats off";
     Type(u"plomvi");
     EXPECT_TRUE(app.IsCheatMode());
+    const std::vector<GUIControl*>& controls = first.GetControls().GetControls();
+    ASSERT_EQ(controls.size(), 1u) << "the notice";
+    EXPECT_EQ(static_cast<GUIText*>(controls[0])->GetText(), u"Cheats on");
+    Type(u"plomvi");
+    EXPECT_FALSE(app.IsCheatMode());
+    ASSERT_EQ(controls.size(), 1u);
+    EXPECT_EQ(static_cast<GUIText*>(controls[0])->GetText(), u"Cheats off");
+    Type(u"plomvi");
     app.SetTypedWords("abc", "xy");
     Type(u"plomvi");
     EXPECT_TRUE(app.IsCheatMode());

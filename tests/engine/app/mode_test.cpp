@@ -1,6 +1,7 @@
 #include "tests/engine/app/app_fixture.h"
 
 #include "engine/gui/gui_control.h"
+#include "engine/gui/gui_text.h"
 
 namespace {
 
@@ -100,4 +101,27 @@ TEST_F(ModeTest, ControlsAreUpdatedDrawnFedAndReleased)
     app.Shutdown();
     EXPECT_EQ(deletions, 1);
     EXPECT_TRUE(screen.GetControls().GetControls().empty());
+}
+
+TEST_F(ModeTest, NoticeGrowsFromItsBaseSizeThenHidesAndANewOneStartsAgain)
+{
+    PlainMode screen;
+    GUIControlList& list = screen.GetControls();
+    screen.ShowNotice(u"first");
+    ASSERT_EQ(list.GetControls().size(), 1u);
+    auto* notice = static_cast<GUIText*>(list.GetControls()[0]);
+    EXPECT_TRUE(notice->IsVisible());
+    EXPECT_FLOAT_EQ(notice->GetFontSize(), 20.0f) << "the size without value-table entries";
+    list.Update(600.0f);
+    EXPECT_NEAR(notice->GetFontSize(), 24.0f, 0.01f);
+
+    screen.ShowNotice(u"second");
+    ASSERT_EQ(list.GetControls().size(), 1u) << "one notice control";
+    EXPECT_EQ(notice->GetText(), u"second");
+    EXPECT_FLOAT_EQ(notice->GetFontSize(), 20.0f) << "starts again from the base size";
+    list.Update(1200.0f);
+    EXPECT_FLOAT_EQ(notice->GetFontSize(), 28.0f);
+    EXPECT_TRUE(notice->IsVisible());
+    list.Update(16.0f);
+    EXPECT_FALSE(notice->IsVisible());
 }
