@@ -14,9 +14,10 @@
 #include "engine/render/sprite_registry.h"
 #include "engine/render/texture_manager.h"
 #include "engine/text/format.h"
+#include "screens/mode_menu.h"
 #include "screens/mode_splash_content.h"
 
-ModeSplash g_modeSplash;
+ModeSplash g_modeSplash(EnginePreloadTarget(), &g_modeMenu);
 
 namespace {
 
