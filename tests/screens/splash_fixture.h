@@ -8,34 +8,29 @@
 #include <string>
 #include <vector>
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/app/application.h"
 #include "engine/data/string_table.h"
 #include "engine/data/value_table.h"
 #include "engine/files/file_system.h"
-#include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_manager.h"
 #include "tests/engine/app/fake_app_services.h"
 #include "tests/engine/app/recording_mode.h"
+#include "tests/support/gl_test_window.h"
 #include "tools/imagelib/png_writer.h"
 
 // The splash screen's world: a GL renderer in a small window, the texture
 // manager, a file system over a fresh "content" folder, empty tables, and an
 // application over fake services and a hand-moved clock, with a recording
 // screen standing in for the title menu.
-class SplashFixture : public testing::Test
+class SplashFixture : public GlWindowTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        ASSERT_TRUE(CreateMainWindow(64, 48, false));
-        CreateRenderer();
-        ASSERT_TRUE(g_renderer->Init(false));
-        CreateTextureManager();
+        ASSERT_NO_FATAL_FAILURE(GlWindowTest::SetUp());
         std::string pattern = (std::filesystem::temp_directory_path() / "kalverin-splash.XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         m_root = pattern;
@@ -46,11 +41,8 @@ protected:
     {
         m_values.reset();
         m_strings.reset();
-        delete g_textureManager;
+        GlWindowTest::TearDown();
         m_files.reset();
-        delete g_renderer;
-        DestroyMainWindow();
-        SDL_Quit();
         std::filesystem::remove_all(m_root);
     }
 

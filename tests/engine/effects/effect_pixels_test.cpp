@@ -1,16 +1,14 @@
 #include "engine/effects/particle_effect.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/effects/particle_library.h"
 #include "engine/effects/pyro_binding_graphics.h"
 #include "engine/effects/pyro_file.h"
 #include "engine/platform/render_device_gl.h"
-#include "engine/platform/window.h"
 #include "engine/render/renderer.h"
-#include "engine/render/texture_manager.h"
 #include "tests/engine/effects/effect_fixture.h"
+#include "tests/support/gl_test_window.h"
 
 namespace {
 
@@ -19,28 +17,21 @@ constexpr int kHeight = 768;
 
 // The renderer on the GL device in a 1024 x 768 window, the scene cleared
 // to a colour before each effect is drawn.
-class EffectPixelsTest : public testing::Test
+class EffectPixelsTest : public GlWindowTest
 {
 protected:
+    EffectPixelsTest() : GlWindowTest(kWidth, kHeight) {}
+
     void SetUp() override
     {
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        CreateRenderer();
-        g_renderer->SetAspectMode(kAspect4x3);
-        ASSERT_TRUE(CreateMainWindow(kWidth, kHeight, false));
-        ASSERT_TRUE(g_renderer->Init(false));
-        CreateTextureManager();
+        ASSERT_NO_FATAL_FAILURE(GlWindowTest::SetUp());
         ASSERT_TRUE(library.Init(&graphics));
     }
 
     void TearDown() override
     {
         library.Shutdown();
-        delete g_textureManager;
-        g_renderer->ReleaseDevice();
-        delete g_renderer;
-        DestroyMainWindow();
-        SDL_Quit();
+        GlWindowTest::TearDown();
     }
 
     // One still particle of 20 units, the colour given, at screen (x, y)

@@ -4,16 +4,15 @@
 #include <string>
 #include <vector>
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/files/file_system.h"
 #include "engine/gui/gui_control_list.h"
 #include "engine/platform/render_device_gl.h"
-#include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_registry.h"
 #include "engine/render/texture_manager.h"
+#include "tests/support/gl_test_window.h"
 
 namespace {
 
@@ -107,17 +106,14 @@ void MakeTexture(const std::string& name, int w, int h, F texel)
               nullptr);
 }
 
-class GoldenImageTest : public testing::Test
+class GoldenImageTest : public GlWindowTest
 {
 protected:
+    GoldenImageTest() : GlWindowTest(kWidth, kHeight) {}
+
     void SetUp() override
     {
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        CreateRenderer();
-        g_renderer->SetAspectMode(kAspect4x3);
-        ASSERT_TRUE(CreateMainWindow(kWidth, kHeight, false));
-        ASSERT_TRUE(g_renderer->Init(false));
-        CreateTextureManager();
+        ASSERT_NO_FATAL_FAILURE(GlWindowTest::SetUp());
         CreateSpriteRegistry();
         std::string pattern = (std::filesystem::temp_directory_path() / "goldenXXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -131,12 +127,8 @@ protected:
     {
         m_list.Clear();
         delete g_spriteRegistry;
-        delete g_textureManager;
+        GlWindowTest::TearDown();
         delete g_fileSystem;
-        g_renderer->ReleaseDevice();
-        delete g_renderer;
-        DestroyMainWindow();
-        SDL_Quit();
         std::filesystem::remove_all(m_folder);
     }
 

@@ -6,40 +6,32 @@
 #include <string>
 #include <vector>
 
-#include <SDL.h>
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include "engine/files/file_system.h"
-#include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_manager.h"
 #include "tests/engine/render_textures/test_pictures.h"
+#include "tests/support/gl_test_window.h"
 
 // The texture manager over the GL device in a small window and a file
 // system mounted on a fresh folder. Files are written before Mount.
-class TextureManagerTest : public testing::Test
+class TextureManagerTest : public GlWindowTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        ASSERT_TRUE(CreateMainWindow(64, 48, false));
-        CreateRenderer();
-        ASSERT_TRUE(g_renderer->Init(false));
+        ASSERT_NO_FATAL_FAILURE(GlWindowTest::SetUp());
         std::string pattern = (std::filesystem::temp_directory_path() / "texturesXXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         m_folder = pattern;
-        CreateTextureManager();
     }
 
     void TearDown() override
     {
-        delete g_textureManager;
+        GlWindowTest::TearDown();
         delete g_fileSystem;
-        delete g_renderer;
-        DestroyMainWindow();
-        SDL_Quit();
         std::filesystem::remove_all(m_folder);
     }
 

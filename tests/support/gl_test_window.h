@@ -1,0 +1,20 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+// A hidden window of the given size with a GL context, the renderer on the
+// GL device over it, and the texture manager. A derived fixture's SetUp
+// calls this SetUp first (under ASSERT_NO_FATAL_FAILURE); its TearDown
+// frees what draws through the texture manager, then calls this TearDown.
+class GlWindowTest : public testing::Test
+{
+protected:
+    explicit GlWindowTest(int width = 64, int height = 48) : m_width(width), m_height(height) {}
+
+    void SetUp() override;
+    void TearDown() override;
+
+private:
+    int m_width;
+    int m_height;
+};
