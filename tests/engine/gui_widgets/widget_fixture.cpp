@@ -1,13 +1,7 @@
 #include "tests/engine/gui_widgets/widget_fixture.h"
 
-#include <cstdlib>
-#include <fstream>
-
-#include "engine/files/file_system.h"
 #include "engine/platform/input_event.h"
 #include "engine/render/renderer.h"
-#include "engine/render/sprite_registry.h"
-#include "engine/render/texture_manager.h"
 #include "engine/text/font_manager.h"
 #include "tests/engine/render/recording_render_device.h"
 #include "tools/imagelib/png_writer.h"
@@ -53,9 +47,8 @@ std::string FixtureFont()
 
 void WidgetTest::SetUp()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "widgetsXXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
+    device = new RecordingRenderDevice();
+    services = std::make_unique<FontServices>();
     for (const Picture& picture : kPictures) {
         RgbaImage image(picture.width, picture.height);
         for (int y = 0; y < picture.height; ++y)
@@ -65,12 +58,6 @@ void WidgetTest::SetUp()
         Write(std::string(picture.name) + ".png", std::string(png.begin(), png.end()));
     }
     Write("font1.fnt", FixtureFont());
-    device = new RecordingRenderDevice();
-    CreateRenderer();
-    ASSERT_TRUE(g_renderer->Init(false));
-    CreateTextureManager();
-    CreateSpriteRegistry();
-    CreateFontManager();
     app = new Application(appServices, clock);
     app->SetMode(&screen, false);
 }
@@ -78,24 +65,17 @@ void WidgetTest::SetUp()
 void WidgetTest::TearDown()
 {
     delete app;
-    delete g_fontManager;
-    delete g_spriteRegistry;
-    delete g_textureManager;
-    delete g_fileSystem;
-    g_renderer->ReleaseDevice();
-    delete g_renderer;
-    std::filesystem::remove_all(folder);
+    services.reset();
 }
 
 void WidgetTest::Write(const std::string& file, const std::string& text) const
 {
-    std::ofstream(folder / file, std::ios::binary) << text;
+    services->Write(file, text);
 }
 
 void WidgetTest::Mount()
 {
-    CreateFileSystem();
-    g_fileSystem->Mount(folder.string());
+    services->Mount();
     ASSERT_TRUE(g_fontManager->LoadFont("font1"));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +12,7 @@
 #include "engine/data/xml_document.h"
 #include "engine/gui/gui_control_list.h"
 #include "tests/engine/app/fake_app_services.h"
+#include "tests/engine/text_fonts/font_fixture.h"
 
 class RecordingRenderDevice;
 
@@ -53,7 +54,7 @@ protected:
     // A document whose current element is the first top-level element.
     XmlDocument& Element(const std::string& xml);
 
-    std::filesystem::path folder;
+    std::unique_ptr<FontServices> services;
     RecordingRenderDevice* device = nullptr;  // owned by the renderer
     FakeAppServices appServices;
     FakeClock clock;
