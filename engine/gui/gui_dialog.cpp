@@ -6,6 +6,7 @@
 #include "engine/data/xml_document.h"
 #include "engine/gui/gui_alpha.h"
 #include "engine/gui/gui_factory.h"
+#include "engine/gui/gui_layout_loader.h"
 #include "engine/gui/gui_pic.h"
 #include "engine/gui/gui_rect.h"
 #include "engine/gui/gui_value_changers.h"
@@ -84,18 +85,13 @@ void GUIDialog::LoadBaseLayout(std::string_view name)
 
 void GUIDialog::LoadBaseControls(XmlDocument& doc)
 {
-    const XmlElement* root = doc.FirstChild(nullptr, "controls");
-    if (!root)
-        return;
-    for (XmlElement* element = doc.FirstChild(root, nullptr); element;
-         element = XmlDocument::NextSibling(element, nullptr)) {
-        doc.SetCurrent(element);
+    ForEachLayoutElement(doc, [&] {
         GUIControl* control = CreateControlFromXml(doc, m_baseControl);
         if (!control)
-            continue;
+            return;
         m_children.Add(control);
         if (m_baseControl)
-            continue;
+            return;
         if (control->GetId() < 0) {
             // A frame: the dialog rect grown by the control's own size.
             const Rect& own = control->GetRect();
@@ -106,7 +102,7 @@ void GUIDialog::LoadBaseControls(XmlDocument& doc)
             m_baseControl = control;
             control->SetRect(m_rect);
         }
-    }
+    });
 }
 
 void GUIDialog::Show(int fadeMilliseconds)
