@@ -5,9 +5,9 @@
 
 #include "engine/data/xml_document.h"
 #include "engine/gui/gui_alpha.h"
+#include "engine/gui/gui_layout_values.h"
 #include "engine/gui/gui_tile_pic.h"
 #include "engine/render/renderer.h"
-#include "engine/render/sprite_registry.h"
 
 namespace {
 
@@ -34,9 +34,7 @@ GUIHint::GUIHint(const XmlDocument& doc, const GUIControl* parent) : GUIText(doc
                                                 std::fabs(m_rect.x1 - m_rect.x2),
                                                 std::fabs(m_rect.y1 - m_rect.y2), tileMode, nullptr);
     m_countdown = doc.GetFloat("time", 0.0f);
-    const std::string sprite = doc.GetString("spr");
-    if (!sprite.empty() && g_spriteRegistry)
-        SetSprite(g_spriteRegistry->Get(sprite));
+    SetSprite(ReadLayoutSprite(doc, "spr"));
 }
 
 GUIControl* GUIHint::GUIHintFromXml(const XmlDocument& doc, const GUIControl* parent)

@@ -5,14 +5,13 @@
 #include "engine/data/xml_document.h"
 #include "engine/gui/gui_alpha.h"
 #include "engine/gui/gui_layout.h"
+#include "engine/gui/gui_layout_values.h"
 #include "engine/gui/gui_random_changers.h"
 #include "engine/gui/gui_rect.h"
 #include "engine/gui/gui_scroll_changer.h"
 #include "engine/gui/gui_turn.h"
 #include "engine/render/renderer.h"
-#include "engine/render/shader_registry.h"
 #include "engine/render/sprite.h"
-#include "engine/render/sprite_registry.h"
 
 namespace {
 
@@ -41,11 +40,8 @@ GUIPic::GUIPic(const XmlDocument& doc, const GUIControl* parent)
 {
     m_tag = doc.GetInt("tag", 0);
     m_angle = doc.GetFloat("angle", 0.0f);
-    const std::string sprite = doc.GetString("spr");
-    if (!sprite.empty() && g_spriteRegistry)
-        m_sprite = g_spriteRegistry->Get(sprite);
-    if (g_shaderRegistry)
-        m_shader = g_shaderRegistry->Get(doc.GetString("shader"));
+    m_sprite = ReadLayoutSprite(doc, "spr");
+    m_shader = ReadLayoutShader(doc);
     LayoutPlacement placement = ReadLayoutPlacement(doc, parent);
     if (HasTexturedSprite())
         PlaceFromXml(doc, placement, m_sprite->m_width, -m_sprite->m_height);

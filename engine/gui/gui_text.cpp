@@ -8,10 +8,10 @@
 #include "engine/data/xml_document.h"
 #include "engine/gui/gui_alpha.h"
 #include "engine/gui/gui_layout.h"
+#include "engine/gui/gui_layout_values.h"
 #include "engine/platform/file_version.h"
 #include "engine/platform/user_name.h"
 #include "engine/render/renderer.h"
-#include "engine/render/shader_registry.h"
 #include "engine/text/font_manager.h"
 #include "engine/text/format.h"
 #include "engine/text/utf.h"
@@ -75,8 +75,7 @@ GUIText::GUIText(const XmlDocument& doc, const GUIControl* parent)
     : GUIText(doc.GetInt("id", 0), 0.0f, 0.0f, 0.0f, 0.0f, 0, 20.0f)
 {
     m_tag = doc.GetInt("tag", 0);
-    if (g_shaderRegistry)
-        m_shader = g_shaderRegistry->Get(doc.GetString("shader"));
+    m_shader = ReadLayoutShader(doc);
     m_font = doc.GetInt("font", 0);
     m_fontSize = ReadFontSize(doc);
     m_align = doc.GetInt("align", 1);
@@ -85,7 +84,7 @@ GUIText::GUIText(const XmlDocument& doc, const GUIControl* parent)
     const std::string key = doc.GetString("text");
     if (!key.empty())
         GUIText::SetText(g_stringTable ? g_stringTable->GetByAsciiKey(key) : std::u16string());
-    m_colour = static_cast<uint32_t>(doc.GetHex("color", static_cast<int>(kDefaultTextColour)));
+    m_colour = ReadLayoutColour(doc, "color", kDefaultTextColour);
     const std::string flags = doc.GetString("flags");
     if (HasLetter(flags, 'v') || HasLetter(flags, 'u') || HasLetter(flags, 'l'))
         GUIText::SetText(FlaggedText(doc, m_text));
