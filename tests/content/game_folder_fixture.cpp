@@ -4,14 +4,11 @@
 
 #include <vector>
 
-#include <SDL.h>
 #include <epoxy/gl.h>
 
 #include "engine/data/string_table.h"
 #include "engine/data/value_table.h"
 #include "engine/files/file_system.h"
-#include "engine/platform/window.h"
-#include "engine/render/renderer.h"
 #include "engine/render/sprite_registry.h"
 #include "engine/render/texture_manager.h"
 #include "engine/text/font_manager.h"
@@ -20,17 +17,12 @@ void GameFolderTest::StartServices(const std::filesystem::path& folder)
 {
     m_previous = std::filesystem::current_path();
     std::filesystem::current_path(folder);
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    ASSERT_TRUE(CreateMainWindow(64, 48, false));
-    m_windowOpen = true;
-    CreateRenderer();
-    ASSERT_TRUE(g_renderer->Init(false));
+    ASSERT_NO_FATAL_FAILURE(GlWindowTest::SetUp());
     CreateFileSystem();
     g_fileSystem->Mount("content");
     g_fileSystem->Mount("music");
     CreateStringTable();
     CreateValueTable();
-    CreateTextureManager();
     CreateSpriteRegistry();
     g_spriteRegistry->LoadAtlases();
     CreateFontManager();
@@ -40,14 +32,10 @@ void GameFolderTest::TearDown()
 {
     delete g_fontManager;
     delete g_spriteRegistry;
-    delete g_textureManager;
+    GlWindowTest::TearDown();
     delete g_valueTable;
     delete g_stringTable;
     delete g_fileSystem;
-    delete g_renderer;
-    if (m_windowOpen)
-        DestroyMainWindow();
-    SDL_Quit();
     if (!m_previous.empty())
         std::filesystem::current_path(m_previous);
 }

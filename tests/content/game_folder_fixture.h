@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/gl_test_window.h"
+
 // The content services over the GL device in a small window, with a game
 // folder as the working directory: "content" and "music" mounted as the
 // game mounts them, then the texture manager, sprite registry (atlases
 // loaded), font manager and the string and value tables.
-class GameFolderTest : public testing::Test
+class GameFolderTest : public GlWindowTest
 {
 protected:
     void TearDown() override;
@@ -19,7 +21,6 @@ protected:
 
 private:
     std::filesystem::path m_previous;
-    bool m_windowOpen = false;
 };
 
 struct Texture;
