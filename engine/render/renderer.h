@@ -9,7 +9,7 @@
 #include "engine/platform/render_device_states.h"
 #include "engine/platform/render_device_texture.h"
 #include "engine/platform/render_device_vertex.h"
-#include "engine/render/aspect_mode.h"
+#include "engine/render/virtual_screen_size.h"
 #include "engine/render/rect.h"
 
 class RenderDevice;
