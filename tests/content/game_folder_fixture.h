@@ -14,6 +14,8 @@
 class GameFolderTest : public GlWindowTest
 {
 protected:
+    explicit GameFolderTest(int width = 64, int height = 48) : GlWindowTest(width, height) {}
+
     void TearDown() override;
 
     // Call first in a test; fails the test when a service cannot start.
