@@ -210,6 +210,8 @@ protected:
         StartServices(KALVERIN_GAME_DIR);
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(g_stringTable->Load("strings"));
+        // The buttons' captions are the title menu's texts.
+        ASSERT_TRUE(g_stringTable->Load("menu_strings"));
         ASSERT_TRUE(g_valueTable->Load("fonts"));
         ASSERT_TRUE(g_fontManager->Load());
     }
@@ -305,6 +307,11 @@ TEST_F(WidgetShowcaseTest, EveryWidgetDrawsItsSpriteWhereTheLayoutPlacesIt)
     const uint32_t empty = frame.At(kProgress.left + 3 * (kProgress.right - kProgress.left) / 4, barRow);
     EXPECT_GT(Channel(filled, 16), Channel(empty, 16) + 60) << std::hex << filled << " " << empty;
     EXPECT_GT(Channel(filled, 16), Channel(filled, 0) + 100) << std::hex << filled;
+
+    // The button's caption is drawn in its text colour.
+    Palette buttonText;
+    buttonText.Add(0xFFF4F1DEu);
+    EXPECT_GT(CountRegion(frame, kButton.Shrunk(8), buttonText).inPalette, 50) << "button caption";
 
     // The caption is dark text on the untouched background.
     const RegionCount caption = CountRegion(frame, kTitle, title);
