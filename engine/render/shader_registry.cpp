@@ -25,7 +25,8 @@ ShaderRegistry::~ShaderRegistry()
     {
         g_renderer->SetShader(nullptr);
         for (const auto& [name, shader] : m_shaders)
-            g_renderer->ReleaseShader(shader);
+            if (shader)
+                g_renderer->ReleaseShader(shader);
     }
     m_shaders.clear();
     if (g_shaderRegistry == this)
@@ -38,9 +39,10 @@ Shader* ShaderRegistry::Get(std::string_view name)
         return nullptr;
     if (const auto found = m_shaders.find(name); found != m_shaders.end())
         return found->second;
+    // A failed look-up is kept too, so a shader asked for every frame (the
+    // fade's) reads its description once.
     Shader* shader = CreateFromDescription(name);
-    if (shader)
-        m_shaders.emplace(std::string(name), shader);
+    m_shaders.emplace(std::string(name), shader);
     return shader;
 }
 

@@ -21,7 +21,8 @@ public:
     // Null for an empty name; a stored shader; otherwise the one made from
     // the description (root "ShaderDesc", children "Shader" with "name" and
     // "type" "vertex" for "<name>.vsh" or "pixel" for "<name>.psh").
-    // Missing files are silent.
+    // Missing files are silent. Each name is looked up once; a failed
+    // look-up stays null.
     Shader* Get(std::string_view name);
 
 private:
