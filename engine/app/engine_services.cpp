@@ -18,9 +18,9 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_registry.h"
 #include "engine/render/texture_manager.h"
-#include "world/game_settings.h"
-#include "world/game_tables.h"
-#include "world/profile_progress.h"
+#include "world/tables/game_settings.h"
+#include "world/tables/game_tables.h"
+#include "world/tables/profile_progress.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "engine/files/player_profiles.h"
 #include "engine/files/save_files.h"
 #include "engine/files/settings.h"
-#include "world/profile_progress.h"
-#include "world/profile_progress_files.h"
+#include "world/tables/profile_progress.h"
+#include "world/tables/profile_progress_files.h"
 
 namespace fs = std::filesystem;
 

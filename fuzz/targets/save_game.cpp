@@ -5,7 +5,7 @@
 #include "engine/files/save_blob.h"
 #include "fuzz/support/fuzz_checks.h"
 #include "fuzz/support/save_input.h"
-#include "world/profile_progress_files.h"
+#include "world/tables/profile_progress_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -4,7 +4,7 @@
 
 #include "fuzz/support/fuzz_checks.h"
 #include "fuzz/support/save_input.h"
-#include "world/profile_progress.h"
+#include "world/tables/profile_progress.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -13,7 +13,7 @@
 #include "engine/platform/window_procedure.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_manager.h"
-#include "screens/first_screen.h"
+#include "screens/splash/first_screen.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 #include "engine/gui/gui_slider.h"
 #include "engine/gui/gui_text.h"
 #include "engine/gui/gui_yes_no_dialog.h"
-#include "screens/menu_choice_dlgs.h"
-#include "screens/menu_dlg_child.h"
-#include "screens/mode_menu.h"
-#include "screens/player_dlg.h"
-#include "screens/player_name_dlg.h"
-#include "screens/settings_dlg.h"
+#include "screens/menu/menu_choice_dlgs.h"
+#include "screens/menu/menu_dlg_child.h"
+#include "screens/menu/mode_menu.h"
+#include "screens/menu/player_dlg.h"
+#include "screens/menu/player_name_dlg.h"
+#include "screens/menu/settings_dlg.h"
 
 namespace {
 

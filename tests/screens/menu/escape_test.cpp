@@ -2,12 +2,12 @@
 #include "engine/gui/gui_ok_dialog.h"
 #include "engine/gui/gui_yes_no_dialog.h"
 #include "engine/platform/input_event.h"
-#include "screens/menu_choice_dlgs.h"
-#include "screens/player_dlg.h"
-#include "screens/player_name_dlg.h"
-#include "screens/settings_dlg.h"
+#include "screens/menu/menu_choice_dlgs.h"
+#include "screens/menu/player_dlg.h"
+#include "screens/menu/player_name_dlg.h"
+#include "screens/menu/settings_dlg.h"
 #include "tests/screens/menu/menu_fixture.h"
-#include "world/profile_progress_files.h"
+#include "world/tables/profile_progress_files.h"
 
 namespace {
 

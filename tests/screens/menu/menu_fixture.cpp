@@ -13,7 +13,7 @@
 #include "engine/platform/input_event.h"
 #include "tests/engine/audio/support/fake_audio_backend.h"
 #include "tests/engine/audio/support/fake_audio_clock.h"
-#include "world/profile_progress.h"
+#include "world/tables/profile_progress.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "engine/app/application.h"
 #include "engine/app/mode.h"
-#include "screens/mode_menu.h"
+#include "screens/menu/mode_menu.h"
 #include "tests/engine/app/fake_app_services.h"
 
 class GUIDialog;

@@ -3,12 +3,12 @@
 
 #include "engine/gui/gui_button.h"
 #include "engine/gui/gui_yes_no_dialog.h"
-#include "screens/menu_choice_dlgs.h"
-#include "screens/menu_dlg_child.h"
+#include "screens/menu/menu_choice_dlgs.h"
+#include "screens/menu/menu_dlg_child.h"
 #include "tests/screens/menu/menu_fixture.h"
-#include "world/current_level.h"
-#include "world/profile_progress.h"
-#include "world/profile_progress_files.h"
+#include "world/level/current_level.h"
+#include "world/tables/profile_progress.h"
+#include "world/tables/profile_progress_files.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "engine/gui/gui_list_box.h"
 #include "engine/gui/gui_ok_dialog.h"
 #include "engine/gui/gui_yes_no_dialog.h"
-#include "screens/menu_dlg_child.h"
-#include "screens/player_dlg.h"
-#include "screens/player_name_dlg.h"
+#include "screens/menu/menu_dlg_child.h"
+#include "screens/menu/player_dlg.h"
+#include "screens/menu/player_name_dlg.h"
 #include "tests/screens/menu/menu_fixture.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include "engine/files/settings.h"
 #include "engine/gui/gui_check_box.h"
 #include "engine/gui/gui_slider.h"
-#include "screens/menu_choice_dlgs.h"
-#include "screens/menu_dlg_child.h"
-#include "screens/settings_dlg.h"
+#include "screens/menu/menu_choice_dlgs.h"
+#include "screens/menu/menu_dlg_child.h"
+#include "screens/menu/settings_dlg.h"
 #include "tests/screens/menu/menu_fixture.h"
-#include "world/profile_progress.h"
+#include "world/tables/profile_progress.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/render/shader_registry.h"
 #include "engine/render/sprite_registry.h"
 #include "engine/text/font_manager.h"
-#include "world/game_settings.h"
+#include "world/tables/game_settings.h"
 #include "engine/render/texture_manager.h"
 
 // The real services (the music thread among them) are made by Init and gone after Shutdown; a service

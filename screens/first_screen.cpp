@@ -1,8 +1,0 @@
-#include "screens/first_screen.h"
-
-#include "screens/mode_splash.h"
-
-Mode* FirstScreen()
-{
-    return &g_modeSplash;
-}

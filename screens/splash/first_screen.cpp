@@ -1,0 +1,8 @@
+#include "screens/splash/first_screen.h"
+
+#include "screens/splash/mode_splash.h"
+
+Mode* FirstScreen()
+{
+    return &g_modeSplash;
+}

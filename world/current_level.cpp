@@ -1,4 +1,0 @@
-#include "world/current_level.h"
-
-int g_currentEpisode = 1;
-int g_currentLevel = 1;

@@ -1,7 +1,0 @@
-#include "world/description_tables_reader.h"
-
-const XmlElement* LoadDescRoot(XmlDocument& document, std::string_view file, const char* root)
-{
-    document.Load(file);
-    return document.FirstChild(nullptr, root);
-}
