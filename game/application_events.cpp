@@ -1,4 +1,4 @@
-#include "engine/platform/entry/application_events.h"
+#include "game/application_events.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "screens/splash/first_screen.h"
+#include "game/first_screen.h"
 
 #include "screens/splash/mode_splash.h"
 

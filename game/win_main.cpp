@@ -1,11 +1,10 @@
-#include "engine/platform/entry/win_main.h"
+#include "game/win_main.h"
 
 #include <SDL.h>
 
 #include "engine/app/application.h"
 #include "engine/files/content_check.h"
 #include "engine/files/player_profiles.h"
-#include "engine/platform/entry/application_events.h"
 #include "engine/platform/command_line.h"
 #include "engine/platform/save_folder.h"
 #include "engine/platform/single_instance.h"
@@ -13,7 +12,8 @@
 #include "engine/platform/window_procedure.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_manager.h"
-#include "screens/splash/first_screen.h"
+#include "game/application_events.h"
+#include "game/first_screen.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "engine/data/string_table.h"
 
 #include "engine/data/table_file.h"
-#include "engine/text/font_manager.h"
+#include "engine/fonts/font_manager.h"
 #include "engine/text/utf.h"
 
 StringTable* g_stringTable = nullptr;

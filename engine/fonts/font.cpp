@@ -1,4 +1,4 @@
-#include "engine/text/font.h"
+#include "engine/fonts/font.h"
 
 #include <algorithm>
 

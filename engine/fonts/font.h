@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/text/font_description.h"
-#include "engine/text/font_text_batch.h"
+#include "engine/fonts/font_description.h"
+#include "engine/fonts/font_text_batch.h"
 
 struct Texture;
 

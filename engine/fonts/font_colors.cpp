@@ -1,4 +1,4 @@
-#include "engine/text/font_colors.h"
+#include "engine/fonts/font_colors.h"
 
 #include "engine/data/xml_document.h"
 

@@ -1,4 +1,4 @@
-#include "engine/text/font_description.h"
+#include "engine/fonts/font_description.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/text/font_icons.h"
+#include "engine/fonts/font_icons.h"
 
 #include "engine/render/sprite_registry.h"
 #include "engine/text/utf.h"

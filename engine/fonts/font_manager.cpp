@@ -1,4 +1,4 @@
-#include "engine/text/font_manager.h"
+#include "engine/fonts/font_manager.h"
 
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/text/font.h"
-#include "engine/text/font_colors.h"
-#include "engine/text/font_icons.h"
-#include "engine/text/font_text_batch.h"
+#include "engine/fonts/font.h"
+#include "engine/fonts/font_colors.h"
+#include "engine/fonts/font_icons.h"
+#include "engine/fonts/font_text_batch.h"
 
 struct Sprite;
 

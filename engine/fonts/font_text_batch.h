@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/text/font_colors.h"
+#include "engine/fonts/font_colors.h"
 
 struct QuadVertex;
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/fonts/font_manager.h"
 #include "engine/gui/gui_alpha.h"
 #include "engine/gui/gui_faded_colour.h"
 #include "engine/gui/gui_rect.h"
 #include "engine/platform/input_event.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
-#include "engine/text/font_manager.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "engine/data/xml_document.h"
+#include "engine/fonts/font.h"
+#include "engine/fonts/font_manager.h"
 #include "engine/gui/gui_alpha.h"
 #include "engine/gui/gui_faded_colour.h"
 #include "engine/gui/gui_layout_values.h"
 #include "engine/gui/gui_text.h"
 #include "engine/platform/input_event.h"
-#include "engine/text/font.h"
-#include "engine/text/font_manager.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "engine/app/application.h"
 #include "engine/data/xml_document.h"
+#include "engine/fonts/font_manager.h"
 #include "engine/gui/gui_alpha.h"
 #include "engine/gui/gui_faded_colour.h"
 #include "engine/gui/gui_layout_values.h"
@@ -11,7 +12,6 @@
 #include "engine/platform/input_event.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
-#include "engine/text/font_manager.h"
 
 GUIListbox::GUIListbox(const XmlDocument& doc, const GUIControl* parent) : GUITilePic(doc, parent)
 {

@@ -5,7 +5,7 @@
 
 #include "engine/data/value_table.h"
 #include "engine/data/xml_document.h"
-#include "engine/text/font_manager.h"
+#include "engine/fonts/font_manager.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <cstddef>
 
+#include "engine/fonts/font_manager.h"
 #include "engine/gui/gui_text.h"
-#include "engine/text/font_manager.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/files/file_system.h"
-#include "engine/text/font_description.h"
+#include "engine/fonts/font_description.h"
 #include "fuzz/support/fuzz_checks.h"
 #include "fuzz/support/scratch_folder.h"
 

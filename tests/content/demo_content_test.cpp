@@ -8,9 +8,9 @@
 #include "engine/data/string_table.h"
 #include "engine/data/value_table.h"
 #include "engine/files/file_system.h"
+#include "engine/fonts/font_manager.h"
 #include "engine/render/sprite_registry.h"
 #include "engine/render/texture_manager.h"
-#include "engine/text/font_manager.h"
 #include "tests/content/game_folder_fixture.h"
 
 namespace

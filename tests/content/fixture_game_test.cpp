@@ -8,10 +8,10 @@
 #include "engine/data/string_table.h"
 #include "engine/data/value_table.h"
 #include "engine/files/content_check.h"
+#include "engine/fonts/font_manager.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_registry.h"
 #include "engine/render/texture_manager.h"
-#include "engine/text/font_manager.h"
 #include "tests/content/game_folder_fixture.h"
 #include "tests/support/fixture_game.h"
 

@@ -13,6 +13,7 @@
 
 #include "engine/data/string_table.h"
 #include "engine/data/value_table.h"
+#include "engine/fonts/font_manager.h"
 #include "engine/gui/gui_control_list.h"
 #include "engine/gui/gui_list_box.h"
 #include "engine/gui/gui_ok_dialog.h"
@@ -23,7 +24,6 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_registry.h"
-#include "engine/text/font_manager.h"
 #include "tests/content/game_folder_fixture.h"
 
 namespace

@@ -1,4 +1,4 @@
-#include "engine/platform/entry/win_main.h"
+#include "game/win_main.h"
 
 #include <atomic>
 #include <filesystem>

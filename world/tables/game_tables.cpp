@@ -2,7 +2,7 @@
 
 #include "engine/data/string_table.h"
 #include "engine/data/value_table.h"
-#include "engine/text/font_manager.h"
+#include "engine/fonts/font_manager.h"
 #include "world/tables/description_tables.h"
 
 namespace {

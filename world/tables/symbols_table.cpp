@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/data/string_table.h"
-#include "engine/text/font_manager.h"
+#include "engine/fonts/font_manager.h"
 #include "world/tables/description_tables_reader.h"
 
 void LoadSymbols()

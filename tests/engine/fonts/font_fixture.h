@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/files/file_system.h"
+#include "engine/fonts/font_manager.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_registry.h"
 #include "engine/render/texture_manager.h"
-#include "engine/text/font_manager.h"
 
 // A content folder and the services text drawing uses: the renderer on the
 // device the test chooses, the texture manager, the sprite registry and

@@ -1,13 +1,13 @@
-#include "engine/text/font_manager.h"
+#include "engine/fonts/font_manager.h"
 
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "tests/engine/fonts/fixture_fonts.h"
+#include "tests/engine/fonts/font_fixture.h"
 #include "tests/engine/render/recording_render_device.h"
-#include "tests/engine/text_fonts/fixture_fonts.h"
-#include "tests/engine/text_fonts/font_fixture.h"
 #include "tools/imagelib/png_writer.h"
 
 namespace {

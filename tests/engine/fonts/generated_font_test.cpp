@@ -9,10 +9,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/fonts/font_manager.h"
 #include "engine/platform/render_device_gl.h"
 #include "engine/platform/window.h"
-#include "engine/text/font_manager.h"
-#include "tests/engine/text_fonts/font_fixture.h"
+#include "tests/engine/fonts/font_fixture.h"
 #include "tools/fontgen/bitmap_font.h"
 #include "tools/fontgen/font_description_writer.h"
 

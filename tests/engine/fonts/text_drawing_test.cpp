@@ -1,4 +1,4 @@
-#include "engine/text/font_manager.h"
+#include "engine/fonts/font_manager.h"
 
 #include <cmath>
 #include <memory>
@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/sprite.h"
+#include "tests/engine/fonts/fixture_fonts.h"
+#include "tests/engine/fonts/font_fixture.h"
 #include "tests/engine/render/recording_render_device.h"
-#include "tests/engine/text_fonts/fixture_fonts.h"
-#include "tests/engine/text_fonts/font_fixture.h"
 #include "tools/imagelib/png_writer.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/text/font_manager.h"
+#include "engine/fonts/font_manager.h"
 #include "tests/engine/gui_controls/gui_test_services.h"
 
 // The GUI services plus a font whose every glyph is as wide as the text

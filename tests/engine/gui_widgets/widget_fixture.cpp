@@ -1,8 +1,8 @@
 #include "tests/engine/gui_widgets/widget_fixture.h"
 
+#include "engine/fonts/font_manager.h"
 #include "engine/platform/input_event.h"
 #include "engine/render/renderer.h"
-#include "engine/text/font_manager.h"
 #include "tests/engine/render/recording_render_device.h"
 #include "tools/imagelib/png_writer.h"
 

@@ -12,7 +12,7 @@
 #include "engine/data/xml_document.h"
 #include "engine/gui/gui_control_list.h"
 #include "tests/engine/app/fake_app_services.h"
-#include "tests/engine/text_fonts/font_fixture.h"
+#include "tests/engine/fonts/font_fixture.h"
 
 class RecordingRenderDevice;
 

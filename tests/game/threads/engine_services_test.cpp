@@ -7,12 +7,12 @@
 #include "engine/effects/effect_manager.h"
 #include "engine/files/file_system.h"
 #include "engine/files/player_profiles.h"
+#include "engine/fonts/font_manager.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader_registry.h"
 #include "engine/render/sprite_registry.h"
-#include "engine/text/font_manager.h"
-#include "world/tables/game_settings.h"
 #include "engine/render/texture_manager.h"
+#include "world/tables/game_settings.h"
 
 // The real services (the music thread among them) are made by Init and gone after Shutdown; a service
 // made before Init is kept.

@@ -11,7 +11,7 @@
 #include "engine/data/string_table.h"
 #include "engine/data/value_table.h"
 #include "engine/files/file_system.h"
-#include "engine/text/font_manager.h"
+#include "engine/fonts/font_manager.h"
 
 // A fresh "content" folder served by a file system, with empty string and
 // value tables and a font manager for the icons. Files are written, then
