@@ -10,16 +10,7 @@ elseif(NOT KALVERIN_SANITIZE STREQUAL "")
   message(FATAL_ERROR "Unknown KALVERIN_SANITIZE value '${KALVERIN_SANITIZE}'")
 endif()
 
-# Password of the content packages (traditional ZIP cipher); the environment
-# variable KALVERIN_PACKAGE_PASSWORD overrides it at run time.
-set(KALVERIN_PACKAGE_PASSWORD "Tq4Lm8Rz2Wx6Nb9Kc3Vh7Pd5Fs1Gj0Yw-Ae" CACHE STRING
-    "Password of the content packages (35 characters)")
-
-# Template of the score post's signature, shared with the score service
-# (tools/score_server); the environment variable KALVERIN_SCORE_SIGN_TEMPLATE
-# overrides it at run time.
-set(KALVERIN_SCORE_SIGN_TEMPLATE "kv2|%s|e%d|l%d|s%d|Qm7fXc4R" CACHE STRING
-    "Score signature template: %s (name), %d (episode), %d (level), %d (score)")
+include(${CMAKE_CURRENT_LIST_DIR}/Secrets.cmake)
 
 configure_file(${PROJECT_SOURCE_DIR}/cmake/build_config.h.in
                ${PROJECT_BINARY_DIR}/generated/build_config.h @ONLY)

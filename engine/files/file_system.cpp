@@ -34,9 +34,16 @@ const uint8_t* FileSystem::GetData(std::string_view name, size_t* size) {
   std::lock_guard lock(m_mutex);
   FileEntry* entry = Find(name);
   // A name with a folder part finds its base name's entry; when there is
-  // none it becomes a loose entry keyed by the whole name.
+  // none it becomes a loose entry keyed by the whole name, read from the
+  // working directory only when it stays inside it.
   if (entry == nullptr && BaseName(name).size() != name.size()) entry = Find(BaseName(name));
-  if (entry == nullptr) entry = &AddEntry(name, name);
+  if (entry == nullptr) {
+    if (!IsInsidePath(name)) {
+      if (size != nullptr) *size = 0;
+      return nullptr;
+    }
+    entry = &AddEntry(name, name);
+  }
   return Hold(*entry, size);
 }
 

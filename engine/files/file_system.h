@@ -47,7 +47,8 @@ class FileSystem {
   void Mount(const std::string& folder);
 
   // The file's bytes (null when missing or unreadable), held until released.
-  // A name with no entry is tried as a path from the working directory.
+  // A name with no entry is tried as a path from the working directory,
+  // unless it is absolute or has a ".." part (null, size 0).
   const uint8_t* GetData(std::string_view name, size_t* size = nullptr);
   // Like GetData for a known base name only, always reading anew; other
   // holders of the previous bytes keep them. Unknown name: null, size untouched.

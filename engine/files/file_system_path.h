@@ -7,3 +7,6 @@
 std::string_view BaseName(std::string_view path);
 // The text up to and including the last "/" (empty when there is none).
 std::string_view DirName(std::string_view path);
+// True for a relative path that stays inside the folder it is taken from:
+// not empty, no leading "/", no ".." part and no NUL byte.
+bool IsInsidePath(std::string_view path);

@@ -53,6 +53,24 @@ TEST_F(MountTest, UnknownNamesAreTriedFromTheWorkingDirectory) {
   EXPECT_EQ(Read("nowhere.txt"), "late");
 }
 
+TEST_F(MountTest, UnknownNamesAreReadOnlyFromInsideTheWorkingDirectory) {
+  WriteFile("secret.txt", "outside");
+  WriteFile("game/content/a.txt", "a");
+  WriteFile("game/loose/..b.txt", "dots in a name");
+  const std::string secret = std::filesystem::absolute("secret.txt").string();
+  std::filesystem::current_path("game");
+  m_files->Mount("content");
+  for (const std::string& name : {std::string("../secret.txt"), std::string("loose/../../secret.txt"),
+                                  std::string("./../secret.txt"), secret, std::string(".."),
+                                  std::string("loose/..")}) {
+    size_t size = 7;
+    EXPECT_EQ(m_files->GetData(name, &size), nullptr) << name;
+    EXPECT_EQ(size, 0u) << name;
+  }
+  EXPECT_EQ(Read("loose/..b.txt"), "dots in a name");
+  EXPECT_EQ(Read("loose/../content/a.txt"), "a") << "a known base name is found as before";
+}
+
 TEST_F(MountTest, HeldBytesAreSharedAndFreedByTheLastHolder) {
   WriteFile("content/a.txt", "first");
   m_files->Mount("content");

@@ -16,5 +16,5 @@ void MakePackage(const std::string& folder, const std::string& password, PackMak
   }
   const std::string command = "cd '" + folder + "' && zip -q -r -D " + (store ? "-0 " : "") +
                               "-P '" + password + "' '../" + folder + ".pak' .";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  ASSERT_EQ(std::system(command.c_str()), 0) << "zip of " << folder;  // the command holds the password
 }

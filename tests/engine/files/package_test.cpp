@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "build_config.h"
 #include "engine/files/package.h"
 #include "engine/files/package_password.h"
 #include "tests/engine/files/content_folder_fixture.h"
@@ -57,7 +58,8 @@ TEST_F(PackageTest, PasswordOverrideComesFromTheEnvironment) {
   ASSERT_EQ(setenv("KALVERIN_PACKAGE_PASSWORD", "another password", 1), 0);
   EXPECT_EQ(PackagePassword(), "another password");
   ASSERT_EQ(setenv("KALVERIN_PACKAGE_PASSWORD", "", 1), 0);
-  EXPECT_EQ(PackagePassword().size(), 35u);  // empty: the built-in one
+  // Empty: the build's own, compared without printing it.
+  EXPECT_TRUE(PackagePassword() == KALVERIN_PACKAGE_PASSWORD) << "not the build's password";
   unsetenv("KALVERIN_PACKAGE_PASSWORD");
 }
 

@@ -23,14 +23,15 @@ TEST(ScoreSignTemplate, ValidTemplatesHoldTheFourConversionsInOrder)
         EXPECT_FALSE(IsValidScoreSignTemplate(bad)) << bad;
 }
 
+// The build's template is compared without printing it.
 TEST(ScoreSignTemplate, EnvironmentOverridesTheBuildSettingWhenValid)
 {
     unsetenv(kVariable);
-    EXPECT_EQ(ScoreSignTemplate(), KALVERIN_SCORE_SIGN_TEMPLATE);
+    EXPECT_TRUE(ScoreSignTemplate() == KALVERIN_SCORE_SIGN_TEMPLATE) << "not the build's template";
     setenv(kVariable, "<%s|%d|%d|%d>", 1);
     EXPECT_EQ(ScoreSignTemplate(), "<%s|%d|%d|%d>");
     setenv(kVariable, "<%s|%d|%d>", 1);
-    EXPECT_EQ(ScoreSignTemplate(), KALVERIN_SCORE_SIGN_TEMPLATE);
+    EXPECT_TRUE(ScoreSignTemplate() == KALVERIN_SCORE_SIGN_TEMPLATE) << "an invalid override was taken";
     unsetenv(kVariable);
 }
 
