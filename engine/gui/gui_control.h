@@ -64,6 +64,7 @@ public:
     // class is harmless.
     virtual void SetText(const std::u16string& text);
     virtual void SetOverlayAlpha(uint8_t alpha);
+    virtual void SetVisible(bool visible) { m_visible = visible; }
 
     Vec2 GetCentre() const;
     // Keeps the first corner; the picture hangs downwards from it.
@@ -82,7 +83,6 @@ public:
     void SetPassThrough(bool on) { m_passThrough = on; }
     bool IsSolid() const { return !m_passThrough; }
     bool IsVisible() const { return m_visible; }
-    void SetVisible(bool visible) { m_visible = visible; }
     bool IsEnabled() const { return m_enabled; }
     void SetEnabled(bool enabled) { m_enabled = enabled; }
     bool IsUVWrap() const { return m_uvWrap; }

@@ -110,6 +110,8 @@ void GUIDialog::Show(int fadeMilliseconds)
     ClearChangers();
     ShowOrHide(true);
     if (fadeMilliseconds > 0) {
+        if (m_alphasBeforeFade.empty())
+            KeepChildAlphas();
         auto* fade = new AlphaChanger(1, static_cast<float>(fadeMilliseconds) * 0.001f);
         fade->SetRange(0.0f, 1.0f);
         AddChanger(fade);
@@ -118,7 +120,7 @@ void GUIDialog::Show(int fadeMilliseconds)
     }
     // An interrupted fade must not leave the dialog part transparent.
     m_colour = WithAlpha(m_colour, 255);
-    PassAlphaToChildren();
+    RestoreChildAlphas();
 }
 
 void GUIDialog::Hide()
@@ -162,6 +164,22 @@ void GUIDialog::PassAlphaToChildren()
             child->SetColour(WithAlpha(child->GetColour(), alpha));
 }
 
+void GUIDialog::KeepChildAlphas()
+{
+    m_alphasBeforeFade.clear();
+    for (const GUIControl* child : m_children.GetControls())
+        m_alphasBeforeFade.emplace_back(child, AlphaOf(child->GetColour()));
+}
+
+void GUIDialog::RestoreChildAlphas()
+{
+    for (const auto& [kept, alpha] : m_alphasBeforeFade)
+        for (GUIControl* child : m_children.GetControls())
+            if (child == kept)
+                child->SetColour(WithAlpha(child->GetColour(), alpha));
+    m_alphasBeforeFade.clear();
+}
+
 void GUIDialog::Draw()
 {
     if (m_hasChangers)
@@ -172,6 +190,8 @@ void GUIDialog::Draw()
 void GUIDialog::Update(float frameTime)
 {
     GUIControl::Update(frameTime);
+    if (m_changers.empty())
+        m_alphasBeforeFade.clear();
     m_children.Update(frameTime);
 }
 

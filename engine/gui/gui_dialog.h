@@ -2,6 +2,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/gui/gui_control.h"
 #include "engine/gui/gui_control_list.h"
@@ -32,10 +34,12 @@ public:
     void LoadBaseControls(XmlDocument& doc);
 
     // Visible and enabled, children reset, pending result cleared; above 0
-    // milliseconds it fades in over that time.
+    // milliseconds it fades in over that time, the children taking the
+    // dialog's alpha while it runs. At once, the children keep their own
+    // alpha (the one they had before a fade that this interrupts).
     void Show(int fadeMilliseconds);
     void Hide();
-    void SetVisible(bool visible);
+    void SetVisible(bool visible) override;
     // The child with id 3, shown or hidden; null when there is none.
     GUIControl* SetChild3Visible(bool visible);
 
@@ -61,10 +65,15 @@ protected:
 private:
     // The dialog's alpha into every child but the shade.
     void PassAlphaToChildren();
+    void KeepChildAlphas();
+    void RestoreChildAlphas();
     void ShowOrHide(bool visible);
 
     GUIControlList m_children;
     GUIControl* m_baseControl = nullptr;
     GUIPic* m_shade = nullptr;
     int m_pendingResult = 0;
+    // The children's alpha bytes from before the running fade; empty when
+    // no fade runs.
+    std::vector<std::pair<const GUIControl*, uint8_t>> m_alphasBeforeFade;
 };

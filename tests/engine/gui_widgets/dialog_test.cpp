@@ -7,6 +7,7 @@
 #include "engine/gui/gui_button.h"
 #include "engine/gui/gui_input_line.h"
 #include "engine/gui/gui_ok_dialog.h"
+#include "engine/gui/gui_one_shot_changers.h"
 #include "engine/gui/gui_pic.h"
 #include "engine/gui/gui_text.h"
 #include "engine/gui/gui_yes_no_dialog.h"
@@ -150,6 +151,51 @@ TEST_F(DialogTest, ClicksDuringTheFadeInAreDroppedAndChildrenFollowItsAlpha)
     screen.Draw();
     EXPECT_EQ(dialog->GetColour() >> 24, 255u);
     EXPECT_EQ(first->GetColour() >> 24, 255u);
+}
+
+TEST_F(DialogTest, ShowingAtOnceKeepsTheChildrensOwnAlpha)
+{
+    GUIDialog* dialog = AddDialog("pause_dlg");
+    GUIControl* first = dialog->GetChildren().FindById(21);
+    first->SetColour(0x80FFFFFFu);
+    dialog->Show(0);
+    screen.Draw();
+    EXPECT_EQ(first->GetColour(), 0x80FFFFFFu);
+
+    // Cut short by a show at once: back to the alpha from before the fade.
+    dialog->Show(120);
+    screen.Update(60.0f);
+    screen.Draw();
+    ASSERT_EQ(first->GetColour() >> 24, 127u);
+    dialog->Show(120);
+    screen.Update(30.0f);
+    screen.Draw();
+    dialog->Show(0);
+    screen.Update(16.0f);
+    screen.Draw();
+    EXPECT_EQ(first->GetColour(), 0x80FFFFFFu);
+    EXPECT_EQ(dialog->GetShade()->GetColour(), 0x7F000000u);
+}
+
+TEST_F(DialogTest, HidingThroughTheControlBaseDisablesTheDialogAndDropsItsAnswer)
+{
+    GUIDialog* dialog = AddDialog("pause_dlg");
+    dialog->Show(0);
+    Click(screen, kOnFirstButton);
+    ASSERT_EQ(dialog->GetPendingResult(), 21);
+
+    GUIControl& control = *dialog;
+    control.SetVisible(false);
+    EXPECT_FALSE(dialog->IsEnabled());
+    EXPECT_EQ(dialog->GetPendingResult(), 0);
+    EXPECT_EQ(Click(screen, kOnScreenButton), 7);
+
+    // A visibility changer shows it again through the same call.
+    dialog->AddChanger(new VisibleChanger);
+    dialog->Update(16.0f);
+    EXPECT_TRUE(dialog->IsVisible());
+    EXPECT_TRUE(dialog->IsEnabled());
+    EXPECT_EQ(Click(screen, kOnScreenButton), 0);
 }
 
 TEST_F(DialogTest, DialogWithoutShadeTakesOnlyClicksInsideItsRect)
