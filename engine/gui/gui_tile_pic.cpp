@@ -98,10 +98,9 @@ void GUITilePic::Draw()
 
     // Centre.
     if (m_tileMode == 3 && tw > 0.0f && th > 0.0f) {
-        const int rows = TileCount(height, th);
-        const int columns = TileCount(width, tw);
-        for (int k = 1; k <= rows - 2; ++k)
-            for (int m = 1; m <= columns - 2; ++m)
+        const TileGrid grid = CentreTileGrid(width, height, tw, th);
+        for (int k = 1; k <= grid.rows; ++k)
+            for (int m = 1; m <= grid.columns; ++m)
                 Piece(r.x1 + m * tw, r.y2 - k * th, r.x1 + (m + 1) * tw, r.y2 - (k + 1) * th, c.ua,
                       c.va, c.ub, c.vb, colour);
     } else {

@@ -1,5 +1,6 @@
 #include "engine/gui/gui_tile_strip.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -29,4 +30,14 @@ bool CutTileStrip(float length, float tile, TileStrip& strip)
     if (static_cast<float>(count) == std::ceil(ratio))
         strip.fraction = 1.0f - (static_cast<float>(count - 2) - (ratio - 2.0f));
     return true;
+}
+
+TileGrid CentreTileGrid(float width, float height, float tileWidth, float tileHeight)
+{
+    TileGrid grid;
+    grid.rows = std::max(TileCount(height, tileHeight) - 2, 0);
+    grid.columns = std::max(TileCount(width, tileWidth) - 2, 0);
+    if (grid.rows > 0)
+        grid.columns = std::min(grid.columns, kMaxCentrePieces / grid.rows);
+    return grid;
 }

@@ -16,3 +16,14 @@ bool CutTileStrip(float length, float tile, TileStrip& strip);
 // ceil(length / tile), capped like a strip; 0 for a tile size that is not
 // positive.
 int TileCount(float length, float tile);
+
+// The inner pieces of a tiled centre: a grid of ceil(size / tile) cells
+// less the border row and column on each side, per axis as TileCount, and
+// capped as a whole to kMaxCentrePieces by dropping columns.
+struct TileGrid
+{
+    int rows = 0;
+    int columns = 0;
+};
+constexpr int kMaxCentrePieces = 16384;
+TileGrid CentreTileGrid(float width, float height, float tileWidth, float tileHeight);

@@ -295,10 +295,32 @@ TEST_F(PicturesTest, TilePieceCounts)
         {R"(tile="1" th="0")", 1 + 3 + 1 + 1 + 3 + 4},
         // A tiny tile is capped, not unbounded.
         {R"(tile="1" tw="0.000003")", 1 + 2 * 4094 + 2 * 2 + 4},
+        {R"(tile="3" tw="0.000003")", 2 * 4094 + 2 * 4094 + 2 * 2 + 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.attributes);
         auto tile = MakeControl(R"(<tilepic spr="panel" w="50" h="40" )" + c.attributes + "/>");
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(DrawnQuads(*tile).size(), c.quads);
+    }
+}
+
+TEST_F(PicturesTest, TiledCentreIsCappedByArea)
+{
+    struct Case
+    {
+        std::string size;
+        size_t quads;
+    };
+    const Case cases[] = {
+        // Tiles of 1 x 1: a centre of 198 x 158 pieces keeps 103 columns.
+        {R"(w="200" h="160" tw="3" th="3")", 158 * 103 + 2 * 198 + 2 * 158 + 4},
+        // Tiny on both axes: 4094 rows keep 4 columns.
+        {R"(w="50" h="40" tw="0.000003" th="0.000003")", 4094 * 4 + 4 * 4094 + 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        auto tile = MakeControl(R"(<tilepic spr="panel" tile="3" )" + c.size + "/>");
         ASSERT_NE(tile, nullptr);
         EXPECT_EQ(DrawnQuads(*tile).size(), c.quads);
     }
