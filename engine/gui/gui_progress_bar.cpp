@@ -53,7 +53,7 @@ void GUIProgressBar::AddToValue(float amount)
 {
     if (m_direction <= 0) {
         m_value -= amount;
-        if (m_value < 0.0f) {
+        if (m_value <= 0.0f) {
             m_value = 0.0f;
             m_done = true;
         } else if (m_value > m_maximum) {
@@ -62,7 +62,7 @@ void GUIProgressBar::AddToValue(float amount)
         return;
     }
     m_value += amount;
-    if (m_value > m_maximum) {
+    if (m_value >= m_maximum) {
         m_value = m_maximum;
         m_done = true;
     } else if (m_value < 0.0f) {

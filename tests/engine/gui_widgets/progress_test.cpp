@@ -66,6 +66,19 @@ TEST_F(ProgressTest, CountingUpAndDownLikeAClock)
     EXPECT_EQ(running.GetValue(), 16.0f);
 }
 
+TEST_F(ProgressTest, LandingExactlyOnTheEndIsDone)
+{
+    GUIProgressBar bar(1, 0, 0, 100, 10, nullptr, false, true);
+    for (int direction : {1, -1}) {
+        bar.Start(5000, direction);
+        bar.Advance(4999.0f);
+        EXPECT_FALSE(bar.IsDone()) << direction;
+        bar.Advance(1.0f);
+        EXPECT_TRUE(bar.IsDone()) << direction;
+        EXPECT_EQ(bar.GetRemaining(), 0.0f) << direction;
+    }
+}
+
 TEST_F(ProgressTest, ShownValueTrailsBySmoothingAndSnapsOnTheLastStep)
 {
     GUIProgressBar bar(1, 0, 0, 100, 10, nullptr, false, true);
