@@ -128,8 +128,11 @@ void GUIControlList::Draw()
     for (GUIControl* control : m_controls)
         if (control->IsVisible())
             control->Draw();
-    if (g_renderer)
-        g_renderer->SetShader(nullptr);
+    if (!g_renderer)
+        return;
+    g_renderer->SetShader(nullptr);
+    // A layout that leaves its scissor on must not clip what follows it.
+    g_renderer->DisableState(kStateScissor);
 }
 
 void GUIControlList::Update(float frameTime)

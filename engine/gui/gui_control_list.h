@@ -37,6 +37,7 @@ public:
     void Clear();
     void ResetAll();
     void SetAlphaAll(uint8_t alpha);
+    // The visible controls, bottom first; then no shader and no scissor.
     void Draw();
     void Update(float frameTime);
     // The id of the control that handled the event, or 0.

@@ -156,6 +156,7 @@ void Renderer::ReleaseDevice()
 
 void Renderer::BeginScene()
 {
+    DisableState(kStateScissor);
     SetDefaultTransforms();
     m_device->BeginScene();
 }

@@ -58,7 +58,7 @@ public:
     bool IsFullScreen() const { return m_fullScreen; }
     void ReleaseDevice();
 
-    // Frame.
+    // Frame. A scene starts without the scissor test.
     void BeginScene();
     void EndScene();
     void Present();

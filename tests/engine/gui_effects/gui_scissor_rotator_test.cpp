@@ -90,6 +90,27 @@ TEST_F(ScissorRotatorTest, LayoutScissorClipsOnlyTheControlsUpToTheOffOne)
                                                     "DrawIndexed 4 6"}));
 }
 
+TEST_F(ScissorRotatorTest, ScissorLeftOnEndsWithItsList)
+{
+    MakeSprite("box", 16, 16);
+    WriteFile("open.xml", R"(<controls>
+  <scissor id="1" on="1" x="-100" y="50" w="200" h="100"/>
+  <pic id="2" spr="box" x="-50" y="100"/>
+</controls>)");
+    Mount();
+    GUIControlList list;
+    list.LoadLayout("open", false);
+    auto after = MakeControl(R"(<pic spr="box" x="300" y="0"/>)");
+    m_device->log.clear();
+    list.Draw();
+    after->Draw();
+    m_renderer->Flush();
+    EXPECT_EQ(StateLog(), (std::vector<std::string>{"EnableState 6",
+                                                    DeviceScissorEntry(412, 234, 200, 100),
+                                                    "DrawIndexed 4 6", "DisableState 6",
+                                                    "DrawIndexed 4 6"}));
+}
+
 TEST_F(ScissorRotatorTest, ScissorRectCoversTheControlInEveryAspectMode)
 {
     struct Case
@@ -254,8 +275,11 @@ TEST_F(ScissorRotatorTest, RotatorSetsTheWorldMatrixBetweenTheControlsAroundIt)
     m_device->log.clear();
     list.Draw();
     m_renderer->Flush();
+    // The scissor state is unknown after the renderer's reset, so the
+    // list's closing "off" reaches the device.
     EXPECT_EQ(StateLog(), (std::vector<std::string>{"DrawIndexed 4 6", "SetWorldTransform",
-                                                    "DrawIndexed 4 6", "SetWorldTransform"}));
+                                                    "DrawIndexed 4 6", "SetWorldTransform",
+                                                    "DisableState 6"}));
 }
 
 } // namespace

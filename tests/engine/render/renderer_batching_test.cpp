@@ -224,6 +224,19 @@ TEST_F(RendererBatchingTest, FullScreenSwitchResetsAtPresentAndAgainAtTheNextEnd
     EXPECT_EQ(device->Count("SetFixedStates"), 2);
 }
 
+TEST_F(RendererBatchingTest, SceneStartsWithoutTheScissorLeftOnByTheLastFrame)
+{
+    renderer->EnableState(kStateScissor);
+    DrawQuads(1);
+    renderer->EndScene();
+    device->log.clear();
+    renderer->BeginScene();
+    DrawQuads(1);
+    renderer->Flush();
+    EXPECT_EQ(device->Count("DisableState 6"), 1);
+    EXPECT_EQ(device->log.back(), "DrawIndexed 4 6");
+}
+
 TEST_F(RendererBatchingTest, DefaultViewUsesTheDevicePixelOffset)
 {
     renderer->SetDefaultTransforms();
