@@ -165,19 +165,18 @@ void GUIButton::DrawCaption(int glow)
 {
     if (!g_fontManager)
         return;
-    const uint8_t controlAlpha = AlphaOf(m_colour);
     g_fontManager->SelectFont(m_font);
     const Vec2 centre = CaptionCentre();
     const float width = g_fontManager->MeasureStringWidth(m_caption, m_fontSize, false);
     const float x = centre.x - width / 2.0f;
     const uint8_t captionAlpha = glow != 0 ? 255 : AlphaOf(m_captionColour);
     g_fontManager->BeginText();
+    // The caption keeps its own alpha when the button fades.
     g_fontManager->DrawString(x, centre.y, m_fontSize, m_caption,
-                              FadedColour(WithAlpha(m_captionColour, captionAlpha), controlAlpha));
+                              WithAlpha(m_captionColour, captionAlpha));
     if (glow != 0)
-        g_fontManager->DrawString(
-            x, centre.y, m_fontSize, m_caption,
-            FadedColour(WithAlpha(m_hoverCaptionColour, static_cast<uint8_t>(glow)), controlAlpha));
+        g_fontManager->DrawString(x, centre.y, m_fontSize, m_caption,
+                                  WithAlpha(m_hoverCaptionColour, static_cast<uint8_t>(glow)));
     g_fontManager->EndText();
 }
 

@@ -5,8 +5,6 @@
 #include "engine/data/xml_document.h"
 #include "engine/fonts/font.h"
 #include "engine/fonts/font_manager.h"
-#include "engine/gui/gui_alpha.h"
-#include "engine/gui/gui_faded_colour.h"
 #include "engine/gui/gui_layout_values.h"
 #include "engine/gui/gui_text.h"
 #include "engine/platform/input_event.h"
@@ -101,7 +99,8 @@ void GUIInputLine::Draw()
     m_drawn = m_text;
     if (m_caretShown)
         m_drawn.push_back(u'_');
+    // The text keeps its own colour when the line fades.
     g_fontManager->DrawText(x, (m_rect.y1 + m_rect.y2) / 2.0f, m_fontSize, m_drawn.c_str(),
-                            FadedColour(m_textColour, AlphaOf(m_colour)));
+                            m_textColour);
     g_fontManager->EndText();
 }

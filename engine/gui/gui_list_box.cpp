@@ -71,6 +71,7 @@ void GUIListbox::Draw()
     }
     if (!g_fontManager)
         return;
+    // The rows keep their own colours when the box fades.
     g_fontManager->SelectFont(m_font);
     g_fontManager->BeginText();
     for (size_t i = 0; i < m_items.size(); ++i) {
@@ -79,7 +80,7 @@ void GUIListbox::Draw()
         const float width = g_fontManager->MeasureWidth(m_items[i].c_str(), m_fontSize, false);
         g_fontManager->DrawText(left + (std::fabs(left - right) - width) / 2.0f,
                                 top - static_cast<float>(i + 1) * rowHeight + 2.0f, m_fontSize,
-                                m_items[i].c_str(), FadedColour(colour, alpha));
+                                m_items[i].c_str(), colour);
     }
     g_fontManager->EndText();
 }

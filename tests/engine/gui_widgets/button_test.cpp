@@ -202,7 +202,7 @@ TEST_F(ButtonTest, HoverGlowDrawsTheHoverFrameAndTheCaptionTwice)
     EXPECT_EQ(button->GetGlow(), 0.0f);
 }
 
-TEST_F(ButtonTest, OverlayIsDrawnOnlyWithoutAVisibleCaptionAndFadesWithTheButton)
+TEST_F(ButtonTest, OverlayIsDrawnOnlyWithoutAVisibleCaptionAndFadesWithTheButtonButNotTheCaption)
 {
     GUIButton* button = AddButton("", "1", "ovr=\"icon\" ofx=\"5\" fci=\"00282828\"");
     button->SetText(u"OK");
@@ -220,7 +220,8 @@ TEST_F(ButtonTest, OverlayIsDrawnOnlyWithoutAVisibleCaptionAndFadesWithTheButton
     button->Draw();
     quads = TakeQuads();
     ASSERT_EQ(quads.size(), 1u + 2u) << "frame and caption, no overlay";
-    EXPECT_EQ(quads[1].colour >> 24, 0x80u) << "the caption fades with the button";
+    EXPECT_EQ(quads[1].colour, 0xFF282828u) << "the caption keeps its own alpha";
+    EXPECT_EQ(quads[0].colour, 0x80FFFFFFu);
 }
 
 TEST_F(ButtonTest, OverlaySetsItsBlendModeAndRestoresTheDefault)

@@ -120,6 +120,36 @@ TEST_F(InputControlsTest, ListBoxSelectsTheRowUnderAPress)
     EXPECT_TRUE(box->GetItems().empty());
 }
 
+TEST_F(InputControlsTest, TextsKeepTheirOwnColourWhenTheirControlFades)
+{
+    GUIListbox box(Element("<listbox spr=\"frame\" w=\"200\" h=\"100\" fci=\"C0282828\"/>"),
+                   nullptr);
+    box.AddItem(u"Anna");
+    box.SetSelected(-1);
+    GUIInputLine line(Element("<input spr=\"frame\" w=\"300\" h=\"-40\" font_col=\"FF102030\"/>"),
+                      nullptr);
+    line.SetText(u"Ab");
+    struct Case
+    {
+        GUIControl& control;
+        uint32_t text;
+    };
+    for (const Case& c : {Case{box, 0xC0282828u}, Case{line, 0xFF102030u}}) {
+        c.control.SetColour(0x80FFFFFFu);
+        TakeQuads();
+        c.control.Draw();
+        size_t glyphs = 0;
+        for (const DrawnQuad& q : TakeQuads())
+            if (q.texture == "page") {
+                ++glyphs;
+                EXPECT_EQ(q.colour, c.text);
+            } else {
+                EXPECT_EQ(q.colour >> 24, 0x80u) << "the background fades";
+            }
+        EXPECT_GT(glyphs, 0u);
+    }
+}
+
 TEST_F(InputControlsTest, InputLineTypesDeletesAndRefusesWhatItCannotShow)
 {
     auto* line = new GUIInputLine(Element("<input id=\"8\" spr=\"frame\" w=\"300\" h=\"-40\" max=\"5\"/>"),
