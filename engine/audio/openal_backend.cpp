@@ -1,6 +1,7 @@
 #include "engine/audio/openal_backend.h"
 
 #include "engine/audio/device_choice.h"
+#include "engine/platform/log.h"
 
 #include <AL/al.h>
 #define AL_ALEXT_PROTOTYPES
@@ -19,10 +20,13 @@ bool OpenAlBackend::Open()
     if (alcIsExtensionPresent(nullptr, "ALC_ENUMERATION_EXT"))
         name = ChooseSoundDevice(alcGetString(nullptr, ALC_DEVICE_SPECIFIER));
     m_device = alcOpenDevice(name);
-    if (!m_device)
+    if (!m_device) {
+        LogMissing(LogCategory::Sound, name ? name : "the default sound device", "cannot be opened");
         return false;
+    }
     m_context = alcCreateContext(m_device, nullptr);
     if (!m_context || !alcMakeContextCurrent(m_context)) {
+        LogMissing(LogCategory::Sound, name ? name : "the default sound device", "no sound context");
         Close();
         return false;
     }

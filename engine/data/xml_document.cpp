@@ -4,6 +4,7 @@
 
 #include "engine/data/parse_number.h"
 #include "engine/files/file_system.h"
+#include "engine/platform/log.h"
 
 // The parser recurses once per element level, so a hostile file nested deep
 // enough would exhaust the stack; deeper files count as malformed.
@@ -61,13 +62,21 @@ bool XmlDocument::Load(std::string_view name)
         fileName += ".xml";
     size_t size = 0;
     const uint8_t* bytes = g_fileSystem ? g_fileSystem->GetData(fileName, &size) : nullptr;
-    const bool result = Parse(bytes, bytes ? size : 0);
-    if (bytes)
+    const char* reason = ParseOrSayWhy(bytes, bytes ? size : 0);
+    if (bytes) {
         g_fileSystem->ReleaseData(bytes);
-    return result;
+        if (reason)
+            LogMissing(LogCategory::Data, fileName, reason);
+    }
+    return reason == nullptr;
 }
 
 bool XmlDocument::Parse(const void* bytes, size_t length)
+{
+    return ParseOrSayWhy(bytes, length) == nullptr;
+}
+
+const char* XmlDocument::ParseOrSayWhy(const void* bytes, size_t length)
 {
     Clear();
     m_text = std::make_unique<char[]>(length + 1);
@@ -75,17 +84,18 @@ bool XmlDocument::Parse(const void* bytes, size_t length)
         std::memcpy(m_text.get(), bytes, length);
     m_text[length] = '\0';
     m_document = std::make_unique<rapidxml::xml_document<char>>();
-    if (bytes) {
-        try {
-            if (!NestsWithin(m_text.get(), kMaxNesting))
-                throw rapidxml::parse_error("elements nested too deep", m_text.get());
-            m_document->parse<rapidxml::parse_default>(m_text.get());
-        } catch (const rapidxml::parse_error&) {
-            m_document.reset();
-            m_text.reset();
-        }
+    if (!bytes)
+        return "no data";
+    try {
+        if (!NestsWithin(m_text.get(), kMaxNesting))
+            throw rapidxml::parse_error("elements nested too deep", m_text.get());
+        m_document->parse<rapidxml::parse_default>(m_text.get());
+    } catch (const rapidxml::parse_error& error) {
+        m_document.reset();
+        m_text.reset();
+        return error.what();
     }
-    return IsLoaded();
+    return IsLoaded() ? nullptr : "no element";
 }
 
 bool XmlDocument::IsLoaded() const

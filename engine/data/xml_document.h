@@ -62,6 +62,8 @@ public:
     int CountListItems(const char* name) const;
 
 private:
+    // Parse's work; why the text was not loaded, or null when it was.
+    const char* ParseOrSayWhy(const void* bytes, size_t length);
     const char* FindValue(const char* name) const;
     template <typename T, typename Convert>
     void ReadList(const char* name, T* out, int count, Convert convert) const;

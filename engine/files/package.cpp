@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <utility>
 
+#include "engine/platform/log.h"
+
 namespace {
 
 // Deflate expands at most about 1032 to 1; any method is held to that.
@@ -29,15 +31,27 @@ bool MatchesCrc(const FileBuffer& buffer, uint32_t expected) {
 std::unique_ptr<Package> Package::Open(const std::string& path, std::string password) {
   int error = 0;
   zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &error);
-  if (archive == nullptr) return nullptr;
+  if (archive == nullptr) {
+    // A folder without its package is an ordinary layout.
+    if (error != ZIP_ER_NOENT) {
+      zip_error_t reason;
+      zip_error_init_with_code(&reason, error);
+      LogMissing(LogCategory::Files, path, zip_error_strerror(&reason));
+      zip_error_fini(&reason);
+    }
+    return nullptr;
+  }
   std::error_code failure;
   const uintmax_t fileSize = std::filesystem::file_size(path, failure);
   return std::unique_ptr<Package>(
-      new Package(archive, std::move(password), failure ? 0 : fileSize));
+      new Package(archive, path, std::move(password), failure ? 0 : fileSize));
 }
 
-Package::Package(zip* archive, std::string password, uint64_t fileSize)
-    : m_archive(archive), m_password(std::move(password)), m_fileSize(fileSize) {}
+Package::Package(zip* archive, std::string path, std::string password, uint64_t fileSize)
+    : m_archive(archive),
+      m_path(std::move(path)),
+      m_password(std::move(password)),
+      m_fileSize(fileSize) {}
 
 Package::~Package() { zip_discard(m_archive); }
 
@@ -57,18 +71,20 @@ std::vector<Package::Entry> Package::Entries() const {
 FileBuffer Package::Read(uint64_t index) const {
   zip_stat_t stat;
   zip_stat_init(&stat);
-  if (zip_stat_index(m_archive, index, 0, &stat) != 0) return {};
+  if (zip_stat_index(m_archive, index, 0, &stat) != 0) return Drop(index, "no such entry");
   constexpr zip_uint64_t kNeeded =
       ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC | ZIP_STAT_ENCRYPTION_METHOD;
-  if ((stat.valid & kNeeded) != kNeeded) return {};
-  if (stat.encryption_method != ZIP_EM_TRAD_PKWARE || stat.size == 0) return {};
+  if ((stat.valid & kNeeded) != kNeeded) return Drop(index, "incomplete directory entry");
+  if (stat.encryption_method != ZIP_EM_TRAD_PKWARE) return Drop(index, "not encrypted");
+  if (stat.size == 0) return Drop(index, "empty");
   // A damaged directory must not make us allocate what the data cannot hold.
-  if (stat.comp_size > m_fileSize || stat.size / kMaxExpansion > stat.comp_size) return {};
+  if (stat.comp_size > m_fileSize || stat.size / kMaxExpansion > stat.comp_size)
+    return Drop(index, "sizes beyond the package's data");
 
   FileBuffer buffer = FileBuffer::Allocate(stat.size);
-  if (buffer.Empty()) return {};
+  if (buffer.Empty()) return Drop(index, "out of memory");
   zip_file_t* file = zip_fopen_index_encrypted(m_archive, index, 0, m_password.c_str());
-  if (file == nullptr) return {};  // wrong password (header check) or unreadable entry
+  if (file == nullptr) return Drop(index, "wrong password or unreadable entry");
   size_t done = 0;
   bool failed = false;
   while (!failed && done < buffer.size) {
@@ -81,6 +97,12 @@ FileBuffer Package::Read(uint64_t index) const {
   uint8_t extra = 0;
   if (!failed && zip_fread(file, &extra, 1) != 0) failed = true;
   if (zip_fclose(file) != 0) failed = true;
-  if (failed || !MatchesCrc(buffer, stat.crc)) return {};
+  if (failed || !MatchesCrc(buffer, stat.crc)) return Drop(index, "damaged data");
   return buffer;
+}
+
+FileBuffer Package::Drop(uint64_t index, const char* reason) const {
+  const char* name = zip_get_name(m_archive, index, ZIP_FL_ENC_RAW);
+  LogMissing(LogCategory::Files, m_path + ":" + (name != nullptr ? name : "?"), reason);
+  return {};
 }

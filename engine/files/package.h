@@ -37,9 +37,12 @@ class Package {
   FileBuffer Read(uint64_t index) const;
 
  private:
-  Package(zip* archive, std::string password, uint64_t fileSize);
+  Package(zip* archive, std::string path, std::string password, uint64_t fileSize);
+  // Logs why entry `index` is treated as missing; returns the empty buffer.
+  FileBuffer Drop(uint64_t index, const char* reason) const;
 
   zip* m_archive;
+  std::string m_path;
   std::string m_password;
   uint64_t m_fileSize;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/files/file_system.h"
+#include "engine/platform/log.h"
 #include "engine/platform/render_device_pixels.h"
 #include "engine/render/decoded_image.h"
 #include "engine/render/image_canvas.h"
@@ -32,6 +33,8 @@ struct TextureManager::LoadContext
     const std::string* probeName = nullptr;
     // A background decode keeps the pixels in the target.
     bool background = false;
+    // The file the bytes came from, for the log; empty: the texture's name.
+    std::string_view fileName;
 };
 
 namespace
@@ -166,11 +169,14 @@ Texture* TextureManager::LoadFile(const std::string& name, bool mipmapped,
     for (const ImageFileKind& kind : kImageFiles)
     {
         size_t size = 0;
-        const uint8_t* bytes = g_fileSystem->GetData(name + "." + kind.extension, &size);
+        const std::string fileName = name + "." + kind.extension;
+        const uint8_t* bytes = g_fileSystem->GetData(fileName, &size);
         if (!bytes)
             continue;
+        LoadContext file = context;
+        file.fileName = fileName;
         Texture* texture = DecodeWith(context.probeName ? *context.probeName : name, bytes, size,
-                                      kind.format, mipmapped, context);
+                                      kind.format, mipmapped, file);
         g_fileSystem->ReleaseData(bytes);
         return texture;
     }
@@ -188,7 +194,11 @@ Texture* TextureManager::DecodeWith(const std::string& name, const uint8_t* byte
 {
     DecodedImage image;
     if (!DecodeImage(bytes, size, format, NeedsPowerOfTwo(mipmapped), image))
+    {
+        LogMissing(LogCategory::Textures, context.fileName.empty() ? name : context.fileName,
+                   "not a readable picture of its format");
         return nullptr;
+    }
 
     Record* record = context.target;
     bool isNew = false;

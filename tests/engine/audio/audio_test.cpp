@@ -4,6 +4,7 @@
 #include "tests/engine/audio/support/fake_audio_clock.h"
 #include "engine/platform/message_box.h"
 #include "tests/engine/audio/support/sound_folder.h"
+#include "tests/support/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -28,12 +29,14 @@ TEST(AudioTest, OpenAlWithoutADeviceTellsThePlayerThroughTheMessageBox)
 {
     setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
     const MessageBoxHook previous = SetMessageBoxHook(RecordBox);
+    LogCapture log;
     {
         Audio audio;
         EXPECT_FALSE(audio.IsOn());
         EXPECT_EQ(audio.PlaySound("anything"), 0u);
     }
     SetMessageBoxHook(previous);
+    EXPECT_EQ(log.Text(), "sound: the default sound device: cannot be opened; treated as missing\n");
     EXPECT_EQ(g_shownBoxes, 1);
     EXPECT_EQ(g_shownKind, MessageBoxKind::GameInformation);
     EXPECT_EQ(g_shownText, u"No sound device has been detected.\nThe game will continue without audio.\n");

@@ -7,6 +7,7 @@
 #include "engine/data/parse_number.h"
 #include "engine/data/xml_document.h"
 #include "tests/engine/data/content_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -211,6 +212,40 @@ TEST_F(XmlLoadTest, LoadsByNameThroughTheFileSystem)
             EXPECT_NE(document.FirstChild(nullptr, c.root), nullptr) << c.name;
         else
             EXPECT_EQ(document.FirstChild(nullptr, nullptr), nullptr) << c.name;
+    }
+}
+
+TEST_F(XmlLoadTest, AMalformedFileLogsItsNameAndReasonAndAMissingOneNothing)
+{
+    AddContent("tables/good.xml", "<good/>");
+    AddContent("tables/cut.xml", "<table><row a='1'>");
+    AddContent("tables/comment.xml", "<!-- only a comment -->");
+    std::string deep;
+    for (int i = 0; i < 300; ++i)
+        deep += "<e>";
+    AddContent("tables/deep.xml", deep);
+    struct Case {
+        const char* name;
+        const char* line;  // null: no line
+    } cases[] = {
+        {"good", nullptr},
+        {"missing", nullptr},
+        {"cut", "data: cut.xml: "},
+        {"comment", "data: comment.xml: no element; treated as missing"},
+        {"deep", "data: deep.xml: elements nested too deep; treated as missing"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        XmlDocument document;
+        document.Load(c.name);
+        const std::vector<LogCapture::Line> lines = log.Lines();
+        if (!c.line) {
+            EXPECT_TRUE(lines.empty()) << c.name << ": " << log.Text();
+            continue;
+        }
+        ASSERT_EQ(lines.size(), 1u) << c.name << ": " << log.Text();
+        EXPECT_EQ(lines[0].text.rfind(c.line, 0), 0u) << lines[0].text;
+        EXPECT_EQ(lines[0].priority, SDL_LOG_PRIORITY_WARN) << c.name;
     }
 }
 

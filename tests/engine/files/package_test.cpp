@@ -13,16 +13,23 @@
 #include "engine/files/package_password.h"
 #include "tests/engine/files/content_folder_fixture.h"
 #include "tests/engine/files/package_makers.h"
+#include "tests/support/log_capture.h"
 
 namespace {
-
-using PackageTest = ContentFolderTest;
 
 std::string Repeated(size_t size) {
   std::string text;
   for (size_t i = 0; i < size; ++i) text += static_cast<char>('a' + (i * 7 + i / 13) % 26);
   return text;
 }
+
+class PackageTest : public ContentFolderTest {
+ protected:
+  // Packages each unreadable in its own way, mounted: "w.txt" under a wrong
+  // password, "p.txt" not encrypted, "b.txt" with a flipped data byte, and
+  // "garbage.pak" no archive at all.
+  void MountUnreadablePackages();
+};
 
 TEST_F(PackageTest, EveryMakerAndMethodReads) {
   const std::string big = Repeated(5000);
@@ -63,7 +70,7 @@ TEST_F(PackageTest, PasswordOverrideComesFromTheEnvironment) {
   unsetenv("KALVERIN_PACKAGE_PASSWORD");
 }
 
-TEST_F(PackageTest, UnreadableEntriesGiveNull) {
+void PackageTest::MountUnreadablePackages() {
   WriteFile("wrong/w.txt", Repeated(300));
   MakePackage("wrong", "not the package password", PackMaker::kInfoZip);
   WriteFile("plain/p.txt", Repeated(300));
@@ -83,10 +90,38 @@ TEST_F(PackageTest, UnreadableEntriesGiveNull) {
     std::filesystem::remove_all(folder);
     m_files->Mount(folder);
   }
+}
+
+TEST_F(PackageTest, UnreadableEntriesGiveNull) {
+  MountUnreadablePackages();
   EXPECT_EQ(Read("w.txt"), "<null>");  // wrong password
   EXPECT_EQ(Read("p.txt"), "<null>");  // not encrypted
   EXPECT_EQ(Read("b.txt"), "<null>");  // CRC mismatch
   EXPECT_EQ(m_files->ListFiles("", "").size(), 3u);  // nothing from the garbage file
+}
+
+TEST_F(PackageTest, EachUnreadableInputLogsOneLineWithoutThePassword) {
+  LogCapture log;
+  MountUnreadablePackages();
+  m_files->Mount("absent");  // no folder and no package: an ordinary miss
+  for (const char* name : {"w.txt", "p.txt", "b.txt"}) Read(name);
+  const struct {
+    const char* file;
+    const char* reason;
+  } cases[] = {
+      {"garbage.pak: ", "; treated as missing"},
+      {"wrong.pak:w.txt: ", "wrong password"},
+      {"plain.pak:p.txt: ", "not encrypted"},
+      {"broken.pak:b.txt: ", "damaged data"},
+  };
+  for (const auto& c : cases) {
+    const std::vector<LogCapture::Line> lines = log.Matching(c.file);
+    ASSERT_EQ(lines.size(), 1u) << c.file << "\n" << log.Text();
+    EXPECT_NE(lines[0].text.find(c.reason), std::string::npos) << lines[0].text;
+    EXPECT_EQ(lines[0].text.rfind("files: ", 0), 0u) << lines[0].text;
+  }
+  EXPECT_EQ(log.Lines().size(), std::size(cases)) << log.Text();
+  EXPECT_EQ(log.Text().find(PackagePassword()), std::string::npos);
 }
 
 // The peak resident size of this process, in MiB.

@@ -4,6 +4,7 @@
 
 #include "engine/platform/render_device_gl.h"
 #include "tests/engine/render_textures/texture_manager_fixture.h"
+#include "tests/support/log_capture.h"
 #include "tools/imagelib/jpeg_writer.h"
 #include "tools/imagelib/png_writer.h"
 #include "tools/imagelib/tga_writer.h"
@@ -112,16 +113,21 @@ TEST_F(TextureManagerTest, ExtensionsAreTriedZifJpaJpgPngTga)
     }
 }
 
-TEST_F(TextureManagerTest, MissingAndMalformedFilesLeaveNoRecord)
+TEST_F(TextureManagerTest, MissingAndMalformedFilesLeaveNoRecordAndMalformedOnesALine)
 {
     Write("broken.png", std::vector<uint8_t>(100, 0x7F));
     Write("short.zif", std::vector<uint8_t>(31, 0));
     Mount();
+    LogCapture log;
     EXPECT_EQ(g_textureManager->Load("nothing", false), nullptr);
     EXPECT_EQ(g_textureManager->Load("broken", false), nullptr);
     EXPECT_EQ(g_textureManager->Find("short", true), nullptr);
     EXPECT_EQ(g_textureManager->Load("", false), nullptr);
     EXPECT_EQ(g_textureManager->GetTextureCount(), 0u);
+    const std::vector<LogCapture::Line> lines = log.Lines();
+    ASSERT_EQ(lines.size(), 2u) << log.Text();
+    EXPECT_EQ(lines[0].text, "textures: broken.png: not a readable picture of its format; treated as missing");
+    EXPECT_EQ(lines[1].text, "textures: short.zif: not a readable picture of its format; treated as missing");
 }
 
 TEST_F(TextureManagerTest, MipmappedPicturesArePaddedToPowersOfTwo)
