@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/log.h"
 #include "engine/platform/render_device_vertex.h"
 #include "engine/render/texture_manager.h"
 
@@ -28,6 +29,8 @@ bool Font::Load()
     if (!ReadFontDescription(m_name, m_description, pageName) || !g_textureManager)
         return false;
     m_page = g_textureManager->Load(pageName, true);
+    if (!m_page)
+        LogMissing(LogCategory::Fonts, m_name + ".fnt", "its page picture \"" + pageName + "\" is missing");
     return m_page != nullptr;
 }
 

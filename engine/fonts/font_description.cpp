@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/data/xml_document.h"
+#include "engine/platform/log.h"
 
 const FontGlyph* FontDescription::Find(char16_t code) const
 {
@@ -54,18 +55,25 @@ static XmlElement* ChildOf(const XmlDocument& document, const XmlElement* parent
     return parent ? document.FirstChild(parent, name) : nullptr;
 }
 
+static bool Drop(const std::string& fileName, const char* reason)
+{
+    LogMissing(LogCategory::Fonts, fileName, reason);
+    return false;
+}
+
 bool ReadFontDescription(std::string_view name, FontDescription& description,
                          std::string& pageName)
 {
     XmlDocument document;
-    if (!document.Load(std::string(name) + ".fnt"))
+    const std::string fileName = std::string(name) + ".fnt";
+    if (!document.Load(fileName))
         return false;
     XmlElement* root = document.FirstChild(nullptr, "font");
     XmlElement* page = ChildOf(document, ChildOf(document, root, "pages"), "page");
     XmlElement* common = ChildOf(document, root, "common");
     XmlElement* chars = ChildOf(document, root, "chars");
     if (!root || !page || !common || !chars)
-        return false;
+        return Drop(fileName, "no font, page, common or chars element");
 
     document.SetCurrent(page);
     pageName = document.GetString("file");
@@ -78,12 +86,12 @@ bool ReadFontDescription(std::string_view name, FontDescription& description,
     description.pageHeight = document.GetFloat("scaleH", 1024.0f);
     if (!(description.lineHeight > 0.0f && description.pageWidth > 0.0f &&
           description.pageHeight > 0.0f))
-        return false;
+        return Drop(fileName, "line height or page size not positive");
 
     document.SetCurrent(chars);
     description.glyphCount = std::min(document.GetInt("count", 0), kMaxFontGlyphs);
     if (description.glyphCount <= 0)
-        return false;
+        return Drop(fileName, "no glyphs");
     description.glyphs.assign(static_cast<size_t>(description.glyphCount), FontGlyph{});
     XmlElement* element = document.FirstChild(chars, "char");
     for (FontGlyph& glyph : description.glyphs)

@@ -8,6 +8,7 @@
 #include "tests/engine/fonts/fixture_fonts.h"
 #include "tests/engine/fonts/font_fixture.h"
 #include "tests/engine/render/recording_render_device.h"
+#include "tests/support/log_capture.h"
 #include "tools/imagelib/png_writer.h"
 
 namespace {
@@ -42,24 +43,30 @@ protected:
 
 } // namespace
 
-TEST_F(FontLoadingTest, MalformedDescriptionsAreNotAdded)
+TEST_F(FontLoadingTest, MalformedDescriptionsAreNotAddedAndLogOneLineEach)
 {
+    const std::string kNoElement = "no font, page, common or chars element; treated as missing";
+    const std::string kNotPositive = "line height or page size not positive; treated as missing";
     const struct
     {
         const char* name;
         std::string text;
+        std::string line;  // after "<name>.fnt: "
     } cases[] = {
-        {"not_xml", "<font><pages"},
-        {"other_root", "<other>" + kPage + kCommon + kOneChar + "</other>"},
-        {"no_page", FontXml("<pages/>" + kCommon + kOneChar)},
+        {"not_xml", "<font><pages", ""},
+        {"other_root", "<other>" + kPage + kCommon + kOneChar + "</other>", kNoElement},
+        {"no_page", FontXml("<pages/>" + kCommon + kOneChar), kNoElement},
         {"no_page_texture",
-         FontXml("<pages><page file=\"missing.png\"/></pages>" + kCommon + kOneChar)},
-        {"no_common", FontXml(kPage + kOneChar)},
-        {"no_chars", FontXml(kPage + kCommon)},
-        {"count_zero", FontXml(kPage + kCommon + Chars("0", "<char id=\"65\"/>"))},
-        {"count_negative", FontXml(kPage + kCommon + Chars("-3", "<char id=\"65\"/>"))},
-        {"zero_line_height", FontXml(kPage + "<common lineHeight=\"0\"/>" + kOneChar)},
-        {"negative_page", FontXml(kPage + "<common scaleW=\"-256\"/>" + kOneChar)},
+         FontXml("<pages><page file=\"missing.png\"/></pages>" + kCommon + kOneChar),
+         "its page picture \"missing\" is missing; treated as missing"},
+        {"no_common", FontXml(kPage + kOneChar), kNoElement},
+        {"no_chars", FontXml(kPage + kCommon), kNoElement},
+        {"count_zero", FontXml(kPage + kCommon + Chars("0", "<char id=\"65\"/>")),
+         "no glyphs; treated as missing"},
+        {"count_negative", FontXml(kPage + kCommon + Chars("-3", "<char id=\"65\"/>")),
+         "no glyphs; treated as missing"},
+        {"zero_line_height", FontXml(kPage + "<common lineHeight=\"0\"/>" + kOneChar), kNotPositive},
+        {"negative_page", FontXml(kPage + "<common scaleW=\"-256\"/>" + kOneChar), kNotPositive},
     };
     for (const auto& c : cases)
         services->Write(std::string(c.name) + ".fnt", c.text);
@@ -67,11 +74,21 @@ TEST_F(FontLoadingTest, MalformedDescriptionsAreNotAdded)
     services->Mount();
 
     for (const auto& c : cases)
+    {
+        LogCapture log;
         EXPECT_FALSE(g_fontManager->LoadFont(c.name)) << c.name;
+        const std::vector<LogCapture::Line> lines = log.Lines();
+        ASSERT_EQ(lines.size(), 1u) << c.name << ": " << log.Text();
+        // An XML error is the document's own line.
+        const std::string start = c.line.empty() ? "data: " : "fonts: ";
+        EXPECT_EQ(lines[0].text.rfind(start + c.name + ".fnt: " + c.line, 0), 0u) << lines[0].text;
+    }
+    LogCapture log;
     EXPECT_FALSE(g_fontManager->LoadFont("absent"));
     EXPECT_EQ(g_fontManager->GetFontCount(), 0);
     EXPECT_TRUE(g_fontManager->LoadFont("good"));
     EXPECT_EQ(g_fontManager->GetFontCount(), 1);
+    EXPECT_EQ(log.Text(), "");
 }
 
 TEST_F(FontLoadingTest, GlyphTableTakesOnlyWhatFits)
