@@ -1,5 +1,7 @@
 #include "engine/app/mode.h"
 
+#include <memory>
+
 #include "engine/app/application.h"
 #include "engine/app/background_texture_load.h"
 #include "engine/data/value_table.h"
@@ -79,28 +81,23 @@ void Mode::GoTo(Mode* next)
         next->Prepare();
 }
 
-void Mode::AddControl(GUIControl* control)
-{
-    m_controls.Add(control);
-}
-
 void Mode::ShowNotice(const std::u16string& text)
 {
     const float size = g_valueTable ? g_valueTable->GetFloat("fs_common_info", 20.0f) : 20.0f;
     const int font = g_valueTable ? g_valueTable->GetInt("ft_common_info", 0) : 0;
     if (!m_notice) {
-        m_notice = new GUIText(0, -512.0f, -270.0f, 1024.0f, 20.0f, font, size);
+        m_notice =
+            AddControl(std::make_unique<GUIText>(0, -512.0f, -270.0f, 1024.0f, 20.0f, font, size));
         m_notice->SetAlign(1);
         m_notice->SetColour(0xFFFFFFFFu);
-        AddControl(m_notice);
     }
     m_notice->ClearChangers();
-    auto* grow = new FontSizeChanger(kDurationMode, kNoticeSeconds);
+    auto grow = std::make_unique<FontSizeChanger>(kDurationMode, kNoticeSeconds);
     grow->SetRange(size, kNoticeGrowth * size);
     grow->SetEasing(EaseIdentity);
     grow->SetBlocking(true);
-    m_notice->AddChanger(grow);
-    m_notice->AddChanger(new VisibleChanger);
+    m_notice->AddChanger(std::move(grow));
+    m_notice->AddChanger(std::make_unique<VisibleChanger>());
     m_notice->SetVisible(true);
     m_notice->SetText(text);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/gui/gui_control_list.h"
@@ -44,8 +45,12 @@ public:
     // Leaves for the next screen with a fade out; the screen's own
     // OnFadeDone(2) makes the switch.
     void GoTo(Mode* next);
-    // Appends a control on top; the list owns it.
-    void AddControl(GUIControl* control);
+    // Appends a control on top; the list owns it. Returns the control.
+    template <class Control>
+    Control* AddControl(std::unique_ptr<Control> control)
+    {
+        return m_controls.Add(std::move(control));
+    }
     // A short line near the bottom of the screen: it shows at once, grows to
     // 1.4 times its size over 1.2 seconds and disappears. A new notice
     // replaces the text and starts again.

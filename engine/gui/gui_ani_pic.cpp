@@ -28,11 +28,6 @@ GUIAniPic::GUIAniPic(const XmlDocument& doc, const GUIControl* parent) : GUIPic(
         PlaceFromXml(doc, placement, 0.0f, 0.0f);
 }
 
-GUIControl* GUIAniPic::GUIAniPicFromXml(const XmlDocument& doc, const GUIControl* parent)
-{
-    return new GUIAniPic(doc, parent);
-}
-
 void GUIAniPic::Update(float frameTime)
 {
     GUIControl::Update(frameTime);

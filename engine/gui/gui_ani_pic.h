@@ -11,7 +11,6 @@ public:
     // "frame_last" (the frame count, not clamped to the grid) and "speed"
     // (negative plays backwards); the size defaults to one cell.
     GUIAniPic(const XmlDocument& doc, const GUIControl* parent);
-    static GUIControl* GUIAniPicFromXml(const XmlDocument& doc, const GUIControl* parent);
 
     void Draw() override;
     // At most one frame step per update.

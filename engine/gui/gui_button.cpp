@@ -26,11 +26,6 @@ GUIButton::GUIButton(int id, float x, float y, float w, float h, Sprite* sprite)
     m_rect = {x, y, x + w, y + h};
 }
 
-GUIControl* GUIButton::GUIButtonFromXml(const XmlDocument& doc, const GUIControl* parent)
-{
-    return new GUIButton(doc, parent);
-}
-
 void GUIButton::SetText(const std::u16string& caption)
 {
     m_caption = caption;

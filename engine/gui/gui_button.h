@@ -22,7 +22,6 @@ public:
     GUIButton(int id, float x, float y, float w, float h, Sprite* sprite);
     // Layout element "button".
     GUIButton(const XmlDocument& doc, const GUIControl* parent);
-    static GUIControl* GUIButtonFromXml(const XmlDocument& doc, const GUIControl* parent);
 
     void Draw() override;
     // Runs the changers, then moves the glow towards the hover state.

@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 
 #include "engine/data/string_table.h"
@@ -60,9 +61,9 @@ GUIButton::GUIButton(const XmlDocument& doc, const GUIControl* parent)
 
     if (HasLetter(flags, 'c')) {
         const float radius = doc.GetFloat("dlt", 8.0f);
-        AddChanger(new PosInfChanger2({radius, radius}, doc.GetFloat("tim", 2.0f)));
-        AddChanger(new OverlayAlphaInfChanger(doc.GetFloat("ova", 0.3f), 0.0f,
-                                              doc.GetFloat("ovt", 1.5f)));
+        AddChanger(std::make_unique<PosInfChanger2>(Vec2{radius, radius}, doc.GetFloat("tim", 2.0f)));
+        AddChanger(std::make_unique<OverlayAlphaInfChanger>(doc.GetFloat("ova", 0.3f), 0.0f,
+                                                            doc.GetFloat("ovt", 1.5f)));
     }
     m_fireOnPress = HasLetter(flags, 'h');
     m_releaseOnDragOff = HasLetter(flags, 'l');

@@ -25,11 +25,6 @@ GUICheckBox::GUICheckBox(const XmlDocument& doc, const GUIControl* parent)
     m_rect = LayoutRect(placement);
 }
 
-GUIControl* GUICheckBox::GUICheckBoxFromXml(const XmlDocument& doc, const GUIControl* parent)
-{
-    return new GUICheckBox(doc, parent);
-}
-
 void GUICheckBox::SetHover(bool hover)
 {
     m_hovered = hover;

@@ -12,7 +12,6 @@ class GUICheckBox : public GUIControl
 public:
     // Layout element "checkbox".
     GUICheckBox(const XmlDocument& doc, const GUIControl* parent);
-    static GUIControl* GUICheckBoxFromXml(const XmlDocument& doc, const GUIControl* parent);
 
     void Draw() override;
     bool OnEvent(int type, int parameter) override;

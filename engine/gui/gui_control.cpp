@@ -9,10 +9,7 @@
 
 GUIControl::GUIControl(int id, int kind) : m_id(id), m_kind(kind) {}
 
-GUIControl::~GUIControl()
-{
-    ClearChangers();
-}
+GUIControl::~GUIControl() = default;
 
 void GUIControl::Update(float frameTime)
 {
@@ -20,10 +17,9 @@ void GUIControl::Update(float frameTime)
     const float seconds = frameTime / 1000.0f;
     size_t i = 0;
     while (i < m_changers.size()) {
-        GUIChanger* changer = m_changers[i];
-        const bool blocking = changer->IsBlocking();
-        if (changer->Step(seconds, *this)) {
-            delete changer;
+        GUIChanger& changer = *m_changers[i];
+        const bool blocking = changer.IsBlocking();
+        if (changer.Step(seconds, *this)) {
             m_changers.erase(m_changers.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
             ++i;
@@ -91,20 +87,19 @@ Vec2 GUIControl::GetCentre() const
     return RectCentre(m_rect);
 }
 
-void GUIControl::AddChanger(GUIChanger* changer)
+void GUIControl::AddChanger(std::unique_ptr<GUIChanger> changer)
 {
     if (!changer)
         return;
     const bool queued = std::any_of(m_changers.begin(), m_changers.end(),
-                                    [](const GUIChanger* c) { return c->IsBlocking(); });
-    m_changers.push_back(changer);
+                                    [](const auto& c) { return c->IsBlocking(); });
+    GUIChanger& added = *changer;
+    m_changers.push_back(std::move(changer));
     if (!queued)
-        changer->Step(0.0f, *this);
+        added.Step(0.0f, *this);
 }
 
 void GUIControl::ClearChangers()
 {
-    for (GUIChanger* changer : m_changers)
-        delete changer;
     m_changers.clear();
 }

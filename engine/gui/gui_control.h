@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,8 +71,9 @@ public:
     // Keeps the first corner; the picture hangs downwards from it.
     void FitToSprite();
     // Takes ownership; a changer with no blocking one ahead is stepped once
-    // with 0 seconds so that it writes its start value at once.
-    void AddChanger(GUIChanger* changer);
+    // with 0 seconds so that it writes its start value at once. A null
+    // changer is ignored.
+    void AddChanger(std::unique_ptr<GUIChanger> changer);
     void ClearChangers();
     size_t GetChangerCount() const { return m_changers.size(); }
 
@@ -131,5 +133,5 @@ protected:
     float m_fontSize = 0.0f;
     bool m_acceptsKeys = false;
     bool m_hasChangers = false;
-    std::vector<GUIChanger*> m_changers;
+    std::vector<std::unique_ptr<GUIChanger>> m_changers;
 };

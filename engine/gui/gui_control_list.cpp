@@ -29,12 +29,14 @@ int AnswerOf(GUIControl& control)
 
 } // namespace
 
+GUIControlList::GUIControlList() = default;
+
 GUIControlList::~GUIControlList()
 {
     DeleteAll();
 }
 
-void GUIControlList::Add(GUIControl* control, bool atFront)
+void GUIControlList::AddOwned(std::unique_ptr<GUIControl> control, bool atFront)
 {
     if (!control)
         return;
@@ -42,35 +44,37 @@ void GUIControlList::Add(GUIControl* control, bool atFront)
     control->SnapToPixels();
     control->SetInitialRect(control->GetRect());
     if (atFront)
-        m_controls.insert(m_controls.begin(), control);
+        m_controls.insert(m_controls.begin(), std::move(control));
     else
-        m_controls.push_back(control);
+        m_controls.push_back(std::move(control));
 }
 
-void GUIControlList::Remove(GUIControl* control)
+void GUIControlList::Remove(const GUIControl* control)
 {
-    auto it = std::find(m_controls.begin(), m_controls.end(), control);
+    auto it = Find(control);
     if (it == m_controls.end())
         return;
+    // Freed last, once the list has forgotten it.
+    std::unique_ptr<GUIControl> removed = std::move(*it);
     m_controls.erase(it);
     ForgetReferencesTo(control);
-    delete control;
 }
 
-void GUIControlList::MoveToTop(GUIControl* control)
+void GUIControlList::MoveToTop(const GUIControl* control)
 {
-    auto it = std::find(m_controls.begin(), m_controls.end(), control);
+    auto it = Find(control);
     if (it == m_controls.end())
         return;
+    std::unique_ptr<GUIControl> moved = std::move(*it);
     m_controls.erase(it);
-    m_controls.push_back(control);
+    m_controls.push_back(std::move(moved));
 }
 
 GUIControl* GUIControlList::FindById(int id) const
 {
-    for (GUIControl* control : m_controls)
+    for (const auto& control : m_controls)
         if (control->GetId() == id)
-            return control;
+            return control.get();
     return nullptr;
 }
 
@@ -92,7 +96,7 @@ GUIControl* GUIControlList::FindTopDialog() const
 {
     for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it)
         if ((*it)->GetKind() == kControlDialog && (*it)->IsVisible())
-            return *it;
+            return it->get();
     return nullptr;
 }
 
@@ -100,8 +104,6 @@ void GUIControlList::DeleteAll()
 {
     // The references are cleared too: none may outlive its control.
     ClearReferences();
-    for (GUIControl* control : m_controls)
-        delete control;
     m_controls.clear();
 }
 
@@ -112,20 +114,20 @@ void GUIControlList::Clear()
 
 void GUIControlList::ResetAll()
 {
-    for (GUIControl* control : m_controls)
+    for (const auto& control : m_controls)
         control->Reset();
     ClearReferences();
 }
 
 void GUIControlList::SetAlphaAll(uint8_t alpha)
 {
-    for (GUIControl* control : m_controls)
+    for (const auto& control : m_controls)
         control->SetColour((control->GetColour() & 0x00FFFFFFu) | (uint32_t(alpha) << 24));
 }
 
 void GUIControlList::Draw()
 {
-    for (GUIControl* control : m_controls)
+    for (const auto& control : m_controls)
         if (control->IsVisible())
             control->Draw();
     if (!g_renderer)
@@ -137,7 +139,7 @@ void GUIControlList::Draw()
 
 void GUIControlList::Update(float frameTime)
 {
-    for (GUIControl* control : m_controls)
+    for (const auto& control : m_controls)
         control->Update(frameTime);
 }
 
@@ -147,7 +149,7 @@ int GUIControlList::Dispatch(int type, int parameter)
         m_mousePosition = g_application->GetMousePosition();
     if (type == kEventCharacter) {
         for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) {
-            GUIControl* control = *it;
+            GUIControl* control = it->get();
             if (control->AcceptsKeys() && control->OnEvent(type, parameter))
                 return AnswerOf(*control);
         }
@@ -189,7 +191,7 @@ int GUIControlList::RouteByPosition(int type, int parameter)
     m_underCursor = nullptr;
     GUIControl* target = nullptr;
     for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) {
-        GUIControl* control = *it;
+        GUIControl* control = it->get();
         if (!CanBeHit(*control) || !HitTestRect(control->GetRect(), m_mousePosition))
             continue;
         if (control->IsSolid()) {
@@ -220,6 +222,12 @@ void GUIControlList::SetHovered(GUIControl* control)
     m_hovered = control;
     if (control)
         control->SetHover(true);
+}
+
+std::vector<std::unique_ptr<GUIControl>>::iterator GUIControlList::Find(const GUIControl* control)
+{
+    return std::find_if(m_controls.begin(), m_controls.end(),
+                        [control](const auto& owned) { return owned.get() == control; });
 }
 
 void GUIControlList::ForgetReferencesTo(const GUIControl* control)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -14,17 +15,23 @@ class GUIControl;
 class GUIControlList
 {
 public:
-    GUIControlList() = default;
+    GUIControlList();
     ~GUIControlList();
     GUIControlList(const GUIControlList&) = delete;
     GUIControlList& operator=(const GUIControlList&) = delete;
 
     // Takes ownership; snaps the control and keeps its initial rect. A null
-    // control is ignored.
-    void Add(GUIControl* control, bool atFront = false);
+    // control is ignored. Returns the added control.
+    template <class Control>
+    Control* Add(std::unique_ptr<Control> control, bool atFront = false)
+    {
+        Control* added = control.get();
+        AddOwned(std::move(control), atFront);
+        return added;
+    }
     // Deletes the control when it is in the list.
-    void Remove(GUIControl* control);
-    void MoveToTop(GUIControl* control);
+    void Remove(const GUIControl* control);
+    void MoveToTop(const GUIControl* control);
     GUIControl* FindById(int id) const;
     void SetFocusById(int id);
     // The topmost visible dialog of kind 14.
@@ -48,16 +55,18 @@ public:
     GUIControl* GetFocused() const { return m_focused; }
     GUIControl* GetUnderCursor() const { return m_underCursor; }
     bool IsOverSolidControl() const;
-    const std::vector<GUIControl*>& GetControls() const { return m_controls; }
+    const std::vector<std::unique_ptr<GUIControl>>& GetControls() const { return m_controls; }
 
 private:
+    void AddOwned(std::unique_ptr<GUIControl> control, bool atFront);
+    std::vector<std::unique_ptr<GUIControl>>::iterator Find(const GUIControl* control);
     void ForgetReferencesTo(const GUIControl* control);
     void ClearReferences();
     int RouteByPosition(int type, int parameter);
     int RouteToCaptured(int type, int parameter);
     void SetHovered(GUIControl* control);
 
-    std::vector<GUIControl*> m_controls;
+    std::vector<std::unique_ptr<GUIControl>> m_controls;
     GUIControl* m_captured = nullptr;
     GUIControl* m_focused = nullptr;
     GUIControl* m_hovered = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/gui/gui_dialog.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "engine/data/xml_document.h"
@@ -55,10 +56,9 @@ GUIDialog::GUIDialog(int id, const Rect& rect, const char* fileName) : GUIContro
     const Rect screen = ScreenRect();
     if (!noShadow) {
         Sprite* black = g_spriteRegistry ? g_spriteRegistry->Get("black") : nullptr;
-        m_shade = new GUIPic(0, screen.x1, screen.y1, screen.x2 - screen.x1, screen.y2 - screen.y1,
-                             black);
+        m_shade = m_children.Add(std::make_unique<GUIPic>(0, screen.x1, screen.y1, screen.x2 - screen.x1,
+                                                          screen.y2 - screen.y1, black));
         m_shade->SetColour(kShadeColour);
-        m_children.Add(m_shade);
     }
     if (tab)
         m_kind = kControlTabDialog;
@@ -86,10 +86,9 @@ void GUIDialog::LoadBaseLayout(std::string_view name)
 void GUIDialog::LoadBaseControls(XmlDocument& doc)
 {
     ForEachLayoutElement(doc, [&] {
-        GUIControl* control = CreateControlFromXml(doc, m_baseControl);
+        GUIControl* control = m_children.Add(CreateControlFromXml(doc, m_baseControl));
         if (!control)
             return;
-        m_children.Add(control);
         if (m_baseControl)
             return;
         if (control->GetId() < 0) {
@@ -112,9 +111,9 @@ void GUIDialog::Show(int fadeMilliseconds)
     if (fadeMilliseconds > 0) {
         if (m_alphasBeforeFade.empty())
             KeepChildAlphas();
-        auto* fade = new AlphaChanger(1, static_cast<float>(fadeMilliseconds) * 0.001f);
+        auto fade = std::make_unique<AlphaChanger>(1, static_cast<float>(fadeMilliseconds) * 0.001f);
         fade->SetRange(0.0f, 1.0f);
-        AddChanger(fade);
+        AddChanger(std::move(fade));
         m_hasChangers = true;
         return;
     }
@@ -159,23 +158,23 @@ int GUIDialog::TakePendingResult()
 void GUIDialog::PassAlphaToChildren()
 {
     const uint8_t alpha = AlphaOf(m_colour);
-    for (GUIControl* child : m_children.GetControls())
-        if (child != m_shade)
+    for (const auto& child : m_children.GetControls())
+        if (child.get() != m_shade)
             child->SetColour(WithAlpha(child->GetColour(), alpha));
 }
 
 void GUIDialog::KeepChildAlphas()
 {
     m_alphasBeforeFade.clear();
-    for (const GUIControl* child : m_children.GetControls())
-        m_alphasBeforeFade.emplace_back(child, AlphaOf(child->GetColour()));
+    for (const auto& child : m_children.GetControls())
+        m_alphasBeforeFade.emplace_back(child.get(), AlphaOf(child->GetColour()));
 }
 
 void GUIDialog::RestoreChildAlphas()
 {
     for (const auto& [kept, alpha] : m_alphasBeforeFade)
-        for (GUIControl* child : m_children.GetControls())
-            if (child == kept)
+        for (const auto& child : m_children.GetControls())
+            if (child.get() == kept)
                 child->SetColour(WithAlpha(child->GetColour(), alpha));
     m_alphasBeforeFade.clear();
 }

@@ -1,5 +1,6 @@
 #include "engine/gui/gui_factory.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/data/xml_document.h"
@@ -24,7 +25,13 @@
 
 namespace {
 
-using ControlMaker = GUIControl* (*)(const XmlDocument&, const GUIControl*);
+using ControlMaker = std::unique_ptr<GUIControl> (*)(const XmlDocument&, const GUIControl*);
+
+template <class Control>
+std::unique_ptr<GUIControl> Make(const XmlDocument& doc, const GUIControl* parent)
+{
+    return std::make_unique<Control>(doc, parent);
+}
 
 struct FactoryEntry
 {
@@ -33,22 +40,22 @@ struct FactoryEntry
 };
 
 constexpr FactoryEntry kFactory[] = {
-    {"button", &GUIButton::GUIButtonFromXml},
-    {"pic", &GUIPic::GUIPicFromXml},
-    {"text", &GUIText::GUITextFromXml},
-    {"progress", &GUIProgressBar::GUIProgressBarFromXml},
-    {"round", &GUIRoundProgress::GUIRoundProgressFromXml},
-    {"tilepic", &GUITilePic::GUITilePicFromXml},
-    {"tilexpic", &GUITileXPic::GUITileXPicFromXml},
-    {"slider", &GUISlider::GUISliderFromXml},
-    {"checkbox", &GUICheckBox::GUICheckBoxFromXml},
-    {"hint", &GUIHint::GUIHintFromXml},
-    {"particles", &GUIParticles::GUIParticlesFromXml},
-    {"listbox", &GUIListbox::GUIListboxFromXml},
-    {"input", &GUIInputLine::GUIInputLineFromXml},
-    {"scissor", &GUIScissor::GUIScissorFromXml},
-    {"rotator", &GUIRotator::GUIRotatorFromXml},
-    {"anipic", &GUIAniPic::GUIAniPicFromXml},
+    {"button", &Make<GUIButton>},
+    {"pic", &Make<GUIPic>},
+    {"text", &Make<GUIText>},
+    {"progress", &Make<GUIProgressBar>},
+    {"round", &Make<GUIRoundProgress>},
+    {"tilepic", &Make<GUITilePic>},
+    {"tilexpic", &Make<GUITileXPic>},
+    {"slider", &Make<GUISlider>},
+    {"checkbox", &Make<GUICheckBox>},
+    {"hint", &Make<GUIHint>},
+    {"particles", &Make<GUIParticles>},
+    {"listbox", &Make<GUIListbox>},
+    {"input", &Make<GUIInputLine>},
+    {"scissor", &Make<GUIScissor>},
+    {"rotator", &Make<GUIRotator>},
+    {"anipic", &Make<GUIAniPic>},
 };
 
 } // namespace
@@ -62,7 +69,7 @@ bool LayoutFlagsAllow(std::string_view flags, int aspectMode)
     return !HasLetter(flags, 'n');
 }
 
-GUIControl* CreateControlFromXml(const XmlDocument& doc, const GUIControl* parent)
+std::unique_ptr<GUIControl> CreateControlFromXml(const XmlDocument& doc, const GUIControl* parent)
 {
     const int aspectMode = g_renderer ? g_renderer->GetAspectMode() : kAspect4x3;
     if (!LayoutFlagsAllow(doc.GetString("flags"), aspectMode))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 class GUIControl;
@@ -13,5 +14,5 @@ bool LayoutFlagsAllow(std::string_view flags, int aspectMode);
 
 // The control that the document's current element describes, placed
 // inside parent when one is given; null when its flags filter it out or
-// its name (case-sensitive) is not a control class. The caller owns it.
-GUIControl* CreateControlFromXml(const XmlDocument& doc, const GUIControl* parent);
+// its name (case-sensitive) is not a control class.
+std::unique_ptr<GUIControl> CreateControlFromXml(const XmlDocument& doc, const GUIControl* parent);

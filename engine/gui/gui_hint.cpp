@@ -37,11 +37,6 @@ GUIHint::GUIHint(const XmlDocument& doc, const GUIControl* parent) : GUIText(doc
     SetSprite(ReadLayoutSprite(doc, "spr"));
 }
 
-GUIControl* GUIHint::GUIHintFromXml(const XmlDocument& doc, const GUIControl* parent)
-{
-    return new GUIHint(doc, parent);
-}
-
 GUIHint::~GUIHint() = default;
 
 int GUIHint::ShowAt(float x, float y, float w, float h, const std::u16string& text,

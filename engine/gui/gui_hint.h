@@ -18,7 +18,6 @@ public:
     // Layout element "hint": everything of "text", plus "tile" (non-zero: a
     // tiled frame), "time" (the countdown) and "spr" (the frame's sprite).
     GUIHint(const XmlDocument& doc, const GUIControl* parent);
-    static GUIControl* GUIHintFromXml(const XmlDocument& doc, const GUIControl* parent);
     ~GUIHint() override;
 
     // Places and fills the hint and starts its countdown. A positive margin

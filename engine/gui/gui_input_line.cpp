@@ -38,11 +38,6 @@ GUIInputLine::GUIInputLine(const XmlDocument& doc, const GUIControl* parent)
     m_maxLength = doc.GetInt("max", 20);
 }
 
-GUIControl* GUIInputLine::GUIInputLineFromXml(const XmlDocument& doc, const GUIControl* parent)
-{
-    return new GUIInputLine(doc, parent);
-}
-
 void GUIInputLine::Update(float frameTime)
 {
     m_caretTimer -= frameTime;

@@ -15,7 +15,6 @@ public:
     // Layout element "input": everything of "tilepic", then "font",
     // "font_size", "font_col" and "max".
     GUIInputLine(const XmlDocument& doc, const GUIControl* parent);
-    static GUIControl* GUIInputLineFromXml(const XmlDocument& doc, const GUIControl* parent);
 
     void Draw() override;
     // Only the caret blinks; changers do not run.

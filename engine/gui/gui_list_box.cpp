@@ -27,11 +27,6 @@ GUIListbox::GUIListbox(const XmlDocument& doc, const GUIControl* parent) : GUITi
     m_textColour = ReadLayoutColour(doc, "fci", 0xFF282828u);
 }
 
-GUIControl* GUIListbox::GUIListboxFromXml(const XmlDocument& doc, const GUIControl* parent)
-{
-    return new GUIListbox(doc, parent);
-}
-
 float GUIListbox::RowHeight() const
 {
     return m_selectionSprite ? m_selectionSprite->m_height : 2.0f * m_fontSize;

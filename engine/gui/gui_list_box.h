@@ -15,7 +15,6 @@ public:
     // Layout element "listbox": everything of "tilepic", then "sel",
     // "offset", "font", "font_size", "fca" and "fci".
     GUIListbox(const XmlDocument& doc, const GUIControl* parent);
-    static GUIControl* GUIListboxFromXml(const XmlDocument& doc, const GUIControl* parent);
 
     void Draw() override;
     bool OnEvent(int type, int parameter) override;

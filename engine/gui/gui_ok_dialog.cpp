@@ -12,8 +12,8 @@ GUIOkDialog::GUIOkDialog(float width, float height, const std::u16string& text)
     : GUIMessageDialog(width, height, text, kFile)
 {}
 
-GUIOkDialog* GUIOkDialog::Create(const std::u16string& text)
+std::unique_ptr<GUIOkDialog> GUIOkDialog::Create(const std::u16string& text)
 {
     const MessageDialogSize size = MeasureMessageDialog(kFile, text, kTextHeightFactor);
-    return new GUIOkDialog(size.width, size.height, text);
+    return std::make_unique<GUIOkDialog>(size.width, size.height, text);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/gui/gui_message_dialog.h"
 
 // A message box with one button, from "ok_dlg".
@@ -8,5 +10,5 @@ class GUIOkDialog : public GUIMessageDialog
 public:
     GUIOkDialog(float width, float height, const std::u16string& text);
     // Sized for the text; the caller adds it to its list and shows it.
-    static GUIOkDialog* Create(const std::u16string& text);
+    static std::unique_ptr<GUIOkDialog> Create(const std::u16string& text);
 };

@@ -45,11 +45,6 @@ GUIParticles::GUIParticles(const XmlDocument& doc, const GUIControl* parent)
     m_rect = {placement.x, placement.y, placement.x + 1.0f, placement.y + 1.0f};
 }
 
-GUIControl* GUIParticles::GUIParticlesFromXml(const XmlDocument& doc, const GUIControl* parent)
-{
-    return new GUIParticles(doc, parent);
-}
-
 GUIParticles::~GUIParticles() = default;
 
 void GUIParticles::Update(float frameTime)

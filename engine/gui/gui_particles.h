@@ -17,7 +17,6 @@ public:
     // placement; inside a parent, l, r, t and b measure from the parent's
     // edges and without a letter the value stays as written.
     GUIParticles(const XmlDocument& doc, const GUIControl* parent);
-    static GUIControl* GUIParticlesFromXml(const XmlDocument& doc, const GUIControl* parent);
     ~GUIParticles() override;
 
     // Moves the effect onto the rect's centre, then runs it.

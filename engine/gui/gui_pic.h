@@ -18,7 +18,6 @@ public:
     // "tca"/"tcx"/"tcy" (UV scroll) and "c" in "flags" with "ovt"/"ova"
     // (flicker).
     GUIPic(const XmlDocument& doc, const GUIControl* parent);
-    static GUIControl* GUIPicFromXml(const XmlDocument& doc, const GUIControl* parent);
 
     void Draw() override;
     void Reset() override;

@@ -34,12 +34,6 @@ GUIProgressBar::GUIProgressBar(const XmlDocument& doc, const GUIControl*)
     m_vertical = HasLetter(doc.GetString("flags"), 'v');
 }
 
-GUIControl* GUIProgressBar::GUIProgressBarFromXml(const XmlDocument& doc,
-                                                  const GUIControl* parent)
-{
-    return new GUIProgressBar(doc, parent);
-}
-
 void GUIProgressBar::Start(int maximum, int direction)
 {
     m_direction = direction;

@@ -17,7 +17,6 @@ public:
                    bool paused);
     // Layout element "progress": paused and done.
     GUIProgressBar(const XmlDocument& doc, const GUIControl* parent);
-    static GUIControl* GUIProgressBarFromXml(const XmlDocument& doc, const GUIControl* parent);
 
     void Draw() override;
     void Update(float frameTime) override;

@@ -29,11 +29,6 @@ GUIRotator::GUIRotator(const XmlDocument& doc, const GUIControl* parent)
     m_angleRate = doc.GetFloat("angle_change", 0.0f) / kAngleChangeScale;
 }
 
-GUIControl* GUIRotator::GUIRotatorFromXml(const XmlDocument& doc, const GUIControl* parent)
-{
-    return new GUIRotator(doc, parent);
-}
-
 Matrix4 GUIRotator::GetOwnTransform() const
 {
     Matrix4 m = Matrix4::Identity();

@@ -19,7 +19,6 @@ public:
     // placement, "angle" (degrees) and "angle_change" (degrees per second
     // times 2 pi).
     GUIRotator(const XmlDocument& doc, const GUIControl* parent);
-    static GUIControl* GUIRotatorFromXml(const XmlDocument& doc, const GUIControl* parent);
 
     // Points go through this rotator's own transform, then through each
     // parent's in turn. The chain stops at a parent that is missing, not a

@@ -21,12 +21,6 @@ GUIRoundProgress::GUIRoundProgress(const XmlDocument& doc, const GUIControl*)
     m_rect = ReadProgressRect(doc, m_sprite, 1.0f / 3.0f);
 }
 
-GUIControl* GUIRoundProgress::GUIRoundProgressFromXml(const XmlDocument& doc,
-                                                      const GUIControl* parent)
-{
-    return new GUIRoundProgress(doc, parent);
-}
-
 void GUIRoundProgress::Start(int maximum, int direction)
 {
     m_direction = direction;

@@ -11,7 +11,6 @@ class GUIRoundProgress : public GUIControl
 public:
     // Layout element "round": paused and done.
     GUIRoundProgress(const XmlDocument& doc, const GUIControl* parent);
-    static GUIControl* GUIRoundProgressFromXml(const XmlDocument& doc, const GUIControl* parent);
 
     void Draw() override;
     void Update(float frameTime) override;

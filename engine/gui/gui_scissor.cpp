@@ -14,11 +14,6 @@ GUIScissor::GUIScissor(const XmlDocument& doc, const GUIControl* parent)
     m_rect = LayoutRect(ReadLayoutPlacement(doc, parent));
 }
 
-GUIControl* GUIScissor::GUIScissorFromXml(const XmlDocument& doc, const GUIControl* parent)
-{
-    return new GUIScissor(doc, parent);
-}
-
 void GUIScissor::Draw()
 {
     if (!g_renderer)

@@ -13,7 +13,6 @@ public:
     // Layout element "scissor": "on" (also the enabled flag) and the
     // placement; the rect's top edge is y2 (a positive "h").
     GUIScissor(const XmlDocument& doc, const GUIControl* parent);
-    static GUIControl* GUIScissorFromXml(const XmlDocument& doc, const GUIControl* parent);
 
     void Draw() override;
 

@@ -43,11 +43,6 @@ GUISlider::GUISlider(const XmlDocument& doc, const GUIControl* parent)
     m_vertical = HasLetter(doc.GetString("flags"), 'v');
 }
 
-GUIControl* GUISlider::GUISliderFromXml(const XmlDocument& doc, const GUIControl* parent)
-{
-    return new GUISlider(doc, parent);
-}
-
 void GUISlider::SetValue(float value)
 {
     m_value = std::max(m_minimum, std::min(value, m_maximum));

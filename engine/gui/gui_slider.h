@@ -13,7 +13,6 @@ class GUISlider : public GUIControl
 public:
     // Layout element "slider".
     GUISlider(const XmlDocument& doc, const GUIControl* parent);
-    static GUIControl* GUISliderFromXml(const XmlDocument& doc, const GUIControl* parent);
 
     void Draw() override;
     bool OnEvent(int type, int parameter) override;

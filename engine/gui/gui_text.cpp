@@ -90,11 +90,6 @@ GUIText::GUIText(const XmlDocument& doc, const GUIControl* parent)
         GUIText::SetText(FlaggedText(doc, m_text));
 }
 
-GUIControl* GUIText::GUITextFromXml(const XmlDocument& doc, const GUIControl* parent)
-{
-    return new GUIText(doc, parent);
-}
-
 void GUIText::SetText(const std::u16string& text)
 {
     m_text = text;

@@ -22,7 +22,6 @@ public:
     // v (append the version), u (the user name), l (the value-table entry
     // named by "text", as an integer).
     GUIText(const XmlDocument& doc, const GUIControl* parent);
-    static GUIControl* GUITextFromXml(const XmlDocument& doc, const GUIControl* parent);
 
     // Breaks the text at the rect's present width; a later change of the
     // rect or font size does not break it again.

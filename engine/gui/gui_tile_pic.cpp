@@ -37,11 +37,6 @@ GUITilePic::GUITilePic(const XmlDocument& doc, const GUIControl* parent) : GUIPi
     m_tileHeight = doc.GetFloat("th", m_tileHeight);
 }
 
-GUIControl* GUITilePic::GUITilePicFromXml(const XmlDocument& doc, const GUIControl* parent)
-{
-    return new GUITilePic(doc, parent);
-}
-
 void GUITilePic::Reset()
 {
     GUIControl::Reset();

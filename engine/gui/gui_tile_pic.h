@@ -15,7 +15,6 @@ public:
     // Layout element "tilepic": everything of "pic", plus "tile" (the mode)
     // and "tw", "th" (the drawn frame size, default the sprite's size).
     GUITilePic(const XmlDocument& doc, const GUIControl* parent);
-    static GUIControl* GUITilePicFromXml(const XmlDocument& doc, const GUIControl* parent);
 
     void Draw() override;
     void Reset() override;

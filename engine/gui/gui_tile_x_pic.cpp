@@ -13,11 +13,6 @@ constexpr int kModeRepeatSprite = 4;
 
 } // namespace
 
-GUIControl* GUITileXPic::GUITileXPicFromXml(const XmlDocument& doc, const GUIControl* parent)
-{
-    return new GUITileXPic(doc, parent);
-}
-
 void GUITileXPic::Draw()
 {
     if (!CanDraw())

@@ -14,7 +14,6 @@ public:
     // repeated middle.
     using GUITilePic::GUITilePic;
     // Layout element "tilexpic", read as "tilepic".
-    static GUIControl* GUITileXPicFromXml(const XmlDocument& doc, const GUIControl* parent);
 
     void Draw() override;
 };

@@ -10,8 +10,8 @@ GUIYesNoDialog::GUIYesNoDialog(float width, float height, const std::u16string& 
     : GUIMessageDialog(width, height, text, kFile)
 {}
 
-GUIYesNoDialog* GUIYesNoDialog::Create(const std::u16string& text)
+std::unique_ptr<GUIYesNoDialog> GUIYesNoDialog::Create(const std::u16string& text)
 {
     const MessageDialogSize size = MeasureMessageDialog(kFile, text, 1.0f);
-    return new GUIYesNoDialog(size.width, size.height, text);
+    return std::make_unique<GUIYesNoDialog>(size.width, size.height, text);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/gui/gui_message_dialog.h"
 
 // A question box, from "yesno_dlg".
@@ -8,5 +10,5 @@ class GUIYesNoDialog : public GUIMessageDialog
 public:
     GUIYesNoDialog(float width, float height, const std::u16string& text);
     // Sized for the text; the caller adds it to its list and shows it.
-    static GUIYesNoDialog* Create(const std::u16string& text);
+    static std::unique_ptr<GUIYesNoDialog> Create(const std::u16string& text);
 };

@@ -1,5 +1,7 @@
 #include "screens/menu/mode_menu.h"
 
+#include <memory>
+
 #include "engine/app/application.h"
 #include "engine/app/background_texture_load.h"
 #include "engine/audio/audio.h"
@@ -35,17 +37,15 @@ std::u16string MenuText(const char* key)
 template <typename Dialog, typename Make>
 Dialog* Made(Mode& screen, Dialog*& dialog, Make make)
 {
-    if (!dialog) {
-        dialog = make();
-        screen.AddControl(dialog);
-    }
+    if (!dialog)
+        dialog = screen.AddControl(make());
     return dialog;
 }
 
 template <typename Dialog>
 Dialog* Made(Mode& screen, Dialog*& dialog)
 {
-    return Made(screen, dialog, [] { return new Dialog(); });
+    return Made(screen, dialog, [] { return std::make_unique<Dialog>(); });
 }
 
 GUIYesNoDialog* MadeQuestion(Mode& screen, GUIYesNoDialog*& dialog, const char* key)

@@ -380,10 +380,12 @@ TEST_P(MessageBoxTest, SizesItselfFromItsTextAndDrawsItsFrame)
 {
     const DialogCase& c = GetParam();
     const std::u16string text = c.text;
-    GUIMessageDialog* dialog =
-        c.yesNo ? static_cast<GUIMessageDialog*>(GUIYesNoDialog::Create(text)) : GUIOkDialog::Create(text);
+    GUIMessageDialog* dialog = nullptr;
+    if (c.yesNo)
+        dialog = m_list.Add(GUIYesNoDialog::Create(text));
+    else
+        dialog = m_list.Add(GUIOkDialog::Create(text));
     ASSERT_NE(dialog, nullptr);
-    m_list.Add(dialog);
     dialog->Show(0);
     ASSERT_NE(dialog->GetTextControl(), nullptr);
 

@@ -73,13 +73,13 @@ TEST_F(InputTest, CheatWordTogglesCheatModeAndWordsAreSettings)
     services.texts["cheat_mode_off"] = u"Cheats off";
     Type(u"plomvi");
     EXPECT_TRUE(app.IsCheatMode());
-    const std::vector<GUIControl*>& controls = first.GetControls().GetControls();
+    const auto& controls = first.GetControls().GetControls();
     ASSERT_EQ(controls.size(), 1u) << "the notice";
-    EXPECT_EQ(static_cast<GUIText*>(controls[0])->GetText(), u"Cheats on");
+    EXPECT_EQ(static_cast<GUIText*>(controls[0].get())->GetText(), u"Cheats on");
     Type(u"plomvi");
     EXPECT_FALSE(app.IsCheatMode());
     ASSERT_EQ(controls.size(), 1u);
-    EXPECT_EQ(static_cast<GUIText*>(controls[0])->GetText(), u"Cheats off");
+    EXPECT_EQ(static_cast<GUIText*>(controls[0].get())->GetText(), u"Cheats off");
     Type(u"plomvi");
     app.SetTypedWords("abc", "xy");
     Type(u"plomvi");

@@ -1,5 +1,7 @@
 #include "tests/engine/app/app_fixture.h"
 
+#include <memory>
+
 #include "engine/gui/gui_control.h"
 #include "engine/gui/gui_text.h"
 
@@ -52,8 +54,7 @@ TEST_F(ModeTest, SecondEnterDoesNotLoadButFadesInAndResets)
 {
     PlainMode screen;
     int deletions = 0;
-    auto* control = new CountingControl(7, deletions);
-    screen.AddControl(control);
+    CountingControl* control = screen.AddControl(std::make_unique<CountingControl>(7, deletions));
     screen.Enter();
     EXPECT_EQ(screen.loads, 1);
     EXPECT_TRUE(screen.IsLoaded());
@@ -90,8 +91,7 @@ TEST_F(ModeTest, ControlsAreUpdatedDrawnFedAndReleased)
 {
     PlainMode screen;
     int deletions = 0;
-    auto* control = new CountingControl(7, deletions);
-    screen.AddControl(control);
+    CountingControl* control = screen.AddControl(std::make_unique<CountingControl>(7, deletions));
     app.SetMode(&screen, false);
     Step(40);
     EXPECT_FLOAT_EQ(control->lastFrameTime, 40.0f);
@@ -109,7 +109,7 @@ TEST_F(ModeTest, NoticeGrowsFromItsBaseSizeThenHidesAndANewOneStartsAgain)
     GUIControlList& list = screen.GetControls();
     screen.ShowNotice(u"first");
     ASSERT_EQ(list.GetControls().size(), 1u);
-    auto* notice = static_cast<GUIText*>(list.GetControls()[0]);
+    auto* notice = static_cast<GUIText*>(list.GetControls()[0].get());
     EXPECT_TRUE(notice->IsVisible());
     EXPECT_FLOAT_EQ(notice->GetFontSize(), 20.0f) << "the size without value-table entries";
     list.Update(600.0f);

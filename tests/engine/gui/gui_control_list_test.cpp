@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ public:
     {
         SetRect(rect);
     }
+    ~ProbeControl() override { m_log.push_back(m_name + " freed"); }
     void Draw() override { m_log.push_back(m_name + " draw"); }
     void Reset() override { m_log.push_back(m_name + " reset"); }
     void SetFocus(bool focus) override { m_log.push_back(m_name + (focus ? " focus" : " blur")); }
@@ -45,6 +47,14 @@ constexpr Vec2 kInLeft{-50.0f, 0.0f};
 constexpr Vec2 kInRight{50.0f, 0.0f};
 constexpr Vec2 kOutside{500.0f, 300.0f};
 
+std::vector<GUIControl*> Order(const GUIControlList& list)
+{
+    std::vector<GUIControl*> order;
+    for (const auto& control : list.GetControls())
+        order.push_back(control.get());
+    return order;
+}
+
 class ControlListTest : public ::testing::Test
 {
 protected:
@@ -60,9 +70,7 @@ protected:
 
     ProbeControl* AddProbe(const std::string& name, int id, Rect rect, int kind = kControlButton)
     {
-        auto* control = new ProbeControl(name, id, rect, log, kind);
-        list.Add(control);
-        return control;
+        return list.Add(std::make_unique<ProbeControl>(name, id, rect, log, kind));
     }
 
     Log Take()
@@ -183,10 +191,9 @@ TEST_F(ControlListTest, OrderingFindingAndRemoving)
 {
     ProbeControl* a = AddProbe("a", 1, kLeft);
     ProbeControl* b = AddProbe("b", 2, kLeft, kControlDialog);
-    ProbeControl* front = new ProbeControl("front", 3, kLeft, log);
-    list.Add(front, true);
-    list.Add(nullptr);
-    EXPECT_EQ(list.GetControls(), (std::vector<GUIControl*>{front, a, b}));
+    ProbeControl* front = list.Add(std::make_unique<ProbeControl>("front", 3, kLeft, log), true);
+    EXPECT_EQ(list.Add(std::unique_ptr<GUIControl>()), nullptr);
+    EXPECT_EQ(Order(list), (std::vector<GUIControl*>{front, a, b}));
     EXPECT_EQ(list.FindById(2), b);
     EXPECT_EQ(list.FindTopDialog(), b);
     b->SetVisible(false);
@@ -195,7 +202,7 @@ TEST_F(ControlListTest, OrderingFindingAndRemoving)
     EXPECT_EQ(Take(), (Log{"front draw", "a draw"}));
 
     list.MoveToTop(front);
-    EXPECT_EQ(list.GetControls().back(), front);
+    EXPECT_EQ(list.GetControls().back().get(), front);
     ProbeControl stranger("stranger", 4, kLeft, log);
     list.MoveToTop(&stranger);
     list.Remove(&stranger);
@@ -208,6 +215,36 @@ TEST_F(ControlListTest, OrderingFindingAndRemoving)
     EXPECT_EQ(list.GetCaptured(), nullptr) << "no reference outlives its control";
     EXPECT_EQ(list.GetFocused(), nullptr);
     EXPECT_EQ(list.GetHovered(), nullptr);
+}
+
+TEST_F(ControlListTest, EachControlIsFreedOnceByTheListThatHoldsIt)
+{
+    ProbeControl* a = AddProbe("a", 1, kLeft);
+    AddProbe("b", 2, kRight);
+    AddProbe("c", 3, kRight);
+    MoveMouse(kInLeft);
+    list.Dispatch(3, 0);
+    list.MoveToTop(a);
+    Take();
+
+    list.Remove(a);
+    EXPECT_EQ(Take(), (Log{"a freed"})) << "moved to the top, still owned once";
+    ProbeControl stranger("stranger", 4, kLeft, log);
+    list.Remove(&stranger);
+    EXPECT_TRUE(Take().empty()) << "a control the list does not hold is left alone";
+    // Routing after the removal must not reach the freed control.
+    list.Dispatch(5, 0);
+    list.Dispatch(10, 0);
+    EXPECT_TRUE(Take().empty());
+
+    {
+        GUIControlList inner;
+        inner.Add(std::make_unique<ProbeControl>("inner", 5, kLeft, log));
+    }
+    EXPECT_EQ(Take(), (Log{"inner freed"}));
+    list.DeleteAll();
+    EXPECT_EQ(Take(), (Log{"b freed", "c freed"}));
+    EXPECT_TRUE(list.GetControls().empty());
 }
 
 TEST_F(ControlListTest, ResetAllResetsEveryControlAndForgetsReferences)

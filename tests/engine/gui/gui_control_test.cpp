@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,15 +40,31 @@ private:
 
 using Log = std::vector<std::string>;
 
+// Finishes after a number of steps; logs when it is freed.
+class FreedChanger : public GUIChanger
+{
+public:
+    FreedChanger(std::string name, int steps, Log& freed)
+        : m_name(std::move(name)), m_steps(steps), m_freed(freed)
+    {}
+    ~FreedChanger() override { m_freed.push_back(m_name); }
+    bool Step(float, GUIControl&) override { return --m_steps < 0; }
+
+private:
+    std::string m_name;
+    int m_steps;
+    Log& m_freed;
+};
+
 } // namespace
 
 TEST(GUIControlTest, BlockingChangerHoldsBackTheOnesBehindIt)
 {
     PlainControl control;
     Log log;
-    control.AddChanger(new LoggingChanger("a", 5, false, log));
-    control.AddChanger(new LoggingChanger("b", 3, true, log));
-    control.AddChanger(new LoggingChanger("c", 5, false, log));
+    control.AddChanger(std::make_unique<LoggingChanger>("a", 5, false, log));
+    control.AddChanger(std::make_unique<LoggingChanger>("b", 3, true, log));
+    control.AddChanger(std::make_unique<LoggingChanger>("c", 5, false, log));
     EXPECT_EQ(log, (Log{"a0", "b0"})) << "c waits behind the blocking b";
     log.clear();
 
@@ -67,7 +84,7 @@ TEST(GUIControlTest, ChangerFinishedByItsFirstStepLeavesAtTheNextUpdate)
 {
     PlainControl control;
     Log log;
-    control.AddChanger(new LoggingChanger("a", 1, false, log));
+    control.AddChanger(std::make_unique<LoggingChanger>("a", 1, false, log));
     EXPECT_EQ(control.GetChangerCount(), 1u);
     control.Update(16.0f);
     EXPECT_EQ(control.GetChangerCount(), 0u);
@@ -75,6 +92,24 @@ TEST(GUIControlTest, ChangerFinishedByItsFirstStepLeavesAtTheNextUpdate)
     EXPECT_TRUE(control.HasChangers()) << "kept until the next update";
     control.Update(16.0f);
     EXPECT_FALSE(control.HasChangers());
+}
+
+TEST(GUIControlTest, EachChangerIsFreedOnceWhenItFinishesIsClearedOrItsControlGoes)
+{
+    Log freed;
+    {
+        PlainControl control;
+        control.AddChanger(std::make_unique<FreedChanger>("done", 1, freed));
+        control.AddChanger(std::make_unique<FreedChanger>("cleared", 9, freed));
+        control.Update(16.0f);
+        EXPECT_EQ(freed, (Log{"done"}));
+        control.ClearChangers();
+        EXPECT_EQ(freed, (Log{"done", "cleared"}));
+        control.AddChanger(std::make_unique<FreedChanger>("left", 9, freed));
+        control.AddChanger(nullptr);
+        EXPECT_EQ(control.GetChangerCount(), 1u);
+    }
+    EXPECT_EQ(freed, (Log{"done", "cleared", "left"}));
 }
 
 TEST(GUIControlTest, SnapMovesTheFirstCornerOntoWholeUnits)

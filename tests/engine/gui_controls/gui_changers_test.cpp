@@ -42,7 +42,7 @@ uint8_t Alpha(const GUIControl& c)
 struct FiniteCase
 {
     std::string name;
-    std::function<GUIChanger*()> make;
+    std::function<std::unique_ptr<GUIChanger>()> make;
     std::function<float(const GUIControl&)> read;
     float frameMs;
     // The value after AddChanger, then after each update.
@@ -60,20 +60,36 @@ std::vector<FiniteCase> FiniteCases()
     auto x1 = [](const GUIControl& c) { return c.GetRect().x1; };
     return {
         {"alpha over half a second",
-         [] { auto* c = new AlphaChanger(1, 0.5f); c->SetRange(0.0f, 1.0f); return c; }, alpha,
-         250.0f, {0.0f, 127.0f, 255.0f}, 2},
+         [] {
+             auto c = std::make_unique<AlphaChanger>(1, 0.5f);
+             c->SetRange(0.0f, 1.0f);
+             return c;
+         },
+         alpha, 250.0f, {0.0f, 127.0f, 255.0f}, 2},
         {"alpha at speed 2 takes 0.05 s",
-         [] { auto* c = new AlphaChanger(0, 2.0f); c->SetRange(0.0f, 1.0f); return c; }, alpha,
-         25.0f, {0.0f, 127.0f, 255.0f}, 2},
+         [] {
+             auto c = std::make_unique<AlphaChanger>(0, 2.0f);
+             c->SetRange(0.0f, 1.0f);
+             return c;
+         },
+         alpha, 25.0f, {0.0f, 127.0f, 255.0f}, 2},
         {"equal ends at a speed finish at the first step",
-         [] { auto* c = new ScaleChanger(0, 3.0f); c->SetRange(2.0f, 2.0f); return c; }, scale,
-         10.0f, {2.0f, 2.0f}, 1},
+         [] {
+             auto c = std::make_unique<ScaleChanger>(0, 3.0f);
+             c->SetRange(2.0f, 2.0f);
+             return c;
+         },
+         scale, 10.0f, {2.0f, 2.0f}, 1},
         {"speed 0 jumps to the end",
-         [] { auto* c = new FontSizeChanger(0, 0.0f); c->SetRange(10.0f, 30.0f); return c; },
+         [] {
+             auto c = std::make_unique<FontSizeChanger>(0, 0.0f);
+             c->SetRange(10.0f, 30.0f);
+             return c;
+         },
          fontSize, 10.0f, {30.0f, 30.0f}, 1},
         {"instant",
          [] {
-             auto* c = new FontSizeChanger(1, 10.0f);
+             auto c = std::make_unique<FontSizeChanger>(1, 10.0f);
              c->SetRange(10.0f, 30.0f);
              c->SetInstant(true);
              return c;
@@ -81,21 +97,21 @@ std::vector<FiniteCase> FiniteCases()
          fontSize, 10.0f, {30.0f, 30.0f}, 1},
         {"rect at a speed by the first corners' distance",
          [] {
-             auto* c = new RectChanger(0, 1.0f);
+             auto c = std::make_unique<RectChanger>(0, 1.0f);
              c->SetRects({0.0f, 0.0f, 10.0f, 10.0f}, {60.0f, 80.0f, 70.0f, 90.0f});
              return c;
          },
          x1, 250.0f, {0.0f, 30.0f, 60.0f}, 2},
         {"colour at a speed takes 1 / (10 s)",
          [] {
-             auto* c = new ColorChanger(0, 1.0f);
+             auto c = std::make_unique<ColorChanger>(0, 1.0f);
              c->SetColors(0xFF000000u, 0xFFFFFFFFu);
              return c;
          },
          red, 50.0f, {0.0f, 127.0f, 255.0f}, 2},
         {"late ramp holds the start for three quarters",
          [] {
-             auto* c = new AlphaChanger(1, 1.0f);
+             auto c = std::make_unique<AlphaChanger>(1, 1.0f);
              c->SetRange(0.0f, 1.0f);
              c->SetEasing(EaseLateRamp);
              return c;
@@ -145,11 +161,11 @@ TEST(GUIChangersTest, EasingCurves)
 TEST(GUIChangersTest, TextFollowsABlockingSizeChangeOneFrameLater)
 {
     ProbeControl control;
-    auto* size = new FontSizeChanger(1, 0.5f);
+    auto size = std::make_unique<FontSizeChanger>(1, 0.5f);
     size->SetRange(10.0f, 20.0f);
     size->SetBlocking(true);
-    control.AddChanger(size);
-    control.AddChanger(new TextChanger(u"done"));
+    control.AddChanger(std::move(size));
+    control.AddChanger(std::make_unique<TextChanger>(u"done"));
     control.Update(250.0f);
     EXPECT_FLOAT_EQ(control.GetFontSize(), 15.0f);
     control.Update(250.0f);
@@ -165,7 +181,7 @@ TEST(GUIChangersTest, VisibleChangerTogglesAtTheFirstTimedStep)
     for (const bool visible : {false, true}) {
         ProbeControl control;
         control.SetVisible(visible);
-        control.AddChanger(new VisibleChanger());
+        control.AddChanger(std::make_unique<VisibleChanger>());
         EXPECT_EQ(control.IsVisible(), visible);
         control.Update(16.0f);
         EXPECT_EQ(control.IsVisible(), !visible);
@@ -176,12 +192,12 @@ TEST(GUIChangersTest, VisibleChangerTogglesAtTheFirstTimedStep)
 TEST(GUIChangersTest, InactiveBlockingChangerHoldsBackTheRest)
 {
     ProbeControl control;
-    auto* held = new AlphaChanger(1, 0.1f);
+    auto held = std::make_unique<AlphaChanger>(1, 0.1f);
     held->SetRange(1.0f, 0.0f);
     held->SetActive(false);
     held->SetBlocking(true);
-    control.AddChanger(held);
-    control.AddChanger(new VisibleChanger());
+    control.AddChanger(std::move(held));
+    control.AddChanger(std::make_unique<VisibleChanger>());
     for (int i = 0; i < 20; ++i)
         control.Update(100.0f);
     EXPECT_TRUE(control.IsVisible());
@@ -197,8 +213,8 @@ TEST(GUIChangersTest, TextAndOverlayChangersOnOtherClassesAreHarmless)
         Plain() : GUIControl(2, kControlPic) {}
         void Draw() override {}
     } plain;
-    plain.AddChanger(new TextChanger(u"x"));
-    plain.AddChanger(new OverlayAlphaInfChanger(1.0f, 0.0f, 1.0f));
+    plain.AddChanger(std::make_unique<TextChanger>(u"x"));
+    plain.AddChanger(std::make_unique<OverlayAlphaInfChanger>(1.0f, 0.0f, 1.0f));
     plain.Update(100.0f);
     EXPECT_EQ(plain.GetChangerCount(), 1u);
 }
@@ -208,20 +224,21 @@ TEST(GUIChangersTest, WaveChangersFollowTheSine)
     struct Case
     {
         std::string name;
-        std::function<GUIChanger*()> make;
+        std::function<std::unique_ptr<GUIChanger>()> make;
         std::function<float(const ProbeControl&)> read;
         float seconds;
         float value;
     };
     const Case cases[] = {
-        {"scale", [] { return new ScaleInfChanger(0.5f, kPi); },
+        {"scale", [] { return std::make_unique<ScaleInfChanger>(0.5f, kPi); },
          [](const ProbeControl& c) { return c.GetScale(); }, 0.5f, 1.5f},
-        {"font size", [] { return new FontSizeInfChanger(20.0f, 4.0f, kPi); },
+        {"font size", [] { return std::make_unique<FontSizeInfChanger>(20.0f, 4.0f, kPi); },
          [](const ProbeControl& c) { return c.GetFontSize(); }, 1.5f, 16.0f},
-        {"overlay alpha at the crest", [] { return new OverlayAlphaInfChanger(1.0f, 0.0f, kPi); },
+        {"overlay alpha at the crest",
+         [] { return std::make_unique<OverlayAlphaInfChanger>(1.0f, 0.0f, kPi); },
          [](const ProbeControl& c) { return static_cast<float>(c.overlayAlpha); }, 0.5f, 255.0f},
         {"overlay alpha in the trough, clamped above base",
-         [] { return new OverlayAlphaInfChanger(1.0f, 0.2f, kPi); },
+         [] { return std::make_unique<OverlayAlphaInfChanger>(1.0f, 0.2f, kPi); },
          [](const ProbeControl& c) { return static_cast<float>(c.overlayAlpha); }, 1.5f, 51.0f},
     };
     for (const Case& c : cases) {
@@ -240,7 +257,7 @@ TEST(GUIChangersTest, SwingReturnsToItsStartAfterAWholePeriod)
 {
     ProbeControl control;
     const Rect start = control.GetRect();
-    control.AddChanger(new PosInfChanger({10.0f, 5.0f}, 2.0f * kPi));
+    control.AddChanger(std::make_unique<PosInfChanger>(Vec2{10.0f, 5.0f}, 2.0f * kPi));
     control.Update(250.0f);
     EXPECT_NEAR(control.GetRect().x1, start.x1 + 10.0f, 1e-3f);
     EXPECT_NEAR(control.GetRect().y2, start.y2 + 5.0f, 1e-3f);
@@ -254,7 +271,7 @@ TEST(GUIChangersTest, SwingReturnsToItsStartAfterAWholePeriod)
 TEST(GUIChangersTest, ScrollAddsPerStepAndWrapsInTheSameStep)
 {
     ProbeControl control;
-    control.AddChanger(new TCInfChanger(1.0f, 0.3f, -0.5f));
+    control.AddChanger(std::make_unique<TCInfChanger>(1.0f, 0.3f, -0.5f));
     EXPECT_TRUE(control.IsUVWrap());
     control.SetUVRect({0.9f, -0.8f, 1.9f, 0.2f});
     control.Update(1000.0f);
@@ -271,7 +288,7 @@ TEST(GUIChangersTest, FlickerFadesInThenStaysWithinItsAmplitude)
 {
     SeedRandom(1234);
     ProbeControl control;
-    control.AddChanger(new AlphaInfChanger(0.3f, 0.5f));
+    control.AddChanger(std::make_unique<AlphaInfChanger>(0.3f, 0.5f));
     EXPECT_EQ(Alpha(control), 0);
     control.Update(250.0f);
     EXPECT_EQ(Alpha(control), 127);
@@ -293,7 +310,7 @@ TEST(GUIChangersTest, WanderStaysWithinItsRadiusAndKeepsTheSize)
     ProbeControl control;
     control.SetRect({100.0f, 60.0f, 140.0f, 40.0f});
     const Vec2 start = control.GetCentre();
-    control.AddChanger(new PosInfChanger2({20.0f, 10.0f}, 0.5f));
+    control.AddChanger(std::make_unique<PosInfChanger2>(Vec2{20.0f, 10.0f}, 0.5f));
     bool moved = false;
     for (int frame = 0; frame < 200; ++frame) {
         control.Update(30.0f);

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ std::string PlacedPic(const std::string& bind, const std::string& maxY)
 std::vector<int> Ids(const GUIControlList& list)
 {
     std::vector<int> ids;
-    for (const GUIControl* control : list.GetControls())
+    for (const auto& control : list.GetControls())
         ids.push_back(control->GetId());
     return ids;
 }
@@ -129,10 +130,10 @@ TEST_F(LayoutTest, LoadLayoutBuildsKnownElementsInOrder)
     ASSERT_EQ(Ids(list), (std::vector<int>{1, 4, 5, 7}));
     const auto& controls = list.GetControls();
     EXPECT_EQ(controls[0]->GetKind(), kControlPic);
-    EXPECT_NE(dynamic_cast<GUITilePic*>(controls[1]), nullptr);
+    EXPECT_NE(dynamic_cast<GUITilePic*>(controls[1].get()), nullptr);
     EXPECT_EQ(controls[1]->GetKind(), kControlTilePic);
-    EXPECT_NE(dynamic_cast<GUIAniPic*>(controls[2]), nullptr);
-    EXPECT_NE(dynamic_cast<GUITileXPic*>(controls[3]), nullptr);
+    EXPECT_NE(dynamic_cast<GUIAniPic*>(controls[2].get()), nullptr);
+    EXPECT_NE(dynamic_cast<GUITileXPic*>(controls[3].get()), nullptr);
     // Added through the list: snapped, with the initial rect kept.
     ExpectRect(controls[0]->GetRect(), {0, -7, 10, -17});
     ExpectRect(controls[0]->GetInitialRect(), controls[0]->GetRect());
@@ -151,9 +152,8 @@ TEST_F(LayoutTest, ClearFirstLoadLeavesNoReferenceToDeletedControls)
     WriteFile("two.xml", R"(<controls><pic id="1"/><pic id="2"/></controls>)");
     Mount();
     GUIControlList list;
-    auto* solid = new GUIPic(5, -50, 50, 100, -100, nullptr);
+    auto* solid = list.Add(std::make_unique<GUIPic>(5, -50, 50, 100, -100, nullptr));
     solid->SetPassThrough(false);
-    list.Add(solid);
     list.Dispatch(3, 0);  // a press at the origin
     ASSERT_EQ(list.GetCaptured(), solid);
     ASSERT_EQ(list.GetHovered(), solid);

@@ -86,7 +86,7 @@ protected:
         XmlDocument doc;
         EXPECT_TRUE(doc.Parse(element.data(), element.size())) << element;
         doc.SetCurrent(doc.FirstChild(nullptr, nullptr));
-        return std::unique_ptr<GUIControl>(CreateControlFromXml(doc, parent));
+        return CreateControlFromXml(doc, parent);
     }
 
     // Draws the control and returns the quads it drew.

@@ -176,11 +176,11 @@ TEST_F(ParticlesTest, LayoutFileBuildsTheEffectControls)
     list.LoadLayout("scene", false);
     ASSERT_EQ(list.GetControls().size(), 5u);
     const auto& controls = list.GetControls();
-    EXPECT_NE(dynamic_cast<GUIScissor*>(controls[0]), nullptr);
-    EXPECT_NE(dynamic_cast<GUIScissor*>(controls[1]), nullptr);
-    EXPECT_NE(dynamic_cast<GUIRotator*>(controls[2]), nullptr);
-    EXPECT_NE(dynamic_cast<GUIRotator*>(controls[3]), nullptr);
-    const auto* particles = dynamic_cast<GUIParticles*>(controls[4]);
+    EXPECT_NE(dynamic_cast<GUIScissor*>(controls[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<GUIScissor*>(controls[1].get()), nullptr);
+    EXPECT_NE(dynamic_cast<GUIRotator*>(controls[2].get()), nullptr);
+    EXPECT_NE(dynamic_cast<GUIRotator*>(controls[3].get()), nullptr);
+    const auto* particles = dynamic_cast<GUIParticles*>(controls[4].get());
     ASSERT_NE(particles, nullptr);
     EXPECT_NE(particles->GetEffect(), nullptr);
 }

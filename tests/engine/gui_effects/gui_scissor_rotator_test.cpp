@@ -40,7 +40,7 @@ protected:
 
     const GUIRotator& RotatorAt(const GUIControlList& list, size_t index) const
     {
-        const auto* rotator = dynamic_cast<const GUIRotator*>(list.GetControls().at(index));
+        const auto* rotator = dynamic_cast<const GUIRotator*>(list.GetControls().at(index).get());
         EXPECT_NE(rotator, nullptr) << index;
         return *rotator;
     }
@@ -67,8 +67,8 @@ TEST_F(ScissorRotatorTest, LayoutScissorClipsOnlyTheControlsUpToTheOffOne)
     GUIControlList list;
     list.LoadLayout("clip", false);
     ASSERT_EQ(list.GetControls().size(), 5u);
-    const auto* on = dynamic_cast<const GUIScissor*>(list.GetControls()[0]);
-    const auto* off = dynamic_cast<const GUIScissor*>(list.GetControls()[3]);
+    const auto* on = dynamic_cast<const GUIScissor*>(list.GetControls()[0].get());
+    const auto* off = dynamic_cast<const GUIScissor*>(list.GetControls()[3].get());
     ASSERT_NE(on, nullptr);
     ASSERT_NE(off, nullptr);
     EXPECT_EQ(on->GetKind(), kControlScissor);

@@ -1,5 +1,6 @@
 #include "engine/gui/gui_button.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,10 +30,10 @@ protected:
     GUIButton* AddButton(const std::string& flags = "", const std::string& frames = "1",
                          const std::string& attributes = "")
     {
-        auto* button = new GUIButton(Element("<button id=\"7\" spr=\"btn\" flags=\"o" + flags +
-                                             "\" frames=\"" + frames + "\" " + attributes + "/>"),
-                                     nullptr);
-        list.Add(button);
+        auto* button = list.Add(std::make_unique<GUIButton>(
+            Element("<button id=\"7\" spr=\"btn\" flags=\"o" + flags + "\" frames=\"" + frames + "\" " +
+                    attributes + "/>"),
+            nullptr));
         return button;
     }
 
@@ -240,8 +241,8 @@ TEST_F(ButtonTest, OverlaySetsItsBlendModeAndRestoresTheDefault)
 
 TEST_F(ButtonTest, CheckBoxTogglesOnAReleaseOverItAndDrawsTheMatchingHalf)
 {
-    auto* box = new GUICheckBox(Element("<checkbox id=\"9\" spr=\"check\"/>"), nullptr);
-    list.Add(box);
+    auto* box = list.Add(std::make_unique<GUICheckBox>(
+        Element("<checkbox id=\"9\" spr=\"check\"/>"), nullptr));
     const Rect& r = box->GetRect();
     EXPECT_EQ((std::vector<float>{r.x1, r.y1, r.x2, r.y2}), (std::vector<float>{0, 0, 32, 32}));
 

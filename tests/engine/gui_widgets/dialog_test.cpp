@@ -1,5 +1,6 @@
 #include "engine/gui/gui_dialog.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,7 @@ protected:
         Write("yesno_dlg.xml", "<dialog aw=\"0\" ah=\"-12\"/><controls/>");
         Write("values.xml", "<ValueTable><Value name=\"fs_msgbox_text\" value=\"32\"/></ValueTable>");
         Mount();
-        screenButton = new GUIButton(7, 200, 200, 64, 64, nullptr);
-        screen.Add(screenButton);
+        screenButton = screen.Add(std::make_unique<GUIButton>(7, 200, 200, 64, 64, nullptr));
     }
 
     void TearDown() override
@@ -57,10 +57,9 @@ protected:
     // The dialog on top of the screen's button, with two buttons of its own.
     GUIDialog* AddDialog(const char* file)
     {
-        auto* dialog = new GUIDialog(0, {}, file);
-        dialog->GetChildren().Add(new GUIButton(21, -150, -100, 64, 64, nullptr));
-        dialog->GetChildren().Add(new GUIButton(22, 50, -100, 64, 64, nullptr));
-        screen.Add(dialog);
+        GUIDialog* dialog = screen.Add(std::make_unique<GUIDialog>(0, Rect{}, file));
+        dialog->GetChildren().Add(std::make_unique<GUIButton>(21, -150, -100, 64, 64, nullptr));
+        dialog->GetChildren().Add(std::make_unique<GUIButton>(22, 50, -100, 64, 64, nullptr));
         return dialog;
     }
 
@@ -73,13 +72,13 @@ protected:
 TEST_F(DialogTest, FrameBaseControlAndChildrenAreLaidOutAroundTheDialogRect)
 {
     GUIDialog dialog(0, {}, "pause_dlg");
-    const std::vector<GUIControl*>& children = dialog.GetChildren().GetControls();
+    const auto& children = dialog.GetChildren().GetControls();
     ASSERT_EQ(children.size(), 4u);
-    EXPECT_EQ(children[0], dialog.GetShade()) << "the shade is the bottom child";
+    EXPECT_EQ(children[0].get(), dialog.GetShade()) << "the shade is the bottom child";
     EXPECT_EQ(dialog.GetShade()->GetColour(), 0x7F000000u);
     EXPECT_EQ(Corners(dialog.GetShade()->GetRect()), (std::vector<float>{-512, -384, 512, 384}));
     EXPECT_EQ(Corners(children[1]->GetRect()), (std::vector<float>{-220, 165, 220, -165}));
-    EXPECT_EQ(dialog.GetBaseControl(), children[2]);
+    EXPECT_EQ(dialog.GetBaseControl(), children[2].get());
     EXPECT_EQ(Corners(children[2]->GetRect()), (std::vector<float>{-200, -150, 200, 150}));
     // Left-bottom of the dialog plus the offsets; a picture hangs its
     // height below a "b" anchor.
@@ -209,9 +208,8 @@ TEST_F(DialogTest, DialogWithoutShadeTakesOnlyClicksInsideItsRect)
 
 TEST_F(DialogTest, HiddenDialogLeavesCharactersToTheControlsBelow)
 {
-    auto* line = new GUIInputLine(Element("<input id=\"30\" spr=\"frame\" w=\"100\" h=\"30\"/>"),
-                                  nullptr);
-    screen.Add(line);
+    auto* line = screen.Add(std::make_unique<GUIInputLine>(
+        Element("<input id=\"30\" spr=\"frame\" w=\"100\" h=\"30\"/>"), nullptr));
     GUIDialog* dialog = AddDialog("pause_dlg");
 
     screen.Dispatch(kEventCharacter, 'A');
@@ -238,8 +236,11 @@ TEST_F(DialogTest, MessageBoxesSizeThemselvesFromTheirText)
         {false, u"a\\b\\c", 408, 214},            // 40 + 174, not rounded (aw, ah <= 0)
     };
     for (const Case& c : cases) {
-        GUIMessageDialog* dialog = c.ok ? static_cast<GUIMessageDialog*>(GUIOkDialog::Create(c.text))
-                                        : GUIYesNoDialog::Create(c.text);
+        std::unique_ptr<GUIMessageDialog> dialog;
+        if (c.ok)
+            dialog = GUIOkDialog::Create(c.text);
+        else
+            dialog = GUIYesNoDialog::Create(c.text);
         const Rect& base = dialog->GetBaseControl()->GetRect();
         EXPECT_EQ((std::vector<float>{base.x2 - base.x1, base.y2 - base.y1}),
                   (std::vector<float>{c.width, c.height}));
@@ -253,14 +254,12 @@ TEST_F(DialogTest, MessageBoxesSizeThemselvesFromTheirText)
         } else {
             EXPECT_EQ(dialog->GetTextControl(), nullptr) << "no id 10: no text, no crash";
         }
-        delete dialog;
     }
 
     // With "fs_msgbox_text" at 32 a letter is 16 wide.
     CreateValueTable();
     ASSERT_TRUE(g_valueTable->Load("values"));
-    GUIOkDialog* dialog = GUIOkDialog::Create(forty);
+    const std::unique_ptr<GUIOkDialog> dialog = GUIOkDialog::Create(forty);
     const Rect& base = dialog->GetBaseControl()->GetRect();
     EXPECT_EQ(base.x2 - base.x1, 744.0f);
-    delete dialog;
 }

@@ -1,6 +1,7 @@
 #include "engine/gui/gui_input_line.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,9 +43,8 @@ TEST_F(InputControlsTest, SliderSizesFromItsSpriteAndDrawsCapsAndThumb)
 
 TEST_F(InputControlsTest, SliderFollowsADragAndClampsAtBothEnds)
 {
-    auto* slider = new GUISlider(Element("<slider id=\"4\" spr=\"slider\" w=\"200\" h=\"30\"/>"),
-                                 nullptr);
-    list.Add(slider);
+    auto* slider = list.Add(std::make_unique<GUISlider>(
+        Element("<slider id=\"4\" spr=\"slider\" w=\"200\" h=\"30\"/>"), nullptr));
     MoveMouse({60.0f, 10.0f});
     EXPECT_EQ(list.Dispatch(kEventLeftDown, 0), 4);
     EXPECT_FLOAT_EQ(slider->GetValue(), 45.0f / 170.0f * 100.0f) << "a press sets the value at once";
@@ -72,9 +72,8 @@ TEST_F(InputControlsTest, SliderFollowsADragAndClampsAtBothEnds)
 
 TEST_F(InputControlsTest, SliderWithoutRoomOrRangeStaysFinite)
 {
-    auto* slider = new GUISlider(Element("<slider id=\"4\" spr=\"slider\" w=\"30\" h=\"30\"/>"),
-                                 nullptr);
-    list.Add(slider);
+    auto* slider = list.Add(std::make_unique<GUISlider>(
+        Element("<slider id=\"4\" spr=\"slider\" w=\"30\" h=\"30\"/>"), nullptr));
     slider->SetRange(5.0f, 5.0f);
     MoveMouse({20.0f, 10.0f});
     list.Dispatch(kEventLeftDown, 0);
@@ -88,10 +87,9 @@ TEST_F(InputControlsTest, SliderWithoutRoomOrRangeStaysFinite)
 TEST_F(InputControlsTest, ListBoxSelectsTheRowUnderAPress)
 {
     // Rows 20 high (font size 10), inner top edge at y = 90.
-    auto* box = new GUIListbox(Element("<listbox id=\"6\" spr=\"frame\" w=\"200\" h=\"100\" "
-                                       "offset=\"10\" font_size=\"10\"/>"),
-                               nullptr);
-    list.Add(box);
+    auto* box = list.Add(std::make_unique<GUIListbox>(
+        Element("<listbox id=\"6\" spr=\"frame\" w=\"200\" h=\"100\" offset=\"10\" font_size=\"10\"/>"),
+        nullptr));
     for (const char16_t* item : {u"Anna", u"Bert", u"Cleo"})
         box->AddItem(item);
     struct Case
@@ -152,9 +150,8 @@ TEST_F(InputControlsTest, TextsKeepTheirOwnColourWhenTheirControlFades)
 
 TEST_F(InputControlsTest, InputLineTypesDeletesAndRefusesWhatItCannotShow)
 {
-    auto* line = new GUIInputLine(Element("<input id=\"8\" spr=\"frame\" w=\"300\" h=\"-40\" max=\"5\"/>"),
-                                  nullptr);
-    list.Add(line);
+    auto* line = list.Add(std::make_unique<GUIInputLine>(
+        Element("<input id=\"8\" spr=\"frame\" w=\"300\" h=\"-40\" max=\"5\"/>"), nullptr));
     struct Step
     {
         int code;
@@ -181,9 +178,8 @@ TEST_F(InputControlsTest, InputLineTypesDeletesAndRefusesWhatItCannotShow)
 
 TEST_F(InputControlsTest, InputLineCaretBlinksWithoutMovingTheText)
 {
-    auto* line = new GUIInputLine(Element("<input id=\"8\" spr=\"frame\" w=\"300\" h=\"-40\" font_size=\"20\"/>"),
-                                  nullptr);
-    list.Add(line);
+    auto* line = list.Add(std::make_unique<GUIInputLine>(
+        Element("<input id=\"8\" spr=\"frame\" w=\"300\" h=\"-40\" font_size=\"20\"/>"), nullptr));
     line->SetText(u"Ab");
     std::vector<bool> shown;
     for (int i = 0; i < 7; ++i) {

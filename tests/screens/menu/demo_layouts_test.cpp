@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -95,16 +96,14 @@ TEST_F(DemoLayoutsTest, DialogsHaveTheControlsTheMenuAnswersTo)
 
 TEST_F(DemoLayoutsTest, MessageBoxesShowTheirTextAndButtons)
 {
-    GUIYesNoDialog* question = GUIYesNoDialog::Create(u"Quit?");
+    const std::unique_ptr<GUIYesNoDialog> question = GUIYesNoDialog::Create(u"Quit?");
     ExpectButtons(question->GetChildren(), {1, 2, 3});
     ASSERT_NE(question->GetTextControl(), nullptr);
     EXPECT_EQ(static_cast<GUIText*>(question->GetTextControl())->GetText(), u"Quit?");
-    delete question;
 
-    GUIOkDialog* box = GUIOkDialog::Create(u"Hello");
+    const std::unique_ptr<GUIOkDialog> box = GUIOkDialog::Create(u"Hello");
     ExpectButtons(box->GetChildren(), {1});
     EXPECT_NE(box->GetTextControl(), nullptr);
-    delete box;
 }
 
 TEST_F(DemoLayoutsTest, MenuTextsExist)

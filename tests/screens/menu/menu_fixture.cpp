@@ -202,9 +202,9 @@ void MenuTest::Answer(GUIDialog* dialog, int id)
 std::vector<const GUIDialog*> MenuTest::OpenDialogs()
 {
     std::vector<const GUIDialog*> open;
-    for (const GUIControl* control : menu.GetControls().GetControls())
+    for (const auto& control : menu.GetControls().GetControls())
         if (control->GetKind() == kControlDialog && control->IsVisible())
-            open.push_back(static_cast<const GUIDialog*>(control));
+            open.push_back(static_cast<const GUIDialog*>(control.get()));
     return open;
 }
 
