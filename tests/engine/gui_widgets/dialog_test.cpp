@@ -190,7 +190,7 @@ TEST_F(DialogTest, HidingThroughTheControlBaseDisablesTheDialogAndDropsItsAnswer
     EXPECT_EQ(Click(screen, kOnScreenButton), 7);
 
     // A visibility changer shows it again through the same call.
-    dialog->AddChanger(new VisibleChanger);
+    dialog->AddChanger(std::make_unique<VisibleChanger>());
     dialog->Update(16.0f);
     EXPECT_TRUE(dialog->IsVisible());
     EXPECT_TRUE(dialog->IsEnabled());
