@@ -404,13 +404,11 @@ TEST_P(MessageBoxTest, SizesItselfFromItsTextAndDrawsItsFrame)
 
     const Frame frame = DrawList();
     ASSERT_EQ(frame.pixels.size(), static_cast<size_t>(kWidth) * kHeight);
-    // The dialog shades the whole screen with half-transparent black; the
-    // 8-texel shade sprite blends with its neighbours near the screen's
-    // edges, so the shade is checked well inside them.
+    // The dialog shades the whole screen with half-transparent black, out
+    // to its edges: the stretched shade samples nothing else.
     const uint32_t shaded = OverBackground(0x7F000000u, kBackground);
-    const Box shadeArea{96, 72, kWidth - 96, kHeight - 72};
     const Box box = FromVirtual(rect.x1, rect.y1, rect.x2, rect.y2);
-    EXPECT_EQ(CountStrayPixels(frame, {box}, 1, shaded, shadeArea), 0);
+    EXPECT_EQ(CountStrayPixels(frame, {box}, 1, shaded), 0);
 
     // The frame lies inside the dialog's rect, centred, its margin that of
     // the frame sprite: the same for every size.

@@ -56,7 +56,13 @@ void DrawBanner(RgbaImage& image, const Box& area, const StyleInput& input, floa
                    HouseStyle::kShadow);
     FillRoundedBox(image, banner, height / 4, HouseStyle::kCream, HouseStyle::kSand);
     StrokeRoundedBox(image, banner, height / 4, std::max(3.0f, height / 24), input.accent);
-    DrawLabel(image, input, banner.x + banner.w / 2, centreY, height * 0.6f, HouseStyle::kInk);
+    // A long label is set smaller so that it stays inside the stroke.
+    float size = height * 0.6f;
+    const float room = banner.w - height / 2;
+    const float labelWidth = input.font ? input.font->MeasureWidth(input.label, size) : 0.0f;
+    if (labelWidth > room)
+        size *= room / labelWidth;
+    DrawLabel(image, input, banner.x + banner.w / 2, centreY, size, HouseStyle::kInk);
 }
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,6 +105,30 @@ TEST_F(DemoLayoutsTest, MessageBoxesShowTheirTextAndButtons)
     const std::unique_ptr<GUIOkDialog> box = GUIOkDialog::Create(u"Hello");
     ExpectButtons(box->GetChildren(), {1});
     EXPECT_NE(box->GetTextControl(), nullptr);
+}
+
+TEST_F(DemoLayoutsTest, QuestionButtonsStayInsideTheFrameAndYesAndNoMirrorEachOther)
+{
+    // The frame sprite leaves 16 units clear at each side and draws its
+    // border inside them.
+    constexpr float kFrameInset = 24.0f;
+    const std::unique_ptr<GUIYesNoDialog> question = GUIYesNoDialog::Create(u"Quit?");
+    const Rect& box = question->GetBaseControl()->GetRect();
+    Rect buttons[3];
+    for (int id = 1; id <= 3; ++id) {
+        SCOPED_TRACE(id);
+        const GUIControl* button = question->GetChildren().FindById(id);
+        ASSERT_NE(button, nullptr);
+        const Rect& r = button->GetRect();
+        buttons[id - 1] = r;
+        EXPECT_GE(std::min(r.x1, r.x2), box.x1 + kFrameInset);
+        EXPECT_LE(std::max(r.x1, r.x2), box.x2 - kFrameInset);
+    }
+    // With the third hidden, yes and no are centred in the box.
+    const float centre = (box.x1 + box.x2) / 2.0f;
+    EXPECT_FLOAT_EQ(centre - buttons[0].x1, buttons[1].x2 - centre);
+    EXPECT_FLOAT_EQ(buttons[0].y1, buttons[1].y1);
+    EXPECT_FLOAT_EQ((buttons[2].x1 + buttons[2].x2) / 2.0f, centre);
 }
 
 TEST_F(DemoLayoutsTest, MenuTextsExist)
