@@ -436,7 +436,9 @@ void Renderer::DrawScreenFrame()
 DeviceTexture Renderer::CreateTexture(Texture& texture, const uint8_t* pixels)
 {
     Flush();
-    m_boundTextures[0] = nullptr;
+    // The device keeps its binding; the bound record's old handle goes.
+    if (m_boundTextures[0] == &texture)
+        UnbindAll();
     return m_device->CreateTexture(texture, pixels);
 }
 
@@ -445,6 +447,13 @@ void Renderer::ReleaseTexture(Texture& texture)
     Flush();
     m_device->ReleaseTexture(texture);
     texture.m_deviceTexture = 0;
+}
+
+// Only stage 0 is ever bound on the device.
+void Renderer::UnbindAll()
+{
+    m_device->SetTexture(nullptr, 0);
+    std::fill(std::begin(m_boundTextures), std::end(m_boundTextures), nullptr);
 }
 
 void Renderer::ResetDeviceState()
@@ -467,7 +476,7 @@ void Renderer::ResetDeviceState()
     m_blendMode = -1;
     std::fill(std::begin(m_states), std::end(m_states), -1);
     m_samplerFlags = 0;
-    std::fill(std::begin(m_boundTextures), std::end(m_boundTextures), nullptr);
+    UnbindAll();
     m_shader = nullptr;
 
     m_states[kStateLighting] = 0;

@@ -122,6 +122,8 @@ private:
     void QueueQuad(const std::array<Vec3, 4>& corners, const std::array<float, 8>& uv,
                    uint32_t firstColour, uint32_t secondColour);
     void UpdateDeviceSettings();
+    // Unbinds on the device too, so the cache and the device agree.
+    void UnbindAll();
 
     RenderDevice* m_device = nullptr;
 

@@ -194,8 +194,9 @@ TEST_F(RendererBatchingTest, ResetSendsEveryStateAgain)
     renderer->BindTexture(&texture, 0);
     renderer->ResetDeviceState();
     const Log expected = {
-        "SetFixedStates",     "DisableState 0",          "DisableState 1",
-        "DisableState 2",     "EnableState 3",           "DisableState 5",
+        "SetFixedStates",     "SetTexture null 0",       "DisableState 0",
+        "DisableState 1",     "DisableState 2",          "EnableState 3",
+        "DisableState 5",
         "SetSamplerFlags 4",  "SetViewport 0 0 1280 720", "SetViewTransform",
         "SetProjectionTransform", "SetWorldTransform",   "SetBlendMode 0",
         "SetTexture  0",      "EnableState 4",           "DisableState 6",

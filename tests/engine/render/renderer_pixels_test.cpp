@@ -1,6 +1,8 @@
 #include "engine/render/renderer.h"
 
 #include <cmath>
+#include <deque>
+#include <functional>
 #include <memory>
 
 #include <SDL.h>
@@ -78,7 +80,8 @@ public:
 
 private:
     std::unique_ptr<Renderer> m_renderer;
-    std::vector<Texture> m_textures;
+    // Records keep their addresses as more are made.
+    std::deque<Texture> m_textures;
 };
 
 // Sixteen distinct texels of a 4 x 4 picture.
@@ -230,4 +233,50 @@ TEST(RendererPixels, ScissorRectLimitsDrawing)
             EXPECT_EQ(frame[static_cast<size_t>(py) * r.width + px],
                       py >= 100 && py < 130 && px < 30 ? kWhite : kBlack)
                 << px << "," << py;
+}
+
+// After a texture is made or the device state is reset, an unbinding
+// must reach GL: a white untextured quad stays white.
+TEST(RendererPixels, UntexturedQuadAfterTextureChangesSamplesNoTexture)
+{
+    const auto red = [](int, int) { return 0xFFFF0000u; };
+    struct Case
+    {
+        const char* what;
+        std::function<void(RendererPixels&)> change;
+    };
+    const Case cases[] = {
+        {"texture made", [&](RendererPixels& r) { r.MakeTexture(2, 2, red); }},
+        {"state reset", [](RendererPixels& r) { r->ResetDeviceState(); }},
+    };
+    for (const Case& c : cases)
+    {
+        RendererPixels r(kAspect4x3);
+        r->BindTexture(r.MakeTexture(2, 2, red), 0);
+        r->DrawQuad({-512.0f, 384.0f, -510.0f, 382.0f}, {0.0f, 0.0f, 1.0f, 1.0f}, kWhite);
+        c.change(r);
+        r->BindTexture(nullptr, 0);
+        r->DrawQuad({0.0f, 0.0f, 8.0f, -8.0f}, {0.0f, 0.0f, 1.0f, 1.0f}, kWhite);
+        const std::vector<uint32_t> frame = r.Frame();
+        EXPECT_EQ(frame[static_cast<size_t>(r.height / 2 + 4) * r.width + r.width / 2 + 4], kWhite)
+            << std::hex << c.what;
+    }
+}
+
+
+// The bound record made again gets its new handle bound when bound again.
+TEST(RendererPixels, BoundTextureMadeAgainDrawsItsNewTexels)
+{
+    RendererPixels r(kAspect4x3);
+    Texture* texture = r.MakeTexture(2, 2, [](int, int) { return 0xFFFF0000u; });
+    r->BindTexture(texture, 0);
+    r->DrawQuad({-512.0f, 384.0f, -510.0f, 382.0f}, {0.0f, 0.0f, 1.0f, 1.0f}, kWhite);
+    r->ReleaseTexture(*texture);
+    const std::vector<uint32_t> green(4, 0xFF00FF00u);
+    ASSERT_NE(r->CreateTexture(*texture, reinterpret_cast<const uint8_t*>(green.data())), 0u);
+    r->BindTexture(texture, 0);
+    r->DrawQuad({0.0f, 0.0f, 8.0f, -8.0f}, {0.0f, 0.0f, 1.0f, 1.0f}, kWhite);
+    const std::vector<uint32_t> frame = r.Frame();
+    EXPECT_EQ(frame[static_cast<size_t>(r.height / 2 + 4) * r.width + r.width / 2 + 4],
+              0xFF00FF00u);
 }
