@@ -26,9 +26,13 @@ void JumpOnError(j_common_ptr info)
     std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
 }
 
-// Warnings (corrupt or truncated data) are counted by libjpeg; nothing is
-// printed.
-void IgnoreMessage(j_common_ptr, int) {}
+// Counts warnings (corrupt or truncated data, which libjpeg decodes as grey)
+// as its default handler does, without printing anything.
+void CountWarning(j_common_ptr info, int level)
+{
+    if (level < 0)
+        ++info->err->num_warnings;
+}
 
 // Writes the scanlines into the canvas as B, G, R, 255. Nothing with a
 // destructor lives in this frame, so the error jump is safe.
@@ -56,7 +60,7 @@ bool DecodeJpegInto(jpeg_decompress_struct& info, JpegError& error, const uint8_
     while (info.output_scanline < info.output_height)
     {
         uint8_t* out = CanvasRow(image, static_cast<int>(info.output_scanline));
-        if (jpeg_read_scanlines(&info, rows, 1) != 1)
+        if (jpeg_read_scanlines(&info, rows, 1) != 1 || error.manager.num_warnings != 0)
             return false;
         for (JDIMENSION x = 0; x < info.output_width; ++x, out += 4)
         {
@@ -80,7 +84,7 @@ bool DecodeJpg(const uint8_t* bytes, size_t size, bool powerOfTwo, DecodedImage&
     JpegError error;
     info.err = jpeg_std_error(&error.manager);
     error.manager.error_exit = JumpOnError;
-    error.manager.emit_message = IgnoreMessage;
+    error.manager.emit_message = CountWarning;
     jpeg_create_decompress(&info);
     const bool ok = DecodeJpegInto(info, error, bytes, size, powerOfTwo, image);
     jpeg_destroy_decompress(&info);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/byte_order.h"
 #include "engine/render/composite_layout.h"
 #include "engine/render/texture_manager.h"
 #include "tests/engine/render_textures/test_pictures.h"
@@ -307,6 +308,60 @@ std::vector<uint8_t> Cut(std::vector<uint8_t> file, size_t size)
 {
     file.resize(std::min(size, file.size()));
     return file;
+}
+
+// The file cut halfway through its entropy-coded data (after the start of
+// scan), so every header is whole and only picture data is missing.
+std::vector<uint8_t> CutInsideScan(const std::vector<uint8_t>& jpeg)
+{
+    for (size_t i = 0; i + 1 < jpeg.size(); ++i)
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xDA)
+            return Cut(jpeg, i + (jpeg.size() - i) / 2);
+    ADD_FAILURE() << "no start of scan";
+    return {};
+}
+
+// The jpa file with its colour part replaced.
+std::vector<uint8_t> JpaWithJpeg(const std::vector<uint8_t>& jpa, const std::vector<uint8_t>& jpeg)
+{
+    const size_t oldSize = ReadLe32(jpa.data() + 4);
+    std::vector<uint8_t> file =
+        Patched({jpa.begin(), jpa.begin() + 12}, 4, static_cast<uint32_t>(jpeg.size()));
+    file.insert(file.end(), jpeg.begin(), jpeg.end());
+    file.insert(file.end(), jpa.begin() + 12 + static_cast<ptrdiff_t>(oldSize), jpa.end());
+    return file;
+}
+
+TEST(MalformedImages, JpegPictureDataCutOrCorruptIsRefused)
+{
+    const RgbaImage picture = Gradient(64, 64);
+    const std::vector<uint8_t> jpg = EncodeJpeg(picture, 90);
+    const std::vector<uint8_t> jpa = EncodeJpa(picture, 90);
+    DecodedImage valid;
+    ASSERT_TRUE(Decode(jpg, kTextureFileJpg, valid));
+    ASSERT_TRUE(Decode(JpaWithJpeg(jpa, jpg), kTextureFileJpa, valid));
+    std::vector<uint8_t> stray = jpg;
+    // A marker inside the scan data ends it early.
+    const size_t scanCut = CutInsideScan(jpg).size();
+    stray[scanCut] = 0xFF;
+    stray[scanCut + 1] = 0xD0;
+
+    struct Case
+    {
+        const char* what;
+        int format;
+        std::vector<uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"jpg cut inside the scan", kTextureFileJpg, CutInsideScan(jpg)},
+        {"jpg stray marker inside the scan", kTextureFileJpg, stray},
+        {"jpa colour cut inside the scan", kTextureFileJpa, JpaWithJpeg(jpa, CutInsideScan(jpg))},
+    };
+    for (const Case& c : cases)
+    {
+        DecodedImage image;
+        EXPECT_FALSE(Decode(c.bytes, c.format, image)) << c.what;
+    }
 }
 
 TEST(MalformedImages, AreRefusedWithoutCrashing)
