@@ -27,6 +27,10 @@ ZifLayout LayoutOfCode(int code)
     }
 }
 
+// Deflate codes at most 258 bytes in two bits, so a stream inflates to at
+// most 1032 times its size.
+constexpr uint64_t kMaxInflateRatio = 1032;
+
 bool ValidSide(uint32_t side)
 {
     return side > 0 && side <= static_cast<uint32_t>(kMaxImageSide);
@@ -73,7 +77,8 @@ bool DecodeZif(const uint8_t* bytes, size_t size, DecodedImage& image)
         !ValidSide(textureHeight) || imageWidth > textureWidth || imageHeight > textureHeight)
         return false;
     const size_t pixelCount = static_cast<size_t>(textureWidth) * textureHeight;
-    if (rawSize != pixelCount * layout.bytesPerPixel || packedSize > size - kZifHeaderSize)
+    if (rawSize != pixelCount * layout.bytesPerPixel || packedSize > size - kZifHeaderSize ||
+        rawSize > packedSize * kMaxInflateRatio)
         return false;
 
     image.pixels.assign(rawSize, 0);

@@ -364,6 +364,23 @@ TEST(MalformedImages, JpegPictureDataCutOrCorruptIsRefused)
     }
 }
 
+TEST(MalformedImages, ZifClaimingMoreThanItsStreamCanHoldAllocatesNothing)
+{
+    std::vector<uint8_t> huge = EncodeZif(Gradient(16, 8), {});
+    for (size_t side : {8, 12, 16, 20})
+        huge = Patched(huge, side, kMaxImageSide);
+    huge = Patched(huge, 24, static_cast<uint32_t>(kMaxImageSide) * kMaxImageSide * 4);
+    DecodedImage image;
+    EXPECT_FALSE(Decode(huge, kTextureFileZif, image));
+    EXPECT_LT(image.pixels.capacity(), 1u << 20);
+
+    // The most compressible picture stays within what a stream can hold.
+    const RgbaImage plain = Solid(1024, 1024, 0, 0, 0);
+    DecodedImage decoded;
+    ASSERT_TRUE(Decode(EncodeZif(plain, {}), kTextureFileZif, decoded));
+    EXPECT_EQ(TexelAt(decoded, 1023, 1023), BgraOf(plain, 1023, 1023));
+}
+
 TEST(MalformedImages, AreRefusedWithoutCrashing)
 {
     const RgbaImage picture = Gradient(16, 8);
