@@ -150,6 +150,10 @@ bool GlRenderDevice::ResetBackend()
 
 void GlRenderDevice::SwapBuffers()
 {
+    // A swap of an offscreen (pbuffer) surface does nothing, not even the
+    // implicit flush: without this the driver keeps every frame's client
+    // vertex arrays queued and memory grows each frame.
+    glFlush();
     SDL_GL_SwapWindow(m_window);
 }
 

@@ -1,0 +1,48 @@
+#include "tests/game/real_app_fixture.h"
+
+#include <SDL.h>
+
+#include "engine/app/app_services.h"
+#include "engine/app/application.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+
+void RealAppTest::SetUp()
+{
+    m_previousFolder = std::filesystem::current_path();
+    std::filesystem::current_path(KALVERIN_GAME_DIR);
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS), 0) << SDL_GetError();
+    new Application(EngineServices(), clock);
+    ASSERT_TRUE(g_application->Init());
+    ASSERT_NE(g_renderer, nullptr);
+    g_renderer->SetAspectMode(kAspect4x3);
+    ASSERT_TRUE(CreateMainWindow(static_cast<int>(g_renderer->GetWidth()),
+                                 static_cast<int>(g_renderer->GetHeight()), false));
+    ASSERT_TRUE(g_application->Start());
+    ASSERT_TRUE(g_application->LoadContent());
+}
+
+void RealAppTest::TearDown()
+{
+    if (g_application)
+    {
+        g_application->Shutdown();
+        DestroyApplication();
+    }
+    DestroyMainWindow();
+    SDL_Quit();
+    std::filesystem::current_path(m_previousFolder);
+}
+
+void RealAppTest::Enter(Mode* first)
+{
+    g_application->SetMode(first, false);
+    g_application->ResetFrameTimer();
+}
+
+bool RealAppTest::Frame(uint32_t step)
+{
+    clock.now += step;
+    PumpEvents(m_state, m_events);
+    return g_application->Frame();
+}

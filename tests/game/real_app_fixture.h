@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "engine/app/clock.h"
+#include "engine/platform/window_procedure.h"
+#include "game/application_events.h"
+
+class Mode;
+
+// A clock the test moves; the main loop's sleeps return at once.
+class SteppedClock final : public Clock
+{
+public:
+    uint32_t GetTime() override { return now; }
+    void Sleep(uint32_t) override {}
+
+    uint32_t now = 0;
+};
+
+// The application over the real services in the demo game folder (its
+// working directory for the test), a 4:3 window on the offscreen driver,
+// content loaded; the save folder is the test's fresh one.
+class RealAppTest : public testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Makes the first screen current.
+    void Enter(Mode* first);
+    // Pumps the window's events and runs one frame `step` ms after the last.
+    bool Frame(uint32_t step = 16);
+
+    SteppedClock clock;
+
+private:
+    std::filesystem::path m_previousFolder;
+    WindowProcedureState m_state;
+    ApplicationEvents m_events{nullptr};
+};
