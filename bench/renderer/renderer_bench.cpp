@@ -1,200 +1,161 @@
-// One frame of N small textured, vertex-coloured quads, two textures taking
-// turns every 64 quads, drawn through Renderer and through SDL's own
-// renderer (SDL_RenderGeometry on its OpenGL driver) on the same offscreen
-// GL. Reports quads per second of each and the ratio ours / SDL's.
+// The same frame of N quads (quad_scene.h) drawn through Renderer and through
+// SDL's own renderer on the same offscreen GL, in windows of the same
+// framebuffer format. Each side is timed from the
+// first command to the end of the drawing (glFinish after the present), over
+// repetitions whose order is shuffled between the sides; the medians give the
+// ratio ours / SDL's in quads per second. Before timing, one frame of each is
+// read back and compared pixel for pixel.
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
+#include <map>
+#include <string>
 #include <vector>
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include "engine/platform/window.h"
-#include "engine/render/renderer.h"
+#include "our_quads.h"
+#include "quad_scene.h"
+#include "sdl_quads.h"
 
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
-constexpr int kQuadSize = 8;
-constexpr int kRun = 64;  // quads drawn with one texture before switching
-constexpr int kTextureSide = 32;
+constexpr int kQuadCounts[] = {2000, 20000};
+constexpr int kRepetitions = 9;
+// Both sides rasterise the same triangles from the same texels, so only
+// rounding may differ: at most one step each in modulation and blending.
+constexpr int kChannelTolerance = 2;
 
-uint32_t QuadColour(int i)
+OurQuads* g_ours = nullptr;
+SdlQuads* g_sdl = nullptr;
+
+// Reports, besides the whole frame, the time until everything was handed to
+// GL (the rest is the driver's drawing).
+template <typename Side>
+void TimeFrames(benchmark::State& state, Side& side)
 {
-    return 0xC0000000u | static_cast<uint32_t>((i * 40503) & 0xFFFFFF);
-}
-
-// The top-left corner of quad i in pixels.
-void QuadPosition(int i, int& x, int& y)
-{
-    x = (i * 37) % (kWidth - kQuadSize);
-    y = (i * 53) % (kHeight - kQuadSize);
-}
-
-std::vector<uint32_t> Checker(uint32_t a, uint32_t b)
-{
-    std::vector<uint32_t> pixels(kTextureSide * kTextureSide);
-    for (int y = 0; y < kTextureSide; ++y)
-        for (int x = 0; x < kTextureSide; ++x)
-            pixels[y * kTextureSide + x] = ((x / 4 + y / 4) & 1) ? a : b;
-    return pixels;
-}
-
-// Both renderers, made once for the whole run.
-struct Scene
-{
-    Scene()
-    {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        if (SDL_Init(SDL_INIT_VIDEO) != 0)
-            Fail("SDL");
-        renderer = new Renderer();
-        renderer->SetAspectMode(kAspect16x9);
-        if (!CreateMainWindow(kWidth, kHeight, false) || !renderer->Init(false))
-            Fail("Renderer");
-        ourContext = SDL_GL_GetCurrentContext();
-        const std::vector<uint32_t> pixels[2] = {Checker(0xFFFF8040u, 0x80FFFFFFu),
-                                                 Checker(0xFF40FF80u, 0x80000000u)};
-        for (int t = 0; t < 2; ++t)
-        {
-            Texture& texture = ourTextures[t];
-            texture.m_flags = kTextureHasAlpha;
-            texture.m_pixelFormat = kPixelFormatNative;
-            texture.m_textureWidth = texture.m_imageWidth = kTextureSide;
-            texture.m_textureHeight = texture.m_imageHeight = kTextureSide;
-            renderer->CreateTexture(texture, reinterpret_cast<const uint8_t*>(pixels[t].data()));
-        }
-
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-        sdlWindow = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight,
-                                     SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-        sdlRenderer = sdlWindow ? SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_ACCELERATED)
-                                : nullptr;
-        if (!sdlRenderer)
-            Fail("SDL_Renderer");
-        for (int t = 0; t < 2; ++t)
-        {
-            sdlTextures[t] = SDL_CreateTexture(sdlRenderer, SDL_PIXELFORMAT_ARGB8888,
-                                               SDL_TEXTUREACCESS_STATIC, kTextureSide,
-                                               kTextureSide);
-            SDL_UpdateTexture(sdlTextures[t], nullptr, pixels[t].data(), kTextureSide * 4);
-            SDL_SetTextureBlendMode(sdlTextures[t], SDL_BLENDMODE_BLEND);
-        }
-        sdlVertices.resize(kRun * 4);
-        for (int q = 0; q < kRun; ++q)
-        {
-            const int corners[6] = {0, 2, 3, 0, 1, 2};
-            for (int k : corners)
-                sdlIndices.push_back(4 * q + k);
-        }
-    }
-
-    [[noreturn]] static void Fail(const char* what)
-    {
-        std::fprintf(stderr, "%s could not start: %s\n", what, SDL_GetError());
-        std::exit(1);
-    }
-
-    void DrawOurs(int quads)
-    {
-        SDL_GL_MakeCurrent(GetMainWindow(), ourContext);
-        const float left = -renderer->GetHalfWidth();
-        const float top = renderer->GetHalfHeight(true);
-        const Rect uv{0.0f, 0.0f, 1.0f, 1.0f};
-        renderer->BeginScene();
-        renderer->Clear(0xFF000000u);
-        for (int i = 0; i < quads; ++i)
-        {
-            if (i % kRun == 0)
-                renderer->BindTexture(&ourTextures[(i / kRun) & 1], 0);
-            int x = 0;
-            int y = 0;
-            QuadPosition(i, x, y);
-            const float x1 = left + static_cast<float>(x);
-            const float y1 = top - static_cast<float>(y);
-            renderer->DrawQuad({x1, y1, x1 + kQuadSize, y1 - kQuadSize}, uv, QuadColour(i));
-        }
-        renderer->EndScene();
-        renderer->Present();
-    }
-
-    void DrawSdl(int quads)
-    {
-        SDL_SetRenderDrawColor(sdlRenderer, 0, 0, 0, 255);
-        SDL_RenderClear(sdlRenderer);
-        for (int first = 0; first < quads; first += kRun)
-        {
-            const int count = std::min(kRun, quads - first);
-            for (int q = 0; q < count; ++q)
-            {
-                int x = 0;
-                int y = 0;
-                QuadPosition(first + q, x, y);
-                const uint32_t c = QuadColour(first + q);
-                const SDL_Color colour{static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8),
-                                       static_cast<Uint8>(c), static_cast<Uint8>(c >> 24)};
-                const float x1 = static_cast<float>(x);
-                const float y1 = static_cast<float>(y);
-                SDL_Vertex* v = &sdlVertices[4 * q];
-                v[0] = {{x1, y1}, colour, {0.0f, 0.0f}};
-                v[1] = {{x1 + kQuadSize, y1}, colour, {1.0f, 0.0f}};
-                v[2] = {{x1 + kQuadSize, y1 + kQuadSize}, colour, {1.0f, 1.0f}};
-                v[3] = {{x1, y1 + kQuadSize}, colour, {0.0f, 1.0f}};
-            }
-            SDL_RenderGeometry(sdlRenderer, sdlTextures[(first / kRun) & 1], sdlVertices.data(),
-                               4 * count, sdlIndices.data(), 6 * count);
-        }
-        SDL_RenderPresent(sdlRenderer);
-    }
-
-    Renderer* renderer = nullptr;
-    SDL_GLContext ourContext = nullptr;
-    Texture ourTextures[2];
-    SDL_Window* sdlWindow = nullptr;
-    SDL_Renderer* sdlRenderer = nullptr;
-    SDL_Texture* sdlTextures[2] = {};
-    std::vector<SDL_Vertex> sdlVertices;
-    std::vector<int> sdlIndices;
-};
-
-Scene& TheScene()
-{
-    static Scene* scene = new Scene();
-    return *scene;
-}
-
-double Seconds(std::chrono::steady_clock::duration d)
-{
-    return std::chrono::duration<double>(d).count();
-}
-
-void BM_QuadFrame(benchmark::State& state)
-{
-    Scene& scene = TheScene();
     const int quads = static_cast<int>(state.range(0));
-    std::chrono::steady_clock::duration ours{};
-    std::chrono::steady_clock::duration sdl{};
+    std::chrono::steady_clock::duration submitted{};
     for (auto _ : state)
     {
         const auto start = std::chrono::steady_clock::now();
-        scene.DrawOurs(quads);
-        const auto middle = std::chrono::steady_clock::now();
-        scene.DrawSdl(quads);
-        const auto end = std::chrono::steady_clock::now();
-        ours += middle - start;
-        sdl += end - middle;
+        side.Draw(quads);
+        side.Present();
+        submitted += std::chrono::steady_clock::now() - start;
+        FinishDrawing();
     }
-    const double frames = static_cast<double>(state.iterations());
-    const double oursRate = frames * quads / Seconds(ours);
-    const double sdlRate = frames * quads / Seconds(sdl);
-    state.counters["ours_quads_per_s"] = oursRate;
-    state.counters["sdl_quads_per_s"] = sdlRate;
-    state.counters["ratio_ours_to_sdl"] = oursRate / sdlRate;
+    state.SetItemsProcessed(state.iterations() * quads);
+    state.counters["submitted_ms"] = benchmark::Counter(
+        std::chrono::duration<double, std::milli>(submitted).count() /
+        static_cast<double>(state.iterations()));
+}
+
+void BM_Ours(benchmark::State& state)
+{
+    TimeFrames(state, *g_ours);
+}
+
+void BM_Sdl(benchmark::State& state)
+{
+    TimeFrames(state, *g_sdl);
+}
+
+void QuadCounts(benchmark::internal::Benchmark* b)
+{
+    for (int quads : kQuadCounts)
+        b->Arg(quads);
+    b->Repetitions(kRepetitions)->ReportAggregatesOnly(true)->UseRealTime();
+    b->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_Ours)->Apply(QuadCounts);
+BENCHMARK(BM_Sdl)->Apply(QuadCounts);
+
+// The console report, keeping the median frame time of each benchmark.
+class MedianReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians[run.run_name.function_name + "/" + run.run_name.args] =
+                    run.GetAdjustedRealTime();
+    }
+
+    std::map<std::string, double> medians;
+};
+
+// False when the two outputs of the largest frame differ.
+bool OutputsAgree()
+{
+    const int quads = kQuadCounts[std::size(kQuadCounts) - 1];
+    g_ours->Draw(quads);
+    const std::vector<uint32_t> ours = g_ours->ReadBack();
+    g_ours->Present();
+    g_sdl->Draw(quads);
+    const std::vector<uint32_t> sdl = g_sdl->ReadBack();
+    g_sdl->Present();
+    const PixelComparison c = ComparePixels(ours, sdl, kChannelTolerance);
+    std::printf("Output of %d quads: %d pixels drawn, %d differ by more than %d per channel "
+                "(largest difference %d)\n",
+                quads, c.drawn, c.differing, kChannelTolerance, c.largest);
+    if (c.differing > 0)
+        std::printf("First differing pixel (%d, %d): ours %08X, SDL's %08X\n", c.firstX,
+                    c.firstY, ours[c.firstY * kWidth + c.firstX],
+                    sdl[c.firstY * kWidth + c.firstX]);
+    return c.drawn > 0 && c.differing == 0;
+}
+
+void PrintRatios(const MedianReporter& reporter)
+{
+    for (int quads : kQuadCounts)
+    {
+        const auto ours = reporter.medians.find("BM_Ours/" + std::to_string(quads));
+        const auto sdl = reporter.medians.find("BM_Sdl/" + std::to_string(quads));
+        if (ours == reporter.medians.end() || sdl == reporter.medians.end())
+            continue;
+        std::printf("%6d quads: ours %.3f ms, SDL's %.3f ms per frame (medians); "
+                    "ratio ours / SDL's %.2f\n",
+                    quads, ours->second, sdl->second, sdl->second / ours->second);
+    }
 }
 
 } // namespace
 
-BENCHMARK(BM_QuadFrame)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+int main(int argc, char** argv)
+{
+    // Shuffled repetitions put a change in the machine's load on both sides.
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+        return 1;
+
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+    {
+        std::fprintf(stderr, "SDL could not start: %s\n", SDL_GetError());
+        return 1;
+    }
+    g_ours = new OurQuads();
+    g_sdl = new SdlQuads();
+    std::printf("SDL's renderer: %s driver, batching on\n", g_sdl->DriverName());
+    const bool agree = OutputsAgree();
+    int status = 1;
+    if (agree)
+    {
+        MedianReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        PrintRatios(reporter);
+        status = 0;
+    }
+    delete g_sdl;
+    delete g_ours;
+    SDL_Quit();
+    return status;
+}
