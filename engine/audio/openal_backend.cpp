@@ -9,54 +9,42 @@
 
 #include <climits>
 
-OpenAlBackend::~OpenAlBackend()
-{
-    Close();
-}
-
 bool OpenAlBackend::Open()
 {
     const char* name = nullptr;
     if (alcIsExtensionPresent(nullptr, "ALC_ENUMERATION_EXT"))
         name = ChooseSoundDevice(alcGetString(nullptr, ALC_DEVICE_SPECIFIER));
-    m_device = alcOpenDevice(name);
+    m_device.reset(alcOpenDevice(name));
     if (!m_device) {
         LogMissing(LogCategory::Sound, name ? name : "the default sound device", "cannot be opened");
         return false;
     }
-    m_context = alcCreateContext(m_device, nullptr);
-    if (!m_context || !alcMakeContextCurrent(m_context)) {
+    m_context.reset(alcCreateContext(m_device.get(), nullptr));
+    if (!m_context || !alcMakeContextCurrent(m_context.get())) {
         LogMissing(LogCategory::Sound, name ? name : "the default sound device", "no sound context");
         Close();
         return false;
     }
-    m_canPause = alcIsExtensionPresent(m_device, "ALC_SOFT_pause_device");
+    m_canPause = alcIsExtensionPresent(m_device.get(), "ALC_SOFT_pause_device");
     return true;
 }
 
 void OpenAlBackend::Close()
 {
-    if (m_context) {
-        alcMakeContextCurrent(nullptr);
-        alcDestroyContext(m_context);
-        m_context = nullptr;
-    }
-    if (m_device) {
-        alcCloseDevice(m_device);
-        m_device = nullptr;
-    }
+    m_context.reset();
+    m_device.reset();
 }
 
 void OpenAlBackend::PauseOutput()
 {
     if (m_canPause)
-        alcDevicePauseSOFT(m_device);
+        alcDevicePauseSOFT(m_device.get());
 }
 
 void OpenAlBackend::ResumeOutput()
 {
     if (m_canPause)
-        alcDeviceResumeSOFT(m_device);
+        alcDeviceResumeSOFT(m_device.get());
 }
 
 uint32_t OpenAlBackend::CreateBuffer()

@@ -4,12 +4,26 @@
 
 #include <AL/alc.h>
 
+#include <memory>
+
+// A context stops being current before it is destroyed.
+struct AlcContextDestroy {
+    void operator()(ALCcontext* context) const
+    {
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(context);
+    }
+};
+
+struct AlcDeviceClose {
+    void operator()(ALCdevice* device) const { alcCloseDevice(device); }
+};
+
 // The sound output on OpenAL. The device pauses through ALC_SOFT_pause_device,
 // since suspending a context does not stop playback.
 class OpenAlBackend final : public AudioBackend {
 public:
     OpenAlBackend() = default;
-    ~OpenAlBackend() override;
     OpenAlBackend(const OpenAlBackend&) = delete;
     OpenAlBackend& operator=(const OpenAlBackend&) = delete;
 
@@ -38,7 +52,8 @@ public:
     void QueueBuffer(uint32_t source, uint32_t buffer) override;
 
 private:
-    ALCdevice* m_device = nullptr;
-    ALCcontext* m_context = nullptr;
+    // The context goes first: it is declared after its device.
+    std::unique_ptr<ALCdevice, AlcDeviceClose> m_device;
+    std::unique_ptr<ALCcontext, AlcContextDestroy> m_context;
     bool m_canPause = false;
 };

@@ -30,7 +30,7 @@ bool MatchesCrc(const FileBuffer& buffer, uint32_t expected) {
 
 std::unique_ptr<Package> Package::Open(const std::string& path, std::string password) {
   int error = 0;
-  zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &error);
+  ZipArchive archive(zip_open(path.c_str(), ZIP_RDONLY, &error));
   if (archive == nullptr) {
     // A folder without its package is an ordinary layout.
     if (error != ZIP_ER_NOENT) {
@@ -44,22 +44,20 @@ std::unique_ptr<Package> Package::Open(const std::string& path, std::string pass
   std::error_code failure;
   const uintmax_t fileSize = std::filesystem::file_size(path, failure);
   return std::unique_ptr<Package>(
-      new Package(archive, path, std::move(password), failure ? 0 : fileSize));
+      new Package(std::move(archive), path, std::move(password), failure ? 0 : fileSize));
 }
 
-Package::Package(zip* archive, std::string path, std::string password, uint64_t fileSize)
-    : m_archive(archive),
+Package::Package(ZipArchive archive, std::string path, std::string password, uint64_t fileSize)
+    : m_archive(std::move(archive)),
       m_path(std::move(path)),
       m_password(std::move(password)),
       m_fileSize(fileSize) {}
 
-Package::~Package() { zip_discard(m_archive); }
-
 std::vector<Package::Entry> Package::Entries() const {
   std::vector<Entry> entries;
-  const zip_int64_t count = zip_get_num_entries(m_archive, 0);
+  const zip_int64_t count = zip_get_num_entries(m_archive.get(), 0);
   for (zip_int64_t i = 0; i < count; ++i) {
-    const char* name = zip_get_name(m_archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+    const char* name = zip_get_name(m_archive.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
     if (name == nullptr) continue;
     std::string text(name);
     if (text.empty() || text.back() == '/') continue;
@@ -71,7 +69,7 @@ std::vector<Package::Entry> Package::Entries() const {
 FileBuffer Package::Read(uint64_t index) const {
   zip_stat_t stat;
   zip_stat_init(&stat);
-  if (zip_stat_index(m_archive, index, 0, &stat) != 0) return Drop(index, "no such entry");
+  if (zip_stat_index(m_archive.get(), index, 0, &stat) != 0) return Drop(index, "no such entry");
   constexpr zip_uint64_t kNeeded =
       ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC | ZIP_STAT_ENCRYPTION_METHOD;
   if ((stat.valid & kNeeded) != kNeeded) return Drop(index, "incomplete directory entry");
@@ -83,26 +81,26 @@ FileBuffer Package::Read(uint64_t index) const {
 
   FileBuffer buffer = FileBuffer::Allocate(stat.size);
   if (buffer.Empty()) return Drop(index, "out of memory");
-  zip_file_t* file = zip_fopen_index_encrypted(m_archive, index, 0, m_password.c_str());
+  ZipFile file(zip_fopen_index_encrypted(m_archive.get(), index, 0, m_password.c_str()));
   if (file == nullptr) return Drop(index, "wrong password or unreadable entry");
   size_t done = 0;
   bool failed = false;
   while (!failed && done < buffer.size) {
-    const zip_int64_t n = zip_fread(file, buffer.bytes.get() + done, buffer.size - done);
+    const zip_int64_t n = zip_fread(file.get(), buffer.bytes.get() + done, buffer.size - done);
     if (n <= 0) failed = true;
     else done += static_cast<size_t>(n);
   }
   // Reading on to the end lets the library verify the CRC; more data than
   // the directory states is a damaged entry too.
   uint8_t extra = 0;
-  if (!failed && zip_fread(file, &extra, 1) != 0) failed = true;
-  if (zip_fclose(file) != 0) failed = true;
+  if (!failed && zip_fread(file.get(), &extra, 1) != 0) failed = true;
+  if (zip_fclose(file.release()) != 0) failed = true;
   if (failed || !MatchesCrc(buffer, stat.crc)) return Drop(index, "damaged data");
   return buffer;
 }
 
 FileBuffer Package::Drop(uint64_t index, const char* reason) const {
-  const char* name = zip_get_name(m_archive, index, ZIP_FL_ENC_RAW);
+  const char* name = zip_get_name(m_archive.get(), index, ZIP_FL_ENC_RAW);
   LogMissing(LogCategory::Files, m_path + ":" + (name != nullptr ? name : "?"), reason);
   return {};
 }

@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "engine/files/file_system_buffer.h"
-
-struct zip;
+#include "engine/files/zip_handles.h"
 
 class Package {
  public:
@@ -21,7 +20,6 @@ class Package {
 
   // Null when the file is missing or is not a readable ZIP archive.
   static std::unique_ptr<Package> Open(const std::string& path, std::string password);
-  ~Package();
   Package(const Package&) = delete;
   Package& operator=(const Package&) = delete;
 
@@ -37,11 +35,11 @@ class Package {
   FileBuffer Read(uint64_t index) const;
 
  private:
-  Package(zip* archive, std::string path, std::string password, uint64_t fileSize);
+  Package(ZipArchive archive, std::string path, std::string password, uint64_t fileSize);
   // Logs why entry `index` is treated as missing; returns the empty buffer.
   FileBuffer Drop(uint64_t index, const char* reason) const;
 
-  zip* m_archive;
+  ZipArchive m_archive;
   std::string m_path;
   std::string m_password;
   uint64_t m_fileSize;

@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include "engine/files/file_system_walk.h"
+#include "engine/files/zip_handles.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ bool WritePackage(const std::string& folder, const std::string& output,
                   std::string* error) {
   if (password.empty()) return Fail(error, "empty package password");
   int code = 0;
-  zip_t* archive = zip_open(output.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+  ZipArchive archive(zip_open(output.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code));
   if (archive == nullptr) {
     zip_error_t zipError;
     zip_error_init_with_code(&zipError, code);
@@ -44,16 +45,11 @@ bool WritePackage(const std::string& folder, const std::string& output,
   }
   const std::string dir = folder + "/";
   for (const std::string& path : ListContentFiles(dir)) {
-    if (!AddFile(archive, path, path.substr(dir.size()), password, options)) {
-      const std::string message = path + ": " + zip_strerror(archive);
-      zip_discard(archive);
-      return Fail(error, message);
-    }
+    if (!AddFile(archive.get(), path, path.substr(dir.size()), password, options))
+      return Fail(error, path + ": " + zip_strerror(archive.get()));
   }
-  if (zip_close(archive) != 0) {
-    const std::string message = output + ": " + zip_strerror(archive);
-    zip_discard(archive);
-    return Fail(error, message);
-  }
+  // A closed archive is freed; one that failed to close is still ours.
+  if (zip_close(archive.get()) != 0) return Fail(error, output + ": " + zip_strerror(archive.get()));
+  archive.release();
   return true;
 }

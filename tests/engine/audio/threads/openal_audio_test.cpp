@@ -1,6 +1,7 @@
 // The audio layer on OpenAL's silent device with its music thread running.
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clock.h"
+#include "engine/audio/openal_backend.h"
 #include "tests/engine/audio/support/sound_folder.h"
 #include "tests/engine/audio/threads/watched_backend.h"
 
@@ -136,6 +137,19 @@ TEST_F(OpenAlAudioTest, ShutdownJoinsTheThreadBeforeClosing)
     std::this_thread::sleep_for(100ms);
     audio.reset();
     EXPECT_EQ(watch->callsAfterClose, 0);
+}
+
+TEST(OpenAlBackendTest, ClosingTwiceIsHarmlessAndTheBackendOpensAgain)
+{
+    OpenAlBackend backend;
+    ASSERT_TRUE(backend.Open());
+    backend.Close();
+    EXPECT_EQ(alcGetCurrentContext(), nullptr);
+    backend.Close();
+    ASSERT_TRUE(backend.Open());
+    const uint32_t buffer = backend.CreateBuffer();
+    EXPECT_NE(buffer, 0u) << "the new context is current";
+    backend.DeleteBuffer(buffer);
 }
 
 }  // namespace
