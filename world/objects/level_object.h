@@ -81,6 +81,10 @@ public:
     [[nodiscard]] std::unique_ptr<LevelEffectItem> AttachEffect(std::string_view name);
     // Effect spots: subclass = id and the effect of that particle entry.
     void SetParticleInfo(int id);
+    // Workers: the picture, sheet and size of worker animation record
+    // [subclass][number]; nothing outside the table. Without a size in the
+    // record or a sprite the box keeps its size.
+    void SetWorkerAnim(int number);
 
     bool Has(uint32_t flag) const { return (flags & flag) != 0; }
     bool IsHidden() const { return Has(kFlagHidden); }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+class LevelObject;
+
+// What the level asks of its controller. The controller implements it; the
+// base answers as a level with no controller: nothing is drawn over the
+// objects, no hero exists, no commands are queued.
+class LevelControllerHooks
+{
+public:
+    virtual ~LevelControllerHooks() = default;
+
+    // Milliseconds in the controller's state; below 0 while the level runs.
+    virtual float GetStateTime() const { return 0.0f; }
+    virtual void UpdateFreeWorkerFlag() {}
+    virtual void DrawSelector(LevelObject&) {}
+    virtual void DrawQueueNumber(LevelObject&) {}
+
+    // Mini-games: the hero when there is one, or created with that
+    // animation; the hero only when it exists; the start of the current
+    // phase.
+    virtual LevelObject* GetHero(int /*animation*/) { return nullptr; }
+    virtual LevelObject* FindHero() const { return nullptr; }
+    virtual void StartPhase() {}
+
+    // Saved-level state of the controller.
+    virtual std::array<int, 3> GetQuestResourceCounters() const { return {}; }
+    virtual void SetQuestResourceCounters(const std::array<int, 3>&) {}
+    virtual std::array<int, 2> GetQuestObjects() const { return {}; }
+    virtual void SetQuestObjects(const std::array<int, 2>&) {}
+    // Ids of the queued objects, in queue order.
+    virtual std::vector<int> GetQueuedCommands() const { return {}; }
+    virtual void RestoreCommands(const std::array<int, 3>& /*objectIds*/) {}
+    // The object is about to be deleted: references to it must go.
+    virtual void ForgetObject(const LevelObject&) {}
+    // The scene animation's clock starts again at 0.
+    virtual void ResetSceneClock() {}
+
+    static LevelControllerHooks& None();
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "world/objects/message_record.h"
+
+// What the level tells the level screen and reads back from it. The level
+// screen implements it; the base is the screen that shows nothing and
+// holds no state, used until one is set and in tests.
+class LevelScreen
+{
+public:
+    virtual ~LevelScreen() = default;
+
+    // Messages and objectives.
+    virtual void ShowMessage(const MessageRecord&) {}
+    // The message record showing now; text 0 when none.
+    virtual MessageRecord GetCurrentMessage() const { return {}; }
+    virtual void RefreshObjectives() {}
+    virtual void RebuildObjectives(const std::vector<int>& /*objectIds*/) {}
+    virtual void QueueTrophy(int /*id*/) {}
+
+    // Mini-game phases: lowers the current phase's count.
+    virtual void DecrementPhaseCounter() {}
+
+    // The values of the level-time, period and bonus-time bars (ms).
+    virtual int GetLevelTime() const { return 0; }
+    virtual int GetPeriodTime() const { return 0; }
+    virtual int GetBonusTime() const { return 0; }
+    // Appends the screen's sections of a saved level: obstacle and bonus
+    // bars, queued trophies, objectives.
+    virtual void WriteLevelState(std::string& /*out*/) const {}
+
+    // What holds the world still.
+    virtual bool IsDimmerVisible() const { return false; }
+    virtual bool IsPausedByMenu() const { return false; }
+    virtual bool IsStartTextVisible() const { return false; }
+
+    static LevelScreen& None();
+};
