@@ -5,22 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/content/game_folder_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace
 {
-class ContentCheckTest : public testing::Test
+TEST(ContentCheckTest, FolderOrPackageCounts)
 {
-protected:
-    void SetUp() override { m_previous = std::filesystem::current_path(); }
-    void TearDown() override { std::filesystem::current_path(m_previous); }
-
-    std::filesystem::path m_previous;
-};
-
-TEST_F(ContentCheckTest, FolderOrPackageCounts)
-{
-    const std::filesystem::path folder = MakeScratchFolder("check");
+    const ScratchFolder scratch("check");
+    const std::filesystem::path& folder = scratch.Path();
     EXPECT_FALSE(HasGameContent(folder));
     std::ofstream(folder / "music.pak") << "x";
     std::filesystem::create_directory(folder / "contents");
@@ -32,10 +24,11 @@ TEST_F(ContentCheckTest, FolderOrPackageCounts)
     EXPECT_TRUE(HasGameContent(folder));
 }
 
-TEST_F(ContentCheckTest, MissingContentIsOneLineOnStderr)
+TEST(ContentCheckTest, MissingContentIsOneLineOnStderr)
 {
-    const std::filesystem::path folder = MakeScratchFolder("empty");
-    std::filesystem::current_path(folder);
+    ScratchFolder scratch("empty");
+    const std::filesystem::path& folder = scratch.Path();
+    scratch.Enter();
     testing::internal::CaptureStderr();
     EXPECT_FALSE(CheckGameContent());
     const std::string said = testing::internal::GetCapturedStderr();

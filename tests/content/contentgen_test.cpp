@@ -9,13 +9,14 @@
 #include "tools/contentgen/atlas_sheet.h"
 #include "tools/contentgen/manifest.h"
 #include "tools/contentgen/sound_maker.h"
-#include "tests/content/game_folder_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace
 {
 std::string WriteText(const char* name, const std::string& text)
 {
-    const std::string path = (MakeScratchFolder("contentgen") / name).string();
+    static const ScratchFolder folder("contentgen");
+    const std::string path = (folder.Path() / name).string();
     std::ofstream(path) << text;
     return path;
 }

@@ -14,6 +14,7 @@
 #include "engine/render/texture_manager.h"
 #include "tests/content/game_folder_fixture.h"
 #include "tests/support/fixture_game.h"
+#include "tests/support/scratch_folder.h"
 
 namespace
 {
@@ -22,10 +23,11 @@ class FixtureGameTest : public GameFolderTest, public testing::WithParamInterfac
 protected:
     void SetUp() override
     {
-        const std::filesystem::path folder = MakeScratchFolder("fixture");
-        ASSERT_TRUE(MakeFixtureGame(folder, {GetParam()}));
-        StartServices(folder);
+        ASSERT_TRUE(MakeFixtureGame(m_scratch.Path(), {GetParam()}));
+        StartServices(m_scratch.Path());
     }
+
+    ScratchFolder m_scratch{"fixture"};
 };
 
 TEST_P(FixtureGameTest, LayoutHoldsOnlyWhatItNames)

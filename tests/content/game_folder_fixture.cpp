@@ -1,7 +1,5 @@
 #include "tests/content/game_folder_fixture.h"
 
-#include <cstdlib>
-
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -38,16 +36,6 @@ void GameFolderTest::TearDown()
     delete g_fileSystem;
     if (!m_previous.empty())
         std::filesystem::current_path(m_previous);
-}
-
-std::filesystem::path MakeScratchFolder(const char* name)
-{
-    const char* scratch = std::getenv("KALVERIN_TEST_SCRATCH");
-    const std::filesystem::path base = scratch != nullptr ? scratch : std::filesystem::temp_directory_path();
-    const std::filesystem::path folder = base / name;
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
 }
 
 uint32_t DeviceTexel(const Texture& texture, int x, int y)

@@ -29,6 +29,3 @@ struct Texture;
 
 // The RGB of one texel of the device texture's level 0, as 0xRRGGBB.
 uint32_t DeviceTexel(const Texture& texture, int x, int y);
-
-// A fresh empty folder below the test's scratch space.
-std::filesystem::path MakeScratchFolder(const char* name);

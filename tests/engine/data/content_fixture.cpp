@@ -6,12 +6,8 @@
 
 void ContentTest::SetUp()
 {
-    m_previous = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "kalverin-data.XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    m_root = pattern;
-    std::filesystem::create_directories(m_root / "content");
-    std::filesystem::current_path(m_root);
+    std::filesystem::create_directories(m_scratch.Path() / "content");
+    m_scratch.Enter();
     m_files = std::make_unique<FileSystem>();
     m_files->Mount("content");
 }
@@ -19,13 +15,11 @@ void ContentTest::SetUp()
 void ContentTest::TearDown()
 {
     m_files.reset();
-    std::filesystem::current_path(m_previous);
-    std::filesystem::remove_all(m_root);
 }
 
 void ContentTest::AddContent(const std::string& path, const std::string& text)
 {
-    const std::filesystem::path file = m_root / "content" / path;
+    const std::filesystem::path file = m_scratch.Path() / "content" / path;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
     m_files->Mount("content");

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/files/file_system.h"
+#include "tests/support/scratch_folder.h"
 
 // A fresh working directory with a mounted "content" folder.
 class ContentTest : public testing::Test {
@@ -20,8 +21,7 @@ protected:
     std::unique_ptr<FileSystem> m_files;
 
 private:
-    std::filesystem::path m_previous;
-    std::filesystem::path m_root;
+    ScratchFolder m_scratch{"kalverin-data"};
 };
 
 // Selects a locale whose decimal mark is a comma for the numeric category,

@@ -8,6 +8,7 @@
 #include "engine/files/file_system.h"
 #include "tests/engine/effects/effect_fixture.h"
 #include "tests/engine/effects/test_frames.h"
+#include "tests/support/scratch_folder.h"
 #include "tools/effectgen/pyro_writer.h"
 
 namespace {
@@ -20,10 +21,7 @@ protected:
     void SetUp() override
     {
         RecordingEffectTest::SetUp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "effectsXXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
-        std::filesystem::create_directories(m_folder / "effects" / "more");
+        std::filesystem::create_directories(m_scratch.Path() / "effects" / "more");
     }
 
     void TearDown() override
@@ -31,12 +29,11 @@ protected:
         delete g_effectManager;
         delete g_fileSystem;
         RecordingEffectTest::TearDown();
-        std::filesystem::remove_all(m_folder);
     }
 
     void Write(const std::string& path, const std::vector<uint8_t>& bytes)
     {
-        std::ofstream out(m_folder / path, std::ios::binary);
+        std::ofstream out(m_scratch.Path() / path, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()),
                   static_cast<std::streamsize>(bytes.size()));
     }
@@ -44,12 +41,12 @@ protected:
     void Load()
     {
         CreateFileSystem();
-        g_fileSystem->Mount(m_folder.string());
+        g_fileSystem->Mount(m_scratch.Path().string());
         CreateEffectManager();
         g_effectManager->Init();
     }
 
-    std::filesystem::path m_folder;
+    ScratchFolder m_scratch{"effects"};
 };
 
 // An effect of one textured layer whose emitter has the given name.

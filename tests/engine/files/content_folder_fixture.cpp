@@ -5,18 +5,12 @@
 #include <fstream>
 
 void ContentFolderTest::SetUp() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "files-test.XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  m_root = pattern;
-  m_previous = std::filesystem::current_path();
-  std::filesystem::current_path(m_root);
+  m_scratch.Enter();
   m_files = std::make_unique<FileSystem>();
 }
 
 void ContentFolderTest::TearDown() {
   m_files.reset();
-  std::filesystem::current_path(m_previous);
-  std::filesystem::remove_all(m_root);
 }
 
 void ContentFolderTest::WriteFile(const std::string& path, const std::string& bytes) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/files/file_system.h"
+#include "tests/support/scratch_folder.h"
 
 class ContentFolderTest : public testing::Test {
  protected:
@@ -26,8 +27,7 @@ class ContentFolderTest : public testing::Test {
   std::unique_ptr<FileSystem> m_files;
 
  private:
-  std::filesystem::path m_previous;
-  std::filesystem::path m_root;
+  ScratchFolder m_scratch{"files-test"};
 };
 
 // The bytes as text, or "<null>".

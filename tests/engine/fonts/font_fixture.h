@@ -13,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_registry.h"
 #include "engine/render/texture_manager.h"
+#include "tests/support/scratch_folder.h"
 
 // A content folder and the services text drawing uses: the renderer on the
 // device the test chooses, the texture manager, the sprite registry and
@@ -24,9 +25,6 @@ public:
     // must exist then).
     FontServices()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "fontsXXXXXX").string();
-        EXPECT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
         CreateRenderer();
         EXPECT_TRUE(g_renderer->Init(false));
         CreateTextureManager();
@@ -42,7 +40,6 @@ public:
         delete g_fileSystem;
         g_renderer->ReleaseDevice();
         delete g_renderer;
-        std::filesystem::remove_all(folder);
     }
 
     FontServices(const FontServices&) = delete;
@@ -50,8 +47,8 @@ public:
 
     void Write(const std::string& file, const std::string& text) const
     {
-        std::filesystem::create_directories((folder / file).parent_path());
-        std::ofstream(folder / file, std::ios::binary) << text;
+        std::filesystem::create_directories((scratch.Path() / file).parent_path());
+        std::ofstream(scratch.Path() / file, std::ios::binary) << text;
     }
 
     void Write(const std::string& file, const std::vector<uint8_t>& bytes) const
@@ -62,8 +59,8 @@ public:
     void Mount() const
     {
         CreateFileSystem();
-        g_fileSystem->Mount(folder.string());
+        g_fileSystem->Mount(scratch.Path().string());
     }
 
-    std::filesystem::path folder;
+    ScratchFolder scratch{"fonts"};
 };

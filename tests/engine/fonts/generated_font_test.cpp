@@ -38,7 +38,7 @@ protected:
         BitmapFontOptions options;
         options.characters = PrintableAscii();
         ASSERT_TRUE(RenderBitmapFont(options, font, error)) << error;
-        ASSERT_TRUE(WriteBitmapFontFiles(font, services->folder.string(), "font1", kAdvanceMod));
+        ASSERT_TRUE(WriteBitmapFontFiles(font, services->scratch.Path().string(), "font1", kAdvanceMod));
         services->Write("font_colors.xml",
                         "<FontColors><Color id=\"1\" r=\"255\" g=\"192\" b=\"64\"/></FontColors>");
         services->Mount();

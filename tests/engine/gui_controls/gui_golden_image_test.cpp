@@ -13,6 +13,7 @@
 #include "engine/render/sprite_registry.h"
 #include "engine/render/texture_manager.h"
 #include "tests/support/gl_test_window.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -115,12 +116,9 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(GlWindowTest::SetUp());
         CreateSpriteRegistry();
-        std::string pattern = (std::filesystem::temp_directory_path() / "goldenXXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
-        std::ofstream(m_folder / "golden.xml") << kLayout;
+        std::ofstream(m_scratch.Path() / "golden.xml") << kLayout;
         CreateFileSystem();
-        g_fileSystem->Mount(m_folder.string());
+        g_fileSystem->Mount(m_scratch.Path().string());
     }
 
     void TearDown() override
@@ -129,11 +127,10 @@ protected:
         delete g_spriteRegistry;
         GlWindowTest::TearDown();
         delete g_fileSystem;
-        std::filesystem::remove_all(m_folder);
     }
 
     GUIControlList m_list;
-    std::filesystem::path m_folder;
+    ScratchFolder m_scratch{"golden"};
 };
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "engine/render/sprite_registry.h"
 #include "engine/render/texture_manager.h"
 #include "tests/engine/render/recording_render_device.h"
+#include "tests/support/scratch_folder.h"
 
 // One drawn quad as the device received it: the rect from the first to
 // the third corner and their UVs.
@@ -41,9 +42,6 @@ protected:
         ASSERT_TRUE(m_renderer->Init(false));
         CreateTextureManager();
         CreateSpriteRegistry();
-        std::string pattern = (std::filesystem::temp_directory_path() / "guiXXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
     }
 
     void TearDown() override
@@ -52,7 +50,6 @@ protected:
         delete g_spriteRegistry;
         delete g_textureManager;
         m_renderer.reset();
-        std::filesystem::remove_all(m_folder);
     }
 
     // A whole-texture sprite of w x h texels (and virtual units).
@@ -70,13 +67,13 @@ protected:
     // Files are written before the first Mount.
     void WriteFile(const std::string& name, const std::string& text)
     {
-        std::ofstream(m_folder / name, std::ios::binary) << text;
+        std::ofstream(m_scratch.Path() / name, std::ios::binary) << text;
     }
 
     void Mount()
     {
         CreateFileSystem();
-        g_fileSystem->Mount(m_folder.string());
+        g_fileSystem->Mount(m_scratch.Path().string());
     }
 
     // The control one element describes; null when the factory makes none.
@@ -108,7 +105,7 @@ protected:
 
     RecordingRenderDevice* m_device = nullptr;  // owned by the renderer
     std::unique_ptr<Renderer> m_renderer;
-    std::filesystem::path m_folder;
+    ScratchFolder m_scratch{"gui"};
 };
 
 inline void ExpectRect(const Rect& actual, const Rect& expected, float tolerance = 1e-4f)

@@ -37,10 +37,10 @@ protected:
         GuiServicesTest::SetUp();
         PyroFileData data;
         std::string error;
-        ASSERT_TRUE(BuildEffect(kGlowEffect, m_folder.string(), data, error)) << error;
+        ASSERT_TRUE(BuildEffect(kGlowEffect, m_scratch.Path().string(), data, error)) << error;
         const std::vector<uint8_t> bytes = WritePyroFile(data);
-        std::filesystem::create_directories(m_folder / "effects");
-        std::ofstream(m_folder / "effects" / "glow.pyro", std::ios::binary)
+        std::filesystem::create_directories(m_scratch.Path() / "effects");
+        std::ofstream(m_scratch.Path() / "effects" / "glow.pyro", std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()),
                    static_cast<std::streamsize>(bytes.size()));
     }

@@ -31,8 +31,8 @@ protected:
 
     void WriteText(const std::string& file, const std::string& text)
     {
-        std::filesystem::create_directories((m_folder / file).parent_path());
-        std::ofstream(m_folder / file, std::ios::binary) << text;
+        std::filesystem::create_directories((m_scratch.Path() / file).parent_path());
+        std::ofstream(m_scratch.Path() / file, std::ios::binary) << text;
     }
 
     void MountAndLoadAtlases()

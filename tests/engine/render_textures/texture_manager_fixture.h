@@ -14,6 +14,7 @@
 #include "engine/render/texture_manager.h"
 #include "tests/engine/render_textures/test_pictures.h"
 #include "tests/support/gl_test_window.h"
+#include "tests/support/scratch_folder.h"
 
 // The texture manager over the GL device in a small window and a file
 // system mounted on a fresh folder. Files are written before Mount.
@@ -23,32 +24,28 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(GlWindowTest::SetUp());
-        std::string pattern = (std::filesystem::temp_directory_path() / "texturesXXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
     }
 
     void TearDown() override
     {
         GlWindowTest::TearDown();
         delete g_fileSystem;
-        std::filesystem::remove_all(m_folder);
     }
 
     void Write(const std::string& file, const std::vector<uint8_t>& bytes)
     {
         ASSERT_FALSE(bytes.empty()) << file;
-        std::ofstream out(m_folder / file, std::ios::binary);
+        std::ofstream out(m_scratch.Path() / file, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()),
                   static_cast<std::streamsize>(bytes.size()));
     }
 
-    void Remove(const std::string& file) { std::filesystem::remove(m_folder / file); }
+    void Remove(const std::string& file) { std::filesystem::remove(m_scratch.Path() / file); }
 
     void Mount()
     {
         CreateFileSystem();
-        g_fileSystem->Mount(m_folder.string());
+        g_fileSystem->Mount(m_scratch.Path().string());
     }
 
     // Level 0 of the device texture as B, G, R, A bytes.
@@ -80,5 +77,5 @@ protected:
                     << "at " << x << ", " << y;
     }
 
-    std::filesystem::path m_folder;
+    ScratchFolder m_scratch{"textures"};
 };

@@ -83,15 +83,12 @@ constexpr const char* kFiles[][2] = {
 
 void MenuTest::SetUp()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "menuXXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
-    setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
-    std::filesystem::create_directories(folder / "content");
+    setenv("XDG_DATA_HOME", (scratch.Path() / "data").c_str(), 1);
+    std::filesystem::create_directories(scratch.Path() / "content");
     for (const auto& file : kFiles)
-        std::ofstream(folder / "content" / file[0], std::ios::binary) << file[1];
+        std::ofstream(scratch.Path() / "content" / file[0], std::ios::binary) << file[1];
     CreateFileSystem();
-    g_fileSystem->Mount((folder / "content").string());
+    g_fileSystem->Mount((scratch.Path() / "content").string());
     CreateStringTable();
     ASSERT_TRUE(g_stringTable->Load("strings"));
     new Audio(std::make_unique<FakeAudioBackend>(false), std::make_unique<FakeAudioClock>(), nullptr);
@@ -121,7 +118,6 @@ void MenuTest::TearDown()
     delete g_audio;
     delete g_stringTable;
     delete g_fileSystem;
-    std::filesystem::remove_all(folder);
 }
 
 void MenuTest::MakeProfiles(int current, std::initializer_list<const char16_t*> names)

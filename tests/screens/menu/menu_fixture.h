@@ -11,6 +11,7 @@
 #include "engine/app/mode.h"
 #include "screens/menu/mode_menu.h"
 #include "tests/engine/app/fake_app_services.h"
+#include "tests/support/scratch_folder.h"
 
 class GUIDialog;
 class ProfileProgress;
@@ -64,7 +65,7 @@ protected:
     // The current slot's progress as saved.
     static ProfileProgress SavedProgress();
 
-    std::filesystem::path folder;
+    ScratchFolder scratch{"menu"};
     FakeAppServices services;
     FakeClock clock;
     Application* app = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/files/file_system.h"
 #include "engine/render/texture_manager.h"
 #include "screens/splash/mode_splash_content.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -42,31 +43,20 @@ class HdContentMountTest : public testing::Test
 protected:
     void SetUp() override
     {
-        m_previous = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "kalverin-hd.XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_root = pattern;
         Write("content/interface.xml", R"(<ValueTable><Value name="if_size" value="1"/></ValueTable>)");
         Write("content_hd/resolution.xml",
               R"(<ValueTable><Value name="if_size" value="2"/><Value name="if_hd" value="1"/></ValueTable>)");
         Write("content_hd/hd_only.txt", "hd");
-        std::filesystem::current_path(m_root);
-    }
-
-    void TearDown() override
-    {
-        std::filesystem::current_path(m_previous);
-        std::filesystem::remove_all(m_root);
+        m_scratch.Enter();
     }
 
     void Write(const std::string& path, const std::string& text)
     {
-        std::filesystem::create_directories((m_root / path).parent_path());
-        std::ofstream(m_root / path) << text;
+        std::filesystem::create_directories((m_scratch.Path() / path).parent_path());
+        std::ofstream(m_scratch.Path() / path) << text;
     }
 
-    std::filesystem::path m_previous;
-    std::filesystem::path m_root;
+    ScratchFolder m_scratch{"kalverin-hd"};
 };
 
 TEST_F(HdContentMountTest, TheResolutionTableWinsOverTheInterfaceTableWhenMounted)

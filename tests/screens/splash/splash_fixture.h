@@ -19,6 +19,7 @@
 #include "tests/engine/app/fake_app_services.h"
 #include "tests/engine/app/recording_mode.h"
 #include "tests/support/gl_test_window.h"
+#include "tests/support/scratch_folder.h"
 #include "tools/imagelib/png_writer.h"
 
 // The splash screen's world: a GL renderer in a small window, the texture
@@ -31,10 +32,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(GlWindowTest::SetUp());
-        std::string pattern = (std::filesystem::temp_directory_path() / "kalverin-splash.XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_root = pattern;
-        std::filesystem::create_directories(m_root / "content");
+        std::filesystem::create_directories(m_scratch.Path() / "content");
     }
 
     void TearDown() override
@@ -43,12 +41,11 @@ protected:
         m_strings.reset();
         GlWindowTest::TearDown();
         m_files.reset();
-        std::filesystem::remove_all(m_root);
     }
 
     void Write(const std::string& path, const std::string& bytes)
     {
-        const std::filesystem::path file = m_root / "content" / path;
+        const std::filesystem::path file = m_scratch.Path() / "content" / path;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << bytes;
     }
@@ -65,7 +62,7 @@ protected:
     void Mount()
     {
         m_files = std::make_unique<FileSystem>();
-        m_files->Mount((m_root / "content").string());
+        m_files->Mount((m_scratch.Path() / "content").string());
     }
 
     // One frame 16 ms after the previous one.
@@ -80,7 +77,7 @@ protected:
         return static_cast<int>(std::count(services.log.begin(), services.log.end(), entry));
     }
 
-    std::filesystem::path m_root;
+    ScratchFolder m_scratch{"kalverin-splash"};
     std::unique_ptr<FileSystem> m_files;
     std::unique_ptr<StringTable> m_strings = std::make_unique<StringTable>();
     std::unique_ptr<ValueTable> m_values = std::make_unique<ValueTable>();

@@ -12,6 +12,7 @@
 #include "engine/data/value_table.h"
 #include "engine/files/file_system.h"
 #include "engine/fonts/font_manager.h"
+#include "tests/support/scratch_folder.h"
 
 // A fresh "content" folder served by a file system, with empty string and
 // value tables and a font manager for the icons. Files are written, then
@@ -19,13 +20,7 @@
 class TableFixture : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kalverin-tables.XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_root = pattern;
-        std::filesystem::create_directories(m_root / "content");
-    }
+    void SetUp() override { std::filesystem::create_directories(m_scratch.Path() / "content"); }
 
     void TearDown() override
     {
@@ -33,25 +28,24 @@ protected:
         m_values.reset();
         m_strings.reset();
         m_files.reset();
-        std::filesystem::remove_all(m_root);
     }
 
     void Write(const std::string& path, const std::string& text)
     {
-        const std::filesystem::path file = m_root / "content" / path;
+        const std::filesystem::path file = m_scratch.Path() / "content" / path;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << text;
     }
 
-    void Remove(const std::string& path) { std::filesystem::remove(m_root / "content" / path); }
+    void Remove(const std::string& path) { std::filesystem::remove(m_scratch.Path() / "content" / path); }
 
     void Mount()
     {
         m_files = std::make_unique<FileSystem>();
-        m_files->Mount((m_root / "content").string());
+        m_files->Mount((m_scratch.Path() / "content").string());
     }
 
-    std::filesystem::path m_root;
+    ScratchFolder m_scratch{"kalverin-tables"};
     std::unique_ptr<FileSystem> m_files;
     std::unique_ptr<StringTable> m_strings = std::make_unique<StringTable>();
     std::unique_ptr<ValueTable> m_values = std::make_unique<ValueTable>();

@@ -2,28 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
-#include <unistd.h>
-
-SoundFolder::SoundFolder()
-{
-    const char* scratch = std::getenv("KALVERIN_TEST_SCRATCH");
-    std::string pattern =
-        (std::filesystem::path(scratch ? scratch : std::filesystem::temp_directory_path().c_str()) /
-         "sounds.XXXXXX")
-            .string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        ADD_FAILURE() << "cannot make a temporary folder";
-    m_root = pattern;
-}
-
-SoundFolder::~SoundFolder()
-{
-    m_fileSystem.reset();
-    std::error_code error;
-    std::filesystem::remove_all(m_root, error);
-}
 
 void SoundFolder::AddTone(const std::string& path, const ToneSpec& spec)
 {
@@ -32,7 +11,7 @@ void SoundFolder::AddTone(const std::string& path, const ToneSpec& spec)
 
 void SoundFolder::AddFile(const std::string& path, const std::vector<uint8_t>& bytes)
 {
-    const std::filesystem::path file = m_root / "content" / path;
+    const std::filesystem::path file = m_scratch.Path() / "content" / path;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -43,7 +22,7 @@ void SoundFolder::Mount()
 {
     if (!m_fileSystem)
         m_fileSystem = std::make_unique<FileSystem>();
-    m_fileSystem->Mount((m_root / "content").string());
+    m_fileSystem->Mount((m_scratch.Path() / "content").string());
 }
 
 ToneSpec Tone(int rate, double seconds, int channels, double frequency)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/files/file_system.h"
+#include "tests/support/scratch_folder.h"
 #include "tools/tone/tone_encoder.h"
 
 #include <cstdint>
@@ -13,19 +14,16 @@
 // by its own file system (g_fileSystem) once mounted.
 class SoundFolder {
 public:
-    SoundFolder();
-    ~SoundFolder();
-
     // Writes `path` (relative, with folders) as an Ogg Vorbis tone.
     void AddTone(const std::string& path, const ToneSpec& spec);
     void AddFile(const std::string& path, const std::vector<uint8_t>& bytes);
     // Registers everything added so far.
     void Mount();
 
-    const std::filesystem::path& Root() const { return m_root; }
+    const std::filesystem::path& Root() const { return m_scratch.Path(); }
 
 private:
-    std::filesystem::path m_root;
+    ScratchFolder m_scratch{"sounds"};
     std::unique_ptr<FileSystem> m_fileSystem;
 };
 
