@@ -5,7 +5,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <unistd.h>
+
+#include "engine/files/file_system.h"
+#include "fuzz/support/quiet_log.h"
 
 // A plain copy for the exit handler, which may run after the string is gone.
 static char s_removeAtExit[PATH_MAX];
@@ -28,6 +32,7 @@ static std::string MakeScratchFolder()
         std::perror("scratch folder");
         std::abort();
     }
+    QuietReaderLog();
     std::strcpy(s_removeAtExit, folder.c_str());
     std::atexit(RemoveScratchFolder);
     setenv("XDG_DATA_HOME", (folder + "/data").c_str(), 1);
@@ -50,5 +55,8 @@ std::string WriteScratchFile(std::string_view name, const uint8_t* data, size_t 
         std::perror(path.c_str());
         std::abort();
     }
+    static std::set<std::string, std::less<>> mounted;
+    if (g_fileSystem && mounted.insert(std::string(name)).second)
+        g_fileSystem->Mount(ScratchFolder());
     return path;
 }

@@ -12,5 +12,7 @@
 const std::string& ScratchFolder();
 
 // Writes the bytes to "<scratch folder>/<name>" and returns that path;
-// aborts when the write fails, since the run would test nothing.
+// aborts when the write fails, since the run would test nothing. The
+// first write of a name mounts the folder on g_fileSystem (when there is
+// one), so that readers find the file by its name or by the path.
 std::string WriteScratchFile(std::string_view name, const uint8_t* data, size_t size);
