@@ -2,14 +2,12 @@
 #include "engine/app/application.h"
 #include "engine/app/mode.h"
 #include "engine/files/settings.h"
+#include "engine/platform/key_table.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace {
-
-constexpr int kKeyEnter = 10;
-constexpr int kKeyAlt = 18;
 
 // Only A-Z change case; units outside ASCII are kept as 0, which no typed
 // word contains.

@@ -1,39 +1,39 @@
 #include "engine/platform/key_table.h"
 
 const KeyTableEntry kKeyTable[kKeyTableSize] = {
-    // Arrows: up, down, left, right.
-    {0x26, 0}, {0x28, 1}, {0x25, 2}, {0x27, 3},
-    // Backspace.
-    {0x08, 4},
-    // Home, End, Page Down, Page Up.
-    {0x24, 6}, {0x23, 7}, {0x22, 8}, {0x21, 9},
-    // Enter, Insert, Delete, Clear, Tab, Space.
-    {0x0D, 10}, {0x2D, 11}, {0x2E, 12}, {0x0C, 13}, {0x09, 14}, {0x20, 15},
-    // Shift, Ctrl, Alt, Escape, Caps Lock, Help.
-    {0x10, 16}, {0x11, 17}, {0x12, 18}, {0x1B, 19}, {0x14, 20}, {0x2F, 21},
-    // F1-F12.
-    {0x70, 22}, {0x71, 23}, {0x72, 24}, {0x73, 25}, {0x74, 26}, {0x75, 27},
-    {0x76, 28}, {0x77, 29}, {0x78, 30}, {0x79, 31}, {0x7A, 32}, {0x7B, 33},
-    // Q W E R T Y U I O P.
-    {'Q', 34}, {'W', 35}, {'E', 36}, {'R', 37}, {'T', 38},
-    {'Y', 39}, {'U', 40}, {'I', 41}, {'O', 42}, {'P', 43},
-    // A S D F G H J K L.
-    {'A', 44}, {'S', 45}, {'D', 46}, {'F', 47}, {'G', 48},
-    {'H', 49}, {'J', 50}, {'K', 51}, {'L', 52},
-    // Z X C V B N M.
-    {'Z', 53}, {'X', 54}, {'C', 55}, {'V', 56}, {'B', 57}, {'N', 58}, {'M', 59},
-    // Main keyboard digits 0-9.
-    {'0', 60}, {'1', 61}, {'2', 62}, {'3', 63}, {'4', 64},
-    {'5', 65}, {'6', 66}, {'7', 67}, {'8', 68}, {'9', 69},
-    // Period, comma, slash, back quote.
-    {0xBE, 70}, {0xBC, 71}, {0xBF, 72}, {0xC0, 73},
-    // Keypad 0-9.
-    {0x60, 74}, {0x61, 75}, {0x62, 76}, {0x63, 77}, {0x64, 78},
-    {0x65, 79}, {0x66, 80}, {0x67, 81}, {0x68, 82}, {0x69, 83},
-    // Keypad multiply, add, subtract, divide, decimal point.
-    {0x6A, 84}, {0x6B, 85}, {0x6D, 86}, {0x6F, 87}, {0x6E, 88},
-    // Minus, equals, left bracket, right bracket, semicolon, quote, backslash.
-    {0xBD, 89}, {0xBB, 90}, {0xDB, 91}, {0xDD, 92}, {0xBA, 93}, {0xDE, 94}, {0xDC, 95},
+    {kVirtualUp, kKeyArrowUp}, {kVirtualDown, kKeyArrowDown}, {kVirtualLeft, kKeyArrowLeft},
+    {kVirtualRight, kKeyArrowRight},
+    {kVirtualBackspace, kKeyBackspace},
+    {kVirtualHome, kKeyHome}, {kVirtualEnd, kKeyEnd}, {kVirtualPageDown, kKeyPageDown},
+    {kVirtualPageUp, kKeyPageUp},
+    {kVirtualEnter, kKeyEnter}, {kVirtualInsert, kKeyInsert}, {kVirtualDelete, kKeyDelete},
+    {kVirtualClear, kKeyClear}, {kVirtualTab, kKeyTab}, {kVirtualSpace, kKeySpace},
+    {kVirtualShift, kKeyShift}, {kVirtualCtrl, kKeyCtrl}, {kVirtualAlt, kKeyAlt},
+    {kVirtualEscape, kKeyEscape}, {kVirtualCapsLock, kKeyCapsLock}, {kVirtualHelp, kKeyHelp},
+    {kVirtualF1, kKeyF1}, {kVirtualF2, kKeyF2}, {kVirtualF3, kKeyF3}, {kVirtualF4, kKeyF4},
+    {kVirtualF5, kKeyF5}, {kVirtualF6, kKeyF6}, {kVirtualF7, kKeyF7}, {kVirtualF8, kKeyF8},
+    {kVirtualF9, kKeyF9}, {kVirtualF10, kKeyF10}, {kVirtualF11, kKeyF11}, {kVirtualF12, kKeyF12},
+    {'Q', kKeyQ}, {'W', kKeyW}, {'E', kKeyE}, {'R', kKeyR}, {'T', kKeyT}, {'Y', kKeyY},
+    {'U', kKeyU}, {'I', kKeyI}, {'O', kKeyO}, {'P', kKeyP},
+    {'A', kKeyA}, {'S', kKeyS}, {'D', kKeyD}, {'F', kKeyF}, {'G', kKeyG}, {'H', kKeyH},
+    {'J', kKeyJ}, {'K', kKeyK}, {'L', kKeyL},
+    {'Z', kKeyZ}, {'X', kKeyX}, {'C', kKeyC}, {'V', kKeyV}, {'B', kKeyB}, {'N', kKeyN},
+    {'M', kKeyM},
+    {'0', kKey0}, {'1', kKey1}, {'2', kKey2}, {'3', kKey3}, {'4', kKey4}, {'5', kKey5},
+    {'6', kKey6}, {'7', kKey7}, {'8', kKey8}, {'9', kKey9},
+    {kVirtualPeriod, kKeyPeriod}, {kVirtualComma, kKeyComma}, {kVirtualSlash, kKeySlash},
+    {kVirtualBackQuote, kKeyBackQuote},
+    {kVirtualPad0, kKeyPad0}, {kVirtualPad1, kKeyPad1}, {kVirtualPad2, kKeyPad2},
+    {kVirtualPad3, kKeyPad3}, {kVirtualPad4, kKeyPad4}, {kVirtualPad5, kKeyPad5},
+    {kVirtualPad6, kKeyPad6}, {kVirtualPad7, kKeyPad7}, {kVirtualPad8, kKeyPad8},
+    {kVirtualPad9, kKeyPad9},
+    {kVirtualPadMultiply, kKeyPadMultiply}, {kVirtualPadAdd, kKeyPadAdd},
+    {kVirtualPadSubtract, kKeyPadSubtract}, {kVirtualPadDivide, kKeyPadDivide},
+    {kVirtualPadDecimal, kKeyPadDecimal},
+    {kVirtualMinus, kKeyMinus}, {kVirtualEquals, kKeyEquals},
+    {kVirtualLeftBracket, kKeyLeftBracket}, {kVirtualRightBracket, kKeyRightBracket},
+    {kVirtualSemicolon, kKeySemicolon}, {kVirtualQuote, kKeyQuote},
+    {kVirtualBackslash, kKeyBackslash},
 };
 
 int KeyCodeFromVirtualKey(int virtualKey)

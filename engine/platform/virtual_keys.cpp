@@ -1,5 +1,7 @@
 #include "engine/platform/virtual_keys.h"
 
+#include "engine/platform/virtual_key_codes.h"
+
 namespace {
 
 struct KeyPair
@@ -11,33 +13,45 @@ struct KeyPair
 // Every mapped key except letters and main-keyboard digits, which map by
 // their character.
 constexpr KeyPair kKeys[] = {
-    {SDLK_UP, 0x26}, {SDLK_DOWN, 0x28}, {SDLK_LEFT, 0x25}, {SDLK_RIGHT, 0x27},
-    {SDLK_BACKSPACE, 0x08}, {SDLK_TAB, 0x09}, {SDLK_CLEAR, 0x0C},
-    {SDLK_RETURN, 0x0D}, {SDLK_RETURN2, 0x0D}, {SDLK_KP_ENTER, 0x0D},
-    {SDLK_LSHIFT, 0x10}, {SDLK_RSHIFT, 0x10}, {SDLK_LCTRL, 0x11}, {SDLK_RCTRL, 0x11},
-    {SDLK_LALT, 0x12}, {SDLK_RALT, 0x12}, {SDLK_MODE, 0x12},
-    {SDLK_CAPSLOCK, 0x14}, {SDLK_ESCAPE, 0x1B}, {SDLK_SPACE, 0x20},
-    {SDLK_PAGEUP, 0x21}, {SDLK_PAGEDOWN, 0x22}, {SDLK_END, 0x23}, {SDLK_HOME, 0x24},
-    {SDLK_INSERT, 0x2D}, {SDLK_DELETE, 0x2E}, {SDLK_HELP, 0x2F},
-    {SDLK_KP_0, 0x60}, {SDLK_KP_1, 0x61}, {SDLK_KP_2, 0x62}, {SDLK_KP_3, 0x63},
-    {SDLK_KP_4, 0x64}, {SDLK_KP_5, 0x65}, {SDLK_KP_6, 0x66}, {SDLK_KP_7, 0x67},
-    {SDLK_KP_8, 0x68}, {SDLK_KP_9, 0x69},
-    {SDLK_KP_MULTIPLY, 0x6A}, {SDLK_KP_PLUS, 0x6B}, {SDLK_KP_MINUS, 0x6D},
-    {SDLK_KP_PERIOD, 0x6E}, {SDLK_KP_DECIMAL, 0x6E}, {SDLK_KP_DIVIDE, 0x6F},
-    {SDLK_F1, 0x70}, {SDLK_F2, 0x71}, {SDLK_F3, 0x72}, {SDLK_F4, 0x73},
-    {SDLK_F5, 0x74}, {SDLK_F6, 0x75}, {SDLK_F7, 0x76}, {SDLK_F8, 0x77},
-    {SDLK_F9, 0x78}, {SDLK_F10, 0x79}, {SDLK_F11, 0x7A}, {SDLK_F12, 0x7B},
-    {SDLK_SEMICOLON, 0xBA}, {SDLK_EQUALS, 0xBB}, {SDLK_COMMA, 0xBC}, {SDLK_MINUS, 0xBD},
-    {SDLK_PERIOD, 0xBE}, {SDLK_SLASH, 0xBF}, {SDLK_BACKQUOTE, 0xC0},
-    {SDLK_LEFTBRACKET, 0xDB}, {SDLK_BACKSLASH, 0xDC}, {SDLK_RIGHTBRACKET, 0xDD},
-    {SDLK_QUOTE, 0xDE},
+    {SDLK_UP, kVirtualUp}, {SDLK_DOWN, kVirtualDown}, {SDLK_LEFT, kVirtualLeft},
+    {SDLK_RIGHT, kVirtualRight},
+    {SDLK_BACKSPACE, kVirtualBackspace}, {SDLK_TAB, kVirtualTab}, {SDLK_CLEAR, kVirtualClear},
+    {SDLK_RETURN, kVirtualEnter}, {SDLK_RETURN2, kVirtualEnter}, {SDLK_KP_ENTER, kVirtualEnter},
+    {SDLK_LSHIFT, kVirtualShift}, {SDLK_RSHIFT, kVirtualShift}, {SDLK_LCTRL, kVirtualCtrl},
+    {SDLK_RCTRL, kVirtualCtrl},
+    {SDLK_LALT, kVirtualAlt}, {SDLK_RALT, kVirtualAlt}, {SDLK_MODE, kVirtualAlt},
+    {SDLK_CAPSLOCK, kVirtualCapsLock}, {SDLK_ESCAPE, kVirtualEscape}, {SDLK_SPACE, kVirtualSpace},
+    {SDLK_PAGEUP, kVirtualPageUp}, {SDLK_PAGEDOWN, kVirtualPageDown}, {SDLK_END, kVirtualEnd},
+    {SDLK_HOME, kVirtualHome},
+    {SDLK_INSERT, kVirtualInsert}, {SDLK_DELETE, kVirtualDelete}, {SDLK_HELP, kVirtualHelp},
+    {SDLK_KP_0, kVirtualPad0}, {SDLK_KP_1, kVirtualPad1}, {SDLK_KP_2, kVirtualPad2},
+    {SDLK_KP_3, kVirtualPad3},
+    {SDLK_KP_4, kVirtualPad4}, {SDLK_KP_5, kVirtualPad5}, {SDLK_KP_6, kVirtualPad6},
+    {SDLK_KP_7, kVirtualPad7},
+    {SDLK_KP_8, kVirtualPad8}, {SDLK_KP_9, kVirtualPad9},
+    {SDLK_KP_MULTIPLY, kVirtualPadMultiply}, {SDLK_KP_PLUS, kVirtualPadAdd},
+    {SDLK_KP_MINUS, kVirtualPadSubtract},
+    {SDLK_KP_PERIOD, kVirtualPadDecimal}, {SDLK_KP_DECIMAL, kVirtualPadDecimal},
+    {SDLK_KP_DIVIDE, kVirtualPadDivide},
+    {SDLK_F1, kVirtualF1}, {SDLK_F2, kVirtualF2}, {SDLK_F3, kVirtualF3}, {SDLK_F4, kVirtualF4},
+    {SDLK_F5, kVirtualF5}, {SDLK_F6, kVirtualF6}, {SDLK_F7, kVirtualF7}, {SDLK_F8, kVirtualF8},
+    {SDLK_F9, kVirtualF9}, {SDLK_F10, kVirtualF10}, {SDLK_F11, kVirtualF11},
+    {SDLK_F12, kVirtualF12},
+    {SDLK_SEMICOLON, kVirtualSemicolon}, {SDLK_EQUALS, kVirtualEquals}, {SDLK_COMMA, kVirtualComma},
+    {SDLK_MINUS, kVirtualMinus},
+    {SDLK_PERIOD, kVirtualPeriod}, {SDLK_SLASH, kVirtualSlash}, {SDLK_BACKQUOTE, kVirtualBackQuote},
+    {SDLK_LEFTBRACKET, kVirtualLeftBracket}, {SDLK_BACKSLASH, kVirtualBackslash},
+    {SDLK_RIGHTBRACKET, kVirtualRightBracket},
+    {SDLK_QUOTE, kVirtualQuote},
 };
 
 // The keypad with NumLock off.
 constexpr KeyPair kKeypadNavigation[] = {
-    {SDLK_KP_8, 0x26}, {SDLK_KP_2, 0x28}, {SDLK_KP_4, 0x25}, {SDLK_KP_6, 0x27},
-    {SDLK_KP_7, 0x24}, {SDLK_KP_1, 0x23}, {SDLK_KP_9, 0x21}, {SDLK_KP_3, 0x22},
-    {SDLK_KP_0, 0x2D}, {SDLK_KP_PERIOD, 0x2E}, {SDLK_KP_5, 0x0C},
+    {SDLK_KP_8, kVirtualUp}, {SDLK_KP_2, kVirtualDown}, {SDLK_KP_4, kVirtualLeft},
+    {SDLK_KP_6, kVirtualRight},
+    {SDLK_KP_7, kVirtualHome}, {SDLK_KP_1, kVirtualEnd}, {SDLK_KP_9, kVirtualPageUp},
+    {SDLK_KP_3, kVirtualPageDown},
+    {SDLK_KP_0, kVirtualInsert}, {SDLK_KP_PERIOD, kVirtualDelete}, {SDLK_KP_5, kVirtualClear},
 };
 
 struct ScancodeKey

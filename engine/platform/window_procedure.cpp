@@ -4,18 +4,11 @@
 
 #include "engine/platform/input_event.h"
 #include "engine/platform/key_table.h"
+#include "engine/platform/virtual_key_codes.h"
 #include "engine/platform/virtual_keys.h"
 #include "engine/text/utf.h"
 
 namespace {
-
-constexpr int kVirtualBackspace = 0x08;
-constexpr int kVirtualTab = 0x09;
-constexpr int kVirtualEnter = 0x0D;
-constexpr int kVirtualAlt = 0x12;
-constexpr int kVirtualEscape = 0x1B;
-constexpr int kVirtualF4 = 0x73;
-constexpr int kVirtualF10 = 0x79;
 
 bool AltWithoutCtrl(Uint16 mod)
 {

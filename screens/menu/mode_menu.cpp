@@ -12,6 +12,7 @@
 #include "engine/gui/gui_ok_dialog.h"
 #include "engine/gui/gui_yes_no_dialog.h"
 #include "engine/platform/input_event.h"
+#include "engine/platform/key_table.h"
 #include "engine/render/texture_manager.h"
 #include "engine/text/format.h"
 #include "screens/menu/menu_choice_dlgs.h"
@@ -25,7 +26,6 @@ ModeMenu g_modeMenu;
 
 namespace {
 
-constexpr int kKeyEscape = 19;
 constexpr float kDefaultNameFrameMargin = 32.0f;
 
 std::u16string MenuText(const char* key)

@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr int kYes = 1;
-constexpr int kNo = 2;
-constexpr int kCancel = 3;
 constexpr int kFirstComic = 1;
 
 // The answer of an open dialog; 0 for none or a closed dialog.
@@ -53,10 +50,10 @@ void ModeMenu::HandleQuitQuestion()
     if (answer == 0)
         return;
     m_quitQuestion->Hide();
-    if (answer == kYes) {
+    if (answer == GUIYesNoDialog::kYes) {
         Click();
         GoTo(nullptr);
-    } else if (answer == kNo) {
+    } else if (answer == GUIYesNoDialog::kNo) {
         Click();
     }
 }
@@ -114,7 +111,7 @@ void ModeMenu::HandleDeleteQuestion()
     Click();
     // The list may have been refilled without a selection: nothing to delete.
     const int selected = m_playerList ? m_playerList->GetSelected() : -1;
-    if (answer != kYes || !g_playerProfiles || selected < 0)
+    if (answer != GUIYesNoDialog::kYes || !g_playerProfiles || selected < 0)
         return;
     g_playerProfiles->DeleteProfile(selected);
     m_playerList->Fill(*g_playerProfiles);
@@ -178,7 +175,7 @@ void ModeMenu::HandleNameDialog()
             RefreshWelcome();
             break;
         }
-    } else if (answer == kNo || answer == kCancel) {
+    } else if (answer == PlayerNameDlg::kDecline || answer == PlayerNameDlg::kCancel) {
         if (g_playerProfiles->CountProfiles() > 0)
             m_nameDialog->Hide();
         else
@@ -192,16 +189,16 @@ void ModeMenu::HandleContinueQuestion()
     if (answer == 0)
         return;
     m_continueQuestion->Hide();
-    if (answer == kYes) {
+    if (answer == GUIYesNoDialog::kYes) {
         if (m_screens.continueSavedLevel)
             m_screens.continueSavedLevel();
         Click();
         LeaveFor(m_screens.level);
-    } else if (answer == kNo) {
+    } else if (answer == GUIYesNoDialog::kNo) {
         DeleteGameFile();
         Click();
         LeaveFor(m_screens.map);
-    } else if (answer == kCancel) {
+    } else if (answer == GUIYesNoDialog::kCancel) {
         Click();
     }
 }
@@ -230,7 +227,7 @@ void ModeMenu::HandleRestartQuestion()
         return;
     m_restartQuestion->Hide();
     Click();
-    if (answer == kYes)
+    if (answer == GUIYesNoDialog::kYes)
         ShowDialog(RestartWarning());
 }
 
@@ -241,7 +238,7 @@ void ModeMenu::HandleRestartWarning()
         return;
     m_restartWarning->Hide();
     Click();
-    if (answer == kYes)
+    if (answer == GUIYesNoDialog::kYes)
         if (ProfileProgress* progress = CurrentProgress())
             progress->Reset();
 }

@@ -12,6 +12,8 @@ class PlayerNameDlg : public GUIDialog
 {
 public:
     static constexpr int kConfirm = 1;
+    static constexpr int kDecline = 2;
+    static constexpr int kCancel = 3;
     static constexpr int kInput = 25;
 
     PlayerNameDlg();

@@ -1,6 +1,7 @@
 #include "tests/engine/app/app_fixture.h"
 
 #include "engine/gui/gui_text.h"
+#include "engine/platform/key_table.h"
 
 namespace {
 
@@ -92,15 +93,15 @@ TEST_F(InputTest, CheatWordTogglesCheatModeAndWordsAreSettings)
 
 TEST_F(InputTest, AltEnterTogglesFullScreenAndStillReachesTheScreen)
 {
-    services.heldKey = 18;
-    app.OnInput(kEventKeyDown, 10);
+    services.heldKey = kKeyAlt;
+    app.OnInput(kEventKeyDown, kKeyEnter);
     EXPECT_EQ(services.settingsFlags & kSettingsFullScreen, 0u);
     EXPECT_EQ(Take(), (std::vector<std::string>{"full screen off", "first input 1 10"}));
-    app.OnInput(kEventKeyDown, 10);
+    app.OnInput(kEventKeyDown, kKeyEnter);
     EXPECT_NE(services.settingsFlags & kSettingsFullScreen, 0u);
     services.heldKey = -1;
     Take();
-    app.OnInput(kEventKeyDown, 10);
+    app.OnInput(kEventKeyDown, kKeyEnter);
     EXPECT_EQ(Take(), (std::vector<std::string>{"first input 1 10"}));
 }
 

@@ -81,7 +81,7 @@ TEST_F(DemoLayoutsTest, DialogsHaveTheControlsTheMenuAnswersTo)
 
     PlayerNameDlg name;
     EXPECT_NE(name.GetInput(), nullptr);
-    ExpectButtons(name.GetChildren(), {PlayerNameDlg::kConfirm, 3});
+    ExpectButtons(name.GetChildren(), {PlayerNameDlg::kConfirm, PlayerNameDlg::kCancel});
 
     MenuPopupDlg popup;
     ExpectButtons(popup.GetChildren(),
@@ -98,12 +98,13 @@ TEST_F(DemoLayoutsTest, DialogsHaveTheControlsTheMenuAnswersTo)
 TEST_F(DemoLayoutsTest, MessageBoxesShowTheirTextAndButtons)
 {
     const std::unique_ptr<GUIYesNoDialog> question = GUIYesNoDialog::Create(u"Quit?");
-    ExpectButtons(question->GetChildren(), {1, 2, 3});
+    ExpectButtons(question->GetChildren(),
+                  {GUIYesNoDialog::kYes, GUIYesNoDialog::kNo, GUIYesNoDialog::kCancel});
     ASSERT_NE(question->GetTextControl(), nullptr);
     EXPECT_EQ(static_cast<GUIText*>(question->GetTextControl())->GetText(), u"Quit?");
 
     const std::unique_ptr<GUIOkDialog> box = GUIOkDialog::Create(u"Hello");
-    ExpectButtons(box->GetChildren(), {1});
+    ExpectButtons(box->GetChildren(), {GUIOkDialog::kOk});
     EXPECT_NE(box->GetTextControl(), nullptr);
 }
 

@@ -2,6 +2,7 @@
 #include "engine/gui/gui_ok_dialog.h"
 #include "engine/gui/gui_yes_no_dialog.h"
 #include "engine/platform/input_event.h"
+#include "engine/platform/key_table.h"
 #include "screens/menu/menu_choice_dlgs.h"
 #include "screens/menu/player_dlg.h"
 #include "screens/menu/player_name_dlg.h"
@@ -10,8 +11,6 @@
 #include "world/tables/profile_progress_files.h"
 
 namespace {
-
-constexpr int kKeyEscape = 19;
 
 class EscapeTest;
 
@@ -67,7 +66,7 @@ const EscapeCase kCases[] = {
     {"RestartWarning",
      [](EscapeTest& t) {
          t.OpenRestartQuestion();
-         t.Answer(t.Menu().GetRestartQuestion(), 1);
+         t.Answer(t.Menu().GetRestartQuestion(), GUIYesNoDialog::kYes);
      },
      [](const ModeMenu& m) -> GUIDialog* { return m.GetRestartWarning(); }, 3},
     {"ContinueQuestion",
@@ -81,7 +80,7 @@ const EscapeCase kCases[] = {
     {"CreatePlayerOverNameDialog",
      [](EscapeTest& t) {
          t.OpenDeleteQuestion();
-         t.Answer(t.Menu().GetDeleteQuestion(), 1);
+         t.Answer(t.Menu().GetDeleteQuestion(), GUIYesNoDialog::kYes);
      },
      [](const ModeMenu& m) -> GUIDialog* { return m.GetCreatePlayerBox(); }, 3},
     {"NameTakenOverNameDialog",

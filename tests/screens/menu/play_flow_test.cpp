@@ -22,9 +22,9 @@ TEST_F(MenuTest, SavedLevelAsksWhetherToContinue)
         std::vector<std::string> hooks;
     };
     const Case cases[] = {
-        {1, &level, true, {"continue"}},
-        {2, &map, false, {}},
-        {3, &menu, true, {}},
+        {GUIYesNoDialog::kYes, &level, true, {"continue"}},
+        {GUIYesNoDialog::kNo, &map, false, {}},
+        {GUIYesNoDialog::kCancel, &menu, true, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
@@ -89,14 +89,14 @@ TEST_F(MenuTest, QuitQuestionEndsTheProgramOnYesOnly)
     Click(menu.GetControls().FindById(kMenuQuit));
     GUIYesNoDialog* question = menu.GetQuitQuestion();
     ASSERT_TRUE(question->IsVisible());
-    EXPECT_FALSE(question->GetChildren().FindById(3)->IsVisible());
+    EXPECT_FALSE(question->GetChildren().FindById(GUIYesNoDialog::kCancel)->IsVisible());
 
-    Click(question->GetChildren().FindById(2));
+    Click(question->GetChildren().FindById(GUIYesNoDialog::kNo));
     EXPECT_FALSE(question->IsVisible());
     EXPECT_FALSE(app->IsQuit());
 
     Click(menu.GetControls().FindById(kMenuQuit));
-    Click(question->GetChildren().FindById(1));
+    Click(question->GetChildren().FindById(GUIYesNoDialog::kYes));
     EXPECT_TRUE(app->IsQuit());
 }
 

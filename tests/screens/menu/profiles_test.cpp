@@ -61,7 +61,7 @@ TEST_F(ProfilesTest, TypedNamesAreTrimmedAndMustDifferExactly)
         EXPECT_EQ(taken, c.nameTaken);
         if (taken) {
             EXPECT_EQ(OpenDialogs().back(), menu.GetNameTakenBox());
-            Answer(menu.GetNameTakenBox(), 1);
+            Answer(menu.GetNameTakenBox(), GUIOkDialog::kOk);
         }
         if (c.added) {
             EXPECT_EQ(g_playerProfiles->CountProfiles(), 2);
@@ -71,7 +71,7 @@ TEST_F(ProfilesTest, TypedNamesAreTrimmedAndMustDifferExactly)
         } else {
             EXPECT_EQ(g_playerProfiles->CountProfiles(), 1);
             EXPECT_TRUE(dialog->IsVisible());
-            Answer(dialog, 3);
+            Answer(dialog, PlayerNameDlg::kCancel);
             EXPECT_FALSE(dialog->IsVisible());
         }
     }
@@ -121,16 +121,16 @@ TEST_F(ProfilesTest, DeleteRemovesTheSelectedEntryOnlyWhenOneIsSelected)
     list->GetList()->SetSelected(-1);
     Answer(list, PlayerDlg::kDeletePlayer);
     ASSERT_TRUE(menu.GetDeleteQuestion()->IsVisible());
-    Answer(menu.GetDeleteQuestion(), 1);
+    Answer(menu.GetDeleteQuestion(), GUIYesNoDialog::kYes);
     EXPECT_EQ(g_playerProfiles->CountProfiles(), 2);
 
     list->GetList()->SetSelected(1);
     Answer(list, PlayerDlg::kDeletePlayer);
-    Answer(menu.GetDeleteQuestion(), 2);
+    Answer(menu.GetDeleteQuestion(), GUIYesNoDialog::kNo);
     EXPECT_EQ(g_playerProfiles->CountProfiles(), 2);
 
     Answer(list, PlayerDlg::kDeletePlayer);
-    Click(menu.GetDeleteQuestion()->GetChildren().FindById(1));
+    Click(menu.GetDeleteQuestion()->GetChildren().FindById(GUIYesNoDialog::kYes));
     EXPECT_EQ(g_playerProfiles->CountProfiles(), 1);
     EXPECT_EQ(g_playerProfiles->GetProfileName(0), u"Ann");
     EXPECT_EQ(list->GetList()->GetItems(), std::vector<std::u16string>{u"Ann"});
@@ -141,7 +141,7 @@ TEST_F(ProfilesTest, WithoutProfilesTheCreateBoxAlwaysReturns)
 {
     Command(kMenuPlayer);
     Answer(menu.GetPlayerList(), PlayerDlg::kDeletePlayer);
-    Answer(menu.GetDeleteQuestion(), 1);
+    Answer(menu.GetDeleteQuestion(), GUIYesNoDialog::kYes);
     ASSERT_EQ(g_playerProfiles->CountProfiles(), 0);
     PlayerNameDlg* name = menu.GetNameDialog();
     GUIOkDialog* create = menu.GetCreatePlayerBox();
@@ -149,15 +149,15 @@ TEST_F(ProfilesTest, WithoutProfilesTheCreateBoxAlwaysReturns)
     EXPECT_EQ(OpenDialogs(), expected);
     EXPECT_FALSE(menu.GetPlayerList()->GetChildren().FindById(PlayerDlg::kDeletePlayer)->IsEnabled());
 
-    Answer(create, 1);
+    Answer(create, GUIOkDialog::kOk);
     EXPECT_EQ(OpenDialogs().back(), name);
-    Click(name->GetChildren().FindById(2));
+    Click(name->GetChildren().FindById(PlayerNameDlg::kDecline));
     EXPECT_EQ(OpenDialogs(), expected);
-    Answer(create, 1);
-    Answer(name, 3);
+    Answer(create, GUIOkDialog::kOk);
+    Answer(name, PlayerNameDlg::kCancel);
     EXPECT_EQ(OpenDialogs(), expected);
 
-    Answer(create, 1);
+    Answer(create, GUIOkDialog::kOk);
     name->GetInput()->SetText(u"Eve");
     Character(kEnter);
     EXPECT_TRUE(OpenDialogs().empty());

@@ -6,6 +6,7 @@
 #include "engine/files/settings.h"
 #include "engine/gui/gui_check_box.h"
 #include "engine/gui/gui_slider.h"
+#include "engine/platform/key_table.h"
 #include "screens/menu/menu_choice_dlgs.h"
 #include "screens/menu/menu_dlg_child.h"
 #include "screens/menu/settings_dlg.h"
@@ -13,8 +14,6 @@
 #include "world/tables/profile_progress.h"
 
 namespace {
-
-constexpr int kKeyEscape = 19;
 
 class SettingsTest : public MenuTest
 {
