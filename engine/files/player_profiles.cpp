@@ -73,6 +73,22 @@ void PlayerProfiles::RemoveSave(std::string_view name)
     RemoveSaveFile(name);
 }
 
+void PlayerProfiles::SetAsideDamaged(std::string_view name)
+{
+    if (SaveFileExists(name))
+        MoveSaveFileAside(name, "bad");
+}
+
+bool PlayerProfiles::PrepareNewSlot(int slot)
+{
+    if (!m_progress)
+        return true;
+    if (m_progress->Exists(slot) && !m_progress->SetAside(slot))
+        return false;
+    m_progress->Reset(slot);
+    return true;
+}
+
 void PlayerProfiles::LoadCurrentProgress()
 {
     if (m_progress)
@@ -113,7 +129,10 @@ void PlayerProfiles::LoadProfiles()
     for (std::u16string& name : m_names)
         name.clear();
     const auto bytes = ReadBlob(kProfilesSave, kMaxProfilesSize);
-    if (bytes && bytes->size() > 4) {
+    const bool listed = bytes && bytes->size() > 4;
+    if (!listed)
+        SetAsideDamaged(kProfilesSave);
+    if (listed) {
         m_current = ReadLe16(bytes->data());
         size_t at = 2;
         for (std::u16string& name : m_names) {
@@ -127,11 +146,14 @@ void PlayerProfiles::LoadProfiles()
         }
     }
     if (CountProfiles() == 0) {
-        m_names[0] = DefaultProfileName();
+        // Without a list the first slot's files are most likely this
+        // player's own and are kept; after every player was removed they
+        // are set aside (and kept for this one when that fails). The
+        // settings are not loaded yet: only the record is touched.
         m_current = 0;
-        // Only the new profile's record: the settings are not loaded yet.
-        if (m_progress)
-            m_progress->Reset(m_current);
+        if (listed || !m_progress || !m_progress->Exists(0))
+            PrepareNewSlot(0);
+        m_names[0] = DefaultProfileName();
         SaveProfiles();
     }
     if (m_current < 0 || m_current >= kSlotCount)
@@ -177,18 +199,22 @@ void PlayerProfiles::SelectProfile(int n)
     LoadCurrentProgress();
 }
 
-void PlayerProfiles::AddProfile(std::u16string_view name)
+bool PlayerProfiles::AddProfile(std::u16string_view name)
 {
     const auto free = std::find_if(m_names.begin(), m_names.end(),
                                    [](const std::u16string& slotName) { return slotName.empty(); });
     if (name.empty() || free == m_names.end())
-        return;
+        return false;
+    const int slot = static_cast<int>(free - m_names.begin());
     SaveCurrentProgress();
+    // The fresh record is on disk before the list names its player, so a
+    // crash in between never hands the new player old files.
+    if (!PrepareNewSlot(slot))
+        return false;
     *free = name.substr(0, kMaxNameUnits);
-    m_current = static_cast<int>(free - m_names.begin());
+    m_current = slot;
     SaveProfiles();
-    if (m_progress)
-        m_progress->Reset(m_current);
+    return true;
 }
 
 void PlayerProfiles::DeleteProfile(int n)

@@ -22,6 +22,11 @@ public:
     virtual bool Save(int slot) const = 0;
     // Empties the record, removes the slot's saved level and saves the record.
     virtual void Reset(int slot) = 0;
+    // Whether the slot holds a record or a saved level on disk.
+    virtual bool Exists(int slot) const = 0;
+    // Moves the slot's record and saved level aside, for files that a
+    // profile no longer listed left there; false when one stays in place.
+    virtual bool SetAside(int slot) = 0;
 };
 
 // Found by PlayerProfiles::FindUsedSlot.
@@ -44,12 +49,16 @@ public:
     PlayerProfiles(const PlayerProfiles&) = delete;
     PlayerProfiles& operator=(const PlayerProfiles&) = delete;
 
-    // The save store's packed files.
+    // The save store's packed files. A failed write keeps the file as it
+    // was and is reported to the player (save_failure.h).
     static bool WriteBlob(std::string_view name, std::span<const uint8_t> bytes);
     // None when the file is missing or does not unpack within maxSize bytes.
     static std::optional<std::vector<uint8_t>> ReadBlob(std::string_view name, size_t maxSize);
     static bool SaveExists(std::string_view name);
     static void RemoveSave(std::string_view name);
+    // A file that is there but cannot be used is moved aside as
+    // "<file>.bad" before a save replaces it; nothing without a file.
+    static void SetAsideDamaged(std::string_view name);
 
     // The settings, then the current profile's progress.
     void SaveCurrent();
@@ -63,9 +72,11 @@ public:
     const std::u16string& GetCurrentName() const { return m_names[m_current]; }
     // An n that names no profile changes nothing.
     void SelectProfile(int n);
-    // Into the first free slot, which becomes current with a fresh record;
-    // an empty name or four profiles change nothing.
-    void AddProfile(std::u16string_view name);
+    // Into the first free slot, which becomes current with a fresh record
+    // (saved before the name, after the files a removed profile left there
+    // are set aside). False, changing nothing, for an empty name, four
+    // profiles, or old files that cannot be moved.
+    bool AddProfile(std::u16string_view name);
     void DeleteProfile(int n);
 
     Settings& GetSettings() { return m_settings; }
@@ -73,6 +84,9 @@ public:
     int GetCurrentSlot() const { return m_current; }
 
 private:
+    // Readies a slot for a new profile: old files set aside, a fresh record
+    // saved. False when old files stay; nothing is written then.
+    bool PrepareNewSlot(int slot);
     void LoadCurrentProgress();
     void SaveCurrentProgress() const;
 

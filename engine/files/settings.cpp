@@ -12,8 +12,10 @@ void Settings::Load()
 {
     *this = Settings();
     const auto bytes = PlayerProfiles::ReadBlob(kSettingsSave, kByteSize);
-    if (!bytes || bytes->size() != kByteSize)
+    if (!bytes || bytes->size() != kByteSize) {
+        PlayerProfiles::SetAsideDamaged(kSettingsSave);
         return;
+    }
     const uint8_t* at = bytes->data();
     reserved = static_cast<int32_t>(ReadLe32(at));
     musicVolume = std::clamp(static_cast<int32_t>(ReadLe32(at + 4)), 0, 100);

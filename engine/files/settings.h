@@ -17,7 +17,8 @@ struct Settings {
     int32_t flags = kSettingsFullScreen | kSettingsOwnCursor;
 
     // The defaults, replaced by the file when it unpacks to exactly 16
-    // bytes. The volumes are clamped to 0-100.
+    // bytes; any other file is set aside as damaged. The volumes are
+    // clamped to 0-100.
     void Load();
     bool Save() const;
 };

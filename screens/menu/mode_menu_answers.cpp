@@ -168,7 +168,10 @@ void ModeMenu::HandleNameDialog()
             ShowDialog(NameTakenBox());
             break;
         case PlayerNameCheck::Free:
-            g_playerProfiles->AddProfile(name);
+            // Refused when the slot's old files cannot be set aside (the
+            // player has been told): the name stays in the dialog.
+            if (!g_playerProfiles->AddProfile(name))
+                break;
             m_nameDialog->Hide();
             if (m_playerList)
                 m_playerList->Hide();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/files/save_files.h"
 #include "engine/platform/byte_order.h"
 
 static constexpr const char* kProgressFile = "Progress";
@@ -71,8 +72,10 @@ bool ProfileProgress::FromBytes(std::span<const uint8_t> bytes)
 void ProfileProgress::Load(int slot)
 {
     Clear();
-    if (const auto bytes = PlayerProfiles::ReadBlob(ProfileSaveName(slot, kProgressFile), kByteSize))
-        FromBytes(*bytes);
+    const std::string name = ProfileSaveName(slot, kProgressFile);
+    const auto bytes = PlayerProfiles::ReadBlob(name, kByteSize);
+    if (!bytes || !FromBytes(*bytes))
+        PlayerProfiles::SetAsideDamaged(name);
 }
 
 bool ProfileProgress::Save(int slot) const
@@ -85,6 +88,17 @@ void ProfileProgress::Reset(int slot)
     Clear();
     DeleteGameFile(slot);
     Save(slot);
+}
+
+bool ProfileProgress::Exists(int slot) const
+{
+    return PlayerProfiles::SaveExists(ProfileSaveName(slot, kProgressFile)) || HasGameFile(slot);
+}
+
+bool ProfileProgress::SetAside(int slot)
+{
+    const bool record = MoveSaveFileAside(ProfileSaveName(slot, kProgressFile), "old");
+    return SetGameFileAside(slot) && record;
 }
 
 ProfileProgress* CurrentProgress()

@@ -50,7 +50,8 @@ public:
     // Every field and reserved byte 0.
     void Clear();
     // Cleared, then filled from the file when it holds exactly 2,208 bytes
-    // with header 0. Episode, level and medals are clamped to their ranges.
+    // with header 0; any other file is set aside as damaged. Episode, level
+    // and medals are clamped to their ranges.
     void Load(int slot) override;
     void Load() { Load(CurrentProfileSlot()); }
     bool Save(int slot) const override;
@@ -58,6 +59,9 @@ public:
     // Cleared, the slot's saved level removed, the empty record saved.
     void Reset(int slot) override;
     void Reset() { Reset(CurrentProfileSlot()); }
+    bool Exists(int slot) const override;
+    // "Progress.sav.old" and "Game.sav.old" (or the next free names).
+    bool SetAside(int slot) override;
 
     std::array<uint8_t, kByteSize> ToBytes() const;
     // False, leaving the record as it was, unless the bytes are a record.

@@ -2,6 +2,7 @@
 
 #include "engine/files/player_profiles.h"
 #include "engine/files/save_blob.h"
+#include "engine/files/save_files.h"
 #include "engine/text/format.h"
 
 static constexpr const char* kGameFile = "Game";
@@ -25,9 +26,12 @@ bool WriteGameFile(std::string_view text, int slot)
 
 std::optional<std::string> ReadGameFile(int slot)
 {
-    const auto bytes = PlayerProfiles::ReadBlob(ProfileSaveName(slot, kGameFile), kMaxSaveSize);
-    if (!bytes)
+    const std::string name = ProfileSaveName(slot, kGameFile);
+    const auto bytes = PlayerProfiles::ReadBlob(name, kMaxSaveSize);
+    if (!bytes) {
+        PlayerProfiles::SetAsideDamaged(name);
         return std::nullopt;
+    }
     return std::string(bytes->begin(), bytes->end());
 }
 
@@ -39,4 +43,9 @@ bool HasGameFile(int slot)
 void DeleteGameFile(int slot)
 {
     PlayerProfiles::RemoveSave(ProfileSaveName(slot, kGameFile));
+}
+
+bool SetGameFileAside(int slot)
+{
+    return MoveSaveFileAside(ProfileSaveName(slot, kGameFile), "old");
 }

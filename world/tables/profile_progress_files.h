@@ -13,7 +13,10 @@ int CurrentProfileSlot();
 std::string ProfileSaveName(int slot, const char* file);
 
 bool WriteGameFile(std::string_view text, int slot = CurrentProfileSlot());
-// The saved level's text (its terminator not counted); none when missing.
+// The saved level's text (its terminator not counted); none when missing,
+// and none for a file that does not unpack, which is set aside as damaged.
 std::optional<std::string> ReadGameFile(int slot = CurrentProfileSlot());
 bool HasGameFile(int slot = CurrentProfileSlot());
 void DeleteGameFile(int slot = CurrentProfileSlot());
+// Moves the saved level aside as "Game.sav.old"; true when none is left.
+bool SetGameFileAside(int slot);

@@ -1,5 +1,8 @@
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,22 +19,6 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 using Calls = std::vector<std::pair<std::string, int>>;
-
-// Records which slot each progress operation was asked for.
-class RecordingProgress : public ProfileRecord {
-public:
-    explicit RecordingProgress(Calls& calls) : m_calls(calls) {}
-    void Load(int slot) override { m_calls.emplace_back("load", slot); }
-    bool Save(int slot) const override
-    {
-        m_calls.emplace_back("save", slot);
-        return true;
-    }
-    void Reset(int slot) override { m_calls.emplace_back("reset", slot); }
-
-private:
-    Calls& m_calls;
-};
 
 void AppendLe16(Bytes& bytes, unsigned value)
 {
@@ -70,6 +57,43 @@ Bytes Unpacked(const char* name)
     return UnpackBlob(*packed, kMaxSaveSize).value_or(Bytes());
 }
 
+// The progress operations asked for, with their slots, and what the record
+// finds on disk.
+struct ProgressLog {
+    Calls calls;
+    std::set<int> withFiles;   // slots that hold a record or a saved level
+    bool movable = true;       // whether SetAside can move them
+    Bytes profilesAtReset;     // the "Profiles" file at the last Reset
+};
+
+class RecordingProgress : public ProfileRecord {
+public:
+    explicit RecordingProgress(ProgressLog& log) : m_log(log) {}
+    void Load(int slot) override { m_log.calls.emplace_back("load", slot); }
+    bool Save(int slot) const override
+    {
+        m_log.calls.emplace_back("save", slot);
+        return true;
+    }
+    void Reset(int slot) override
+    {
+        m_log.calls.emplace_back("reset", slot);
+        m_log.withFiles.insert(slot);
+        m_log.profilesAtReset = Unpacked("Profiles");
+    }
+    bool Exists(int slot) const override { return m_log.withFiles.count(slot) > 0; }
+    bool SetAside(int slot) override
+    {
+        m_log.calls.emplace_back("aside", slot);
+        if (m_log.movable)
+            m_log.withFiles.erase(slot);
+        return m_log.movable;
+    }
+
+private:
+    ProgressLog& m_log;
+};
+
 std::u16string ExpectedDefaultName()
 {
     char16_t name[kUserNameBufferSize] = {};
@@ -83,7 +107,7 @@ protected:
 
     std::unique_ptr<PlayerProfiles> Make()
     {
-        return std::make_unique<PlayerProfiles>(std::make_unique<RecordingProgress>(m_calls));
+        return std::make_unique<PlayerProfiles>(std::make_unique<RecordingProgress>(m_log));
     }
 
     // Profiles with these names, current slot given, and the calls forgotten.
@@ -95,7 +119,8 @@ protected:
         return profiles;
     }
 
-    Calls m_calls;
+    ProgressLog m_log;
+    Calls& m_calls = m_log.calls;
 };
 
 TEST_F(PlayerProfilesTest, FirstStartMakesTheUserProfile)
@@ -258,6 +283,60 @@ TEST_F(PlayerProfilesTest, AddingAProfileTouchesOnlyTheNewSlot)
     EXPECT_TRUE(m_calls.empty()) << "a fifth profile changes nothing";
 }
 
+TEST_F(PlayerProfilesTest, ANewProfilesFreshRecordIsSavedBeforeItsName)
+{
+    auto profiles = MakeWith(0, {u"Ann", u"", u"", u""});
+    ASSERT_TRUE(profiles->AddProfile(u"Cy"));
+    EXPECT_EQ(m_log.profilesAtReset, ProfilesBytes(0, {u"Ann", u"", u"", u""}))
+        << "a crash before the fresh record is saved must find Cy not listed";
+    EXPECT_EQ(Unpacked("Profiles"), ProfilesBytes(1, {u"Ann", u"Cy", u"", u""}));
+}
+
+TEST_F(PlayerProfilesTest, OldFilesInANewProfilesSlotAreSetAsideFirst)
+{
+    m_log.withFiles = {0, 1, 2};
+    auto profiles = MakeWith(0, {u"Ann", u"", u"", u""});
+    ASSERT_TRUE(profiles->AddProfile(u"Cy"));
+    EXPECT_EQ(m_calls, (Calls{{"save", 0}, {"aside", 1}, {"reset", 1}}));
+
+    m_calls.clear();
+    m_log.movable = false;
+    const Bytes before = Unpacked("Profiles");
+    EXPECT_FALSE(profiles->AddProfile(u"Dee"));
+    EXPECT_EQ(m_calls, (Calls{{"save", 1}, {"aside", 2}})) << "nothing is reset over files that stay";
+    EXPECT_EQ(profiles->CountProfiles(), 2);
+    EXPECT_EQ(profiles->GetCurrentName(), u"Cy");
+    EXPECT_EQ(Unpacked("Profiles"), before);
+}
+
+TEST_F(PlayerProfilesTest, TheUserProfileKeepsTheFirstSlotsFilesOnlyWithoutAList)
+{
+    const struct {
+        const char* what;
+        Bytes file;   // written as it stands; empty: none
+        Calls calls;
+        bool setAside;   // the list kept as "Profiles.sav.bad"
+    } cases[] = {
+        {"no list", {}, {{"load", 0}}, false},
+        {"a damaged list", Bytes(40, 0xA5), {{"load", 0}}, true},
+        {"every player removed", *PackBlob(ProfilesBytes(0, {u"", u"", u"", u""})),
+         {{"aside", 0}, {"reset", 0}, {"load", 0}}, false},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(GetSaveFolder());
+        if (!c.file.empty())
+            WriteSaveFile("Profiles", c.file);
+        m_log = {};
+        m_log.withFiles = {0, 2};
+        auto profiles = Make();
+        EXPECT_EQ(m_calls, c.calls) << c.what;
+        EXPECT_EQ(profiles->GetCurrentName(), ExpectedDefaultName()) << c.what;
+        EXPECT_EQ(Unpacked("Profiles"), ProfilesBytes(0, {ExpectedDefaultName(), u"", u"", u""})) << c.what;
+        std::ifstream aside(GetSavePath("Profiles") + ".bad", std::ios::binary);
+        EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(aside), {}), c.setAside ? c.file : Bytes()) << c.what;
+    }
+}
+
 TEST_F(PlayerProfilesTest, DeletingProfiles)
 {
     auto profiles = MakeWith(2, {u"Ann", u"", u"Bob", u"Cy"});
@@ -286,7 +365,7 @@ TEST_F(PlayerProfilesTest, DeletingProfiles)
 
 TEST_F(PlayerProfilesTest, MakerCreatesOnce)
 {
-    PlayerProfiles* first = CreatePlayerProfiles(std::make_unique<RecordingProgress>(m_calls));
+    PlayerProfiles* first = CreatePlayerProfiles(std::make_unique<RecordingProgress>(m_log));
     EXPECT_EQ(CreatePlayerProfiles(nullptr), first);
     delete first;
     EXPECT_EQ(g_playerProfiles, nullptr);

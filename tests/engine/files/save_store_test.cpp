@@ -1,12 +1,35 @@
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <climits>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/files/save_blob.h"
 #include "engine/files/save_files.h"
 #include "engine/platform/save_folder.h"
+
+// Every fsync of this program comes here first, so that a test can see
+// which files and folders were synced.
+namespace {
+std::vector<std::string> g_synced;
+bool g_recordSyncs = false;
+}  // namespace
+
+extern "C" int fsync(int fd)
+{
+    if (g_recordSyncs) {
+        char path[PATH_MAX] = {};
+        const std::string link = "/proc/self/fd/" + std::to_string(fd);
+        if (readlink(link.c_str(), path, sizeof(path) - 1) > 0)
+            g_synced.push_back(path);
+    }
+    return static_cast<int>(syscall(SYS_fsync, fd));
+}
 
 namespace {
 
@@ -99,6 +122,19 @@ TEST_F(SaveStoreTest, AFailedWriteKeepsThePreviousFile)
 
     EXPECT_FALSE(WriteSaveFile("Profiles", Pattern(80)));
     EXPECT_EQ(ReadSaveFile("Profiles", 1000), previous);
+}
+
+TEST_F(SaveStoreTest, NewFoldersAndRenamedFilesAreSyncedInTheirFolders)
+{
+    std::filesystem::create_directories(GetSaveFolder());
+    g_recordSyncs = true;
+    const bool written = WriteSaveFile("3\\Progress", Pattern(10));
+    g_recordSyncs = false;
+    ASSERT_TRUE(written);
+    const std::string folder = GetSaveFolder().string();
+    EXPECT_THAT(g_synced, testing::Contains(GetSavePath("3\\Progress") + ".tmp"));
+    EXPECT_THAT(g_synced, testing::Contains(folder + "/3")) << "the rename, in the slot's folder";
+    EXPECT_THAT(g_synced, testing::Contains(folder)) << "the new slot folder, in the save folder";
 }
 
 TEST_F(SaveStoreTest, AWriteIntoAnUnusableFolderFails)

@@ -10,6 +10,7 @@
 #include "engine/files/save_blob.h"
 #include "engine/files/save_files.h"
 #include "engine/platform/save_folder.h"
+#include "tests/support/save_faults.h"
 #include "world/tables/profile_progress.h"
 #include "world/tables/profile_progress_files.h"
 
@@ -141,10 +142,16 @@ TEST_F(ProfileProgressTest, MalformedFilesLoadAsAnEmptyRecord)
         progress.Load(0);
         EXPECT_EQ(progress.crystals, 0);
     }
+    const std::string path = GetSavePath("1\\Progress");
+    for (const char* aside : {".bad", ".bad2", ".bad3", ".bad4", ".bad5"})
+        EXPECT_TRUE(std::filesystem::exists(path + aside)) << "each damaged file is kept as " << aside;
+    EXPECT_FALSE(std::filesystem::exists(path));
+
     std::filesystem::remove_all(GetSaveFolder());
     ProfileProgress progress = Fixture().progress;
     progress.Load(0);
     EXPECT_EQ(progress.levels[1][2].bestScore, 0) << "no file";
+    EXPECT_FALSE(std::filesystem::exists(path + ".bad")) << "a missing file is not damaged";
 }
 
 TEST_F(ProfileProgressTest, IndexValuesAreClampedOnLoad)
@@ -181,6 +188,11 @@ TEST_F(ProfileProgressTest, GameFilesAndSaveNames)
     EXPECT_EQ(text->c_str()[text->size()], '\0');
     DeleteGameFile(3);
     EXPECT_FALSE(HasGameFile(3));
+
+    ASSERT_TRUE(WriteSaveFile("4\\Game", Bytes(30, 0x5A)));
+    EXPECT_FALSE(ReadGameFile(3));
+    EXPECT_FALSE(HasGameFile(3)) << "a damaged saved level is set aside";
+    EXPECT_EQ(DiskContent(GetSavePath("4\\Game") + ".bad"), std::string(30, 0x5A));
 }
 
 TEST_F(ProfileProgressTest, ResetActsOnItsSlotOnly)
@@ -235,6 +247,8 @@ TEST_F(ProfilesWithProgressTest, AddingAProfileLeavesOtherPlayersAlone)
     // Leftovers of a profile once deleted from slot 1.
     ann.progress.Save(1);
     WriteGameFile("<old/>", 1);
+    const std::string oldRecord = DiskContent(GetSavePath("2\\Progress"));
+    const std::string oldLevel = DiskContent(GetSavePath("2\\Game"));
 
     auto profiles = Make();
     ASSERT_EQ(CurrentProfileSlot(), 2);
@@ -247,6 +261,8 @@ TEST_F(ProfilesWithProgressTest, AddingAProfileLeavesOtherPlayersAlone)
     EXPECT_EQ(CurrentProgress()->crystals, 0);
     EXPECT_EQ(Unpacked("2\\Progress"), Bytes(2208, 0));
     EXPECT_FALSE(HasGameFile(1));
+    EXPECT_EQ(DiskContent(GetSavePath("2\\Progress") + ".old"), oldRecord) << "the leftovers are set aside";
+    EXPECT_EQ(DiskContent(GetSavePath("2\\Game") + ".old"), oldLevel);
     EXPECT_EQ(Unpacked("1\\Progress"), ann.bytes);
     EXPECT_EQ(Unpacked("3\\Progress"), bob.bytes) << "Bob's record was saved before leaving";
     EXPECT_EQ(ReadGameFile(0), "<ann/>");
