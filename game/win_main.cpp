@@ -2,20 +2,36 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+#include <string>
+
 #include "engine/app/application.h"
 #include "engine/files/content_check.h"
 #include "engine/files/player_profiles.h"
 #include "engine/platform/command_line.h"
+#include "engine/platform/message_box.h"
 #include "engine/platform/save_folder.h"
 #include "engine/platform/single_instance.h"
 #include "engine/platform/window.h"
 #include "engine/platform/window_procedure.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_manager.h"
+#include "engine/text/utf.h"
 #include "game/application_events.h"
 #include "game/first_screen.h"
 
 namespace {
+
+// Tells the player that this run saves nothing, and why.
+void ShowNoSaveFolder()
+{
+    const std::filesystem::path wanted = FindSaveFolder();
+    const std::u16string why =
+        wanted.empty() ? u"No folder for the saves could be found: neither HOME nor XDG_DATA_HOME names an "
+                         u"absolute folder."
+                       : u"The folder for the saves, " + Utf8ToWide(wanted.string()) + u", could not be created.";
+    ShowMessageBox(why + u"\nThe game will run without saving.", MessageBoxKind::GameInformation);
+}
 
 // A switch changes the settings record in memory, so a chosen "/fs" or
 // "/wn" is kept when the settings are saved.
@@ -109,7 +125,8 @@ int WinMain(int argc, char** argv)
     InstanceLock instance;
     if (instance.Acquire() == InstanceLock::Result::kHeldElsewhere)
         return 0;
-    CreateSaveFolder();
+    if (!SetUpSaveFolder())
+        ShowNoSaveFolder();
     // Started outside a game folder the game runs its course without
     // content; say why on stderr.
     CheckGameContent();

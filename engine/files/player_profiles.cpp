@@ -130,9 +130,9 @@ void PlayerProfiles::LoadProfiles()
         name.clear();
     const auto bytes = ReadBlob(kProfilesSave, kMaxProfilesSize);
     const bool listed = bytes && bytes->size() > 4;
-    if (!listed)
+    if (!listed) {
         SetAsideDamaged(kProfilesSave);
-    if (listed) {
+    } else {
         m_current = ReadLe16(bytes->data());
         size_t at = 2;
         for (std::u16string& name : m_names) {

@@ -35,6 +35,8 @@ static void CreateFolder(const std::filesystem::path& folder)
 
 std::string GetSavePath(std::string_view name)
 {
+    if (GetSaveFolder().empty())
+        return {};
     std::string path = GetSaveFolder().string() + "/";
     for (char c : name)
         path += c == '\\' ? '/' : c;
@@ -69,6 +71,9 @@ static bool WriteAll(int fd, std::span<const uint8_t> bytes)
 bool WriteSaveFile(std::string_view name, std::span<const uint8_t> bytes)
 {
     const std::string path = GetSavePath(name);
+    // Without a save folder (the player was told at start-up) nothing is saved.
+    if (path.empty())
+        return false;
     const std::string temporary = path + ".tmp";
     int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {

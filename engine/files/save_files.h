@@ -12,7 +12,8 @@
 // name. A "\" in a name separates a sub-folder ("1\Progress" is
 // "<save folder>/1/Progress.sav").
 
-// The file's path; the folder that holds it is created when missing.
+// The file's path; the folder that holds it is created when missing. Empty
+// when the run has no save folder: nothing is read or written then.
 std::string GetSavePath(std::string_view name);
 bool SaveFileExists(std::string_view name);
 // Replaces the file with the bytes through a temporary file renamed into

@@ -1,8 +1,14 @@
 #include "game/win_main.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <SDL.h>
 
@@ -10,6 +16,7 @@
 
 #include "engine/app/application.h"
 #include "engine/files/settings.h"
+#include "engine/platform/message_box.h"
 #include "engine/platform/save_folder.h"
 #include "engine/platform/single_instance.h"
 #include "engine/platform/window.h"
@@ -65,6 +72,36 @@ TEST(WinMain, SecondInstanceEndsAtOnceWithZero)
     EXPECT_FALSE(std::filesystem::exists(GetSaveFolder()));
     EXPECT_EQ(SDL_WasInit(0), 0u);
     EXPECT_EQ(g_application, nullptr);
+}
+
+std::vector<std::pair<std::u16string, MessageBoxKind>> g_messages;
+
+bool RecordMessage(std::u16string_view text, MessageBoxKind kind)
+{
+    g_messages.emplace_back(text, kind);
+    return false;
+}
+
+TEST(WinMain, WithoutASaveFolderTheRunSaysSoAndSavesNothing)
+{
+    const std::filesystem::path blocker = std::filesystem::path(std::getenv("KALVERIN_TEST_SCRATCH")) / "blocker";
+    std::ofstream(blocker) << "in the way";
+    setenv("XDG_DATA_HOME", (blocker / "data").c_str(), 1);
+    const MessageBoxHook hook = SetMessageBoxHook(RecordMessage);
+    const auto before = std::distance(std::filesystem::directory_iterator("."), {});
+    int status = -1;
+    {
+        CloseRequests closing;
+        status = RunWinMain({"kalverin", "/wn"});
+    }
+    SetMessageBoxHook(hook);
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(g_messages.size(), 1u);
+    EXPECT_NE(g_messages[0].first.find(u"could not be created"), std::u16string::npos);
+    EXPECT_NE(g_messages[0].first.find(u"without saving"), std::u16string::npos);
+    EXPECT_EQ(g_messages[0].second, MessageBoxKind::GameInformation);
+    EXPECT_TRUE(GetSaveFolder().empty());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), before) << "nothing saved here instead";
 }
 
 TEST(WinMain, RunsUntilClosedAndEndsCleanly)

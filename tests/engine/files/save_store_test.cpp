@@ -2,7 +2,10 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 
 #include "engine/files/save_blob.h"
 #include "engine/files/save_files.h"
+#include "engine/platform/message_box.h"
 #include "engine/platform/save_folder.h"
 
 // Every fsync of this program comes here first, so that a test can see
@@ -135,6 +139,33 @@ TEST_F(SaveStoreTest, NewFoldersAndRenamedFilesAreSyncedInTheirFolders)
     EXPECT_THAT(g_synced, testing::Contains(GetSavePath("3\\Progress") + ".tmp"));
     EXPECT_THAT(g_synced, testing::Contains(folder + "/3")) << "the rename, in the slot's folder";
     EXPECT_THAT(g_synced, testing::Contains(folder)) << "the new slot folder, in the save folder";
+}
+
+int g_messages = 0;
+
+bool CountMessage(std::u16string_view, MessageBoxKind)
+{
+    ++g_messages;
+    return false;
+}
+
+TEST_F(SaveStoreTest, WithoutASaveFolderNothingIsReadOrWritten)
+{
+    const std::string dataHome = std::getenv("XDG_DATA_HOME");
+    ASSERT_TRUE(WriteSaveFile("Settings", Pattern(8)));
+    setenv("XDG_DATA_HOME", (dataHome + "/file/below").c_str(), 1);
+    std::ofstream(dataHome + "/file") << "in the way";
+    ASSERT_FALSE(SetUpSaveFolder());
+    const MessageBoxHook hook = SetMessageBoxHook(CountMessage);
+
+    const auto before = std::distance(std::filesystem::directory_iterator("."), {});
+    EXPECT_EQ(GetSavePath("Settings"), "");
+    EXPECT_FALSE(WriteSaveFile("Settings", Pattern(8)));
+    EXPECT_FALSE(SaveFileExists("Settings"));
+    EXPECT_FALSE(ReadSaveFile("Settings", 100));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), before) << "nothing in the working folder";
+    EXPECT_EQ(g_messages, 0) << "the player was told at start-up";
+    SetMessageBoxHook(hook);
 }
 
 TEST_F(SaveStoreTest, AWriteIntoAnUnusableFolderFails)
