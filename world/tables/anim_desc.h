@@ -1,5 +1,7 @@
 #pragma once
 
+#include <climits>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +20,14 @@ struct AnimDesc
     // For dividing and wrapping: below 1 counts as 1.
     int CellColumns() const { return columns < 1 ? 1 : columns; }
     int CellRows() const { return rows < 1 ? 1 : rows; }
-    int FrameCount() const { return frames >= 1 ? frames : CellColumns() * CellRows(); }
+    // A grid too large to count is capped at the largest int.
+    int FrameCount() const
+    {
+        if (frames >= 1)
+            return frames;
+        const int64_t cells = int64_t{CellColumns()} * CellRows();
+        return cells > INT_MAX ? INT_MAX : static_cast<int>(cells);
+    }
 };
 
 constexpr int kWorkerTypes = 6;

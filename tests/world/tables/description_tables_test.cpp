@@ -1,3 +1,4 @@
+#include <climits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -116,6 +117,11 @@ TEST_F(DescriptionTablesTest, NamedAnimationsAndBirds)
     EXPECT_EQ(flat->CellColumns(), 1);
     EXPECT_EQ(flat->CellRows(), 1);
     EXPECT_EQ(flat->FrameCount(), 1);
+
+    AnimDesc huge;
+    huge.columns = 100000;
+    huge.rows = 100000;
+    EXPECT_EQ(huge.FrameCount(), INT_MAX) << "no overflow";
 
     ASSERT_EQ(GetBirdAnims().size(), 2u);
     EXPECT_EQ(GetBirdAnims()[1].name, "bird_b");
