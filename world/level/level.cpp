@@ -193,5 +193,9 @@ std::string LevelFileName()
 float RoundToDecimals(float value, int decimals)
 {
     const float scale = std::pow(10.0f, static_cast<float>(decimals));
-    return std::floor(value * scale + 0.5f) / scale;
+    const float scaled = value * scale;
+    // From 2^23 up a float holds no fractions: it is left as it is.
+    if (!(std::fabs(scaled) < 8388608.0f))
+        return value;
+    return std::floor(scaled + 0.5f) / scale;
 }
