@@ -1,12 +1,15 @@
 // The demo game folder the build makes holds what the engine asks for.
+#include <cctype>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/audio/sound_decoder.h"
 #include "engine/data/string_table.h"
 #include "engine/data/value_table.h"
+#include "engine/data/xml_document.h"
 #include "engine/files/file_system.h"
 #include "engine/fonts/font_manager.h"
 #include "engine/render/sprite_registry.h"
@@ -28,6 +31,42 @@ TEST_F(DemoContentTest, TablesTheApplicationLoadsArePresent)
     for (const char* name : {"fonts", "costs", "interface"})
         EXPECT_TRUE(g_valueTable->Load(name)) << name;
     EXPECT_FALSE(g_stringTable->Get(u"title").empty());
+}
+
+// The symbols register the icons while the description tables load; the
+// string tables read before that ("strings" and "achivements" by the
+// application, "objects_names" first among the description tables) keep a
+// macro as its text, so none of them may use one.
+TEST_F(DemoContentTest, TablesLoadedBeforeTheSymbolsUseNoIconMacros)
+{
+    XmlDocument symbols;
+    ASSERT_TRUE(symbols.Load("symbols"));
+    std::vector<std::string> macros;
+    const XmlElement* symbolTable = symbols.FirstChild(nullptr, "SymbolTable");
+    for (XmlElement* symbol = symbols.FirstChild(symbolTable, "Symbol"); symbol != nullptr;
+         symbol = XmlDocument::NextSibling(symbol, "Symbol"))
+    {
+        symbols.SetCurrent(symbol);
+        std::string name = symbols.GetString("name");
+        for (char& c : name)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        macros.push_back("%" + name + "%");
+    }
+    ASSERT_FALSE(macros.empty());
+    for (const char* table : {"strings", "achivements", "objects_names"})
+    {
+        XmlDocument strings;
+        ASSERT_TRUE(strings.Load(table)) << table;
+        const XmlElement* root = strings.FirstChild(nullptr, "StringTable");
+        for (XmlElement* text = strings.FirstChild(root, "String"); text != nullptr;
+             text = XmlDocument::NextSibling(text, "String"))
+        {
+            strings.SetCurrent(text);
+            const std::string value = strings.GetString("value");
+            for (const std::string& macro : macros)
+                EXPECT_EQ(value.find(macro), std::string::npos) << table << ": " << strings.GetString("name");
+        }
+    }
 }
 
 TEST_F(DemoContentTest, CursorAndLoadingSignComeFromAnAtlas)
