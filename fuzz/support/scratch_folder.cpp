@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "engine/files/file_system.h"
+#include "engine/platform/save_folder.h"
 #include "fuzz/support/quiet_log.h"
 
 // A plain copy for the exit handler, which may run after the string is gone.
@@ -36,6 +37,7 @@ static std::string MakeScratchFolder()
     std::strcpy(s_removeAtExit, folder.c_str());
     std::atexit(RemoveScratchFolder);
     setenv("XDG_DATA_HOME", (folder + "/data").c_str(), 1);
+    SetUpSaveFolder();
     return folder;
 }
 
