@@ -3,6 +3,7 @@
 #include <atomic>
 
 static std::atomic<uint32_t> s_state{1};
+static std::atomic<RandomSource*> s_source{nullptr};
 
 static uint32_t NextState(uint32_t state)
 {
@@ -14,8 +15,15 @@ void SeedRandom(uint32_t seed)
     s_state.store(seed, std::memory_order_relaxed);
 }
 
+RandomSource* SetRandomSource(RandomSource* source)
+{
+    return s_source.exchange(source);
+}
+
 int Random()
 {
+    if (RandomSource* source = s_source.load())
+        return source->Next() & kRandomMax;
     uint32_t state = s_state.load(std::memory_order_relaxed);
     while (!s_state.compare_exchange_weak(state, NextState(state), std::memory_order_relaxed))
     {

@@ -13,3 +13,17 @@ int Random();
 // An integer from a to b - 1; a when b <= a. Ranges wider than
 // kRandomMax + 1 only reach the first kRandomMax + 1 values.
 int RandomRange(int a, int b);
+
+// Where the values come from instead of the generator: tests script the
+// game's draws with one. Values are masked to 0..kRandomMax.
+class RandomSource
+{
+public:
+    virtual ~RandomSource() = default;
+    virtual int Next() = 0;
+};
+
+// Null restores the generator. Returns the source that was set. Set it
+// before the draws it is to answer; it is not guarded against a thread
+// drawing meanwhile.
+RandomSource* SetRandomSource(RandomSource* source);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/scripted_random.h"
+
 #include <climits>
 #include <set>
 #include <vector>
@@ -74,4 +76,20 @@ TEST(RandomRange, FullIntRangeDoesNotOverflow)
         EXPECT_GE(value, INT_MIN);
         EXPECT_LE(value, INT_MIN + kRandomMax);
     }
+}
+
+TEST(RandomSourceTest, ScriptAnswersTheDrawsThenTheGeneratorReturns)
+{
+    SeedRandom(7);
+    const int expected = Random();
+    SeedRandom(7);
+    {
+        ScriptedRandom script{5, 40000, 9};
+        EXPECT_EQ(Random(), 5);
+        EXPECT_EQ(Random(), 40000 & kRandomMax);
+        EXPECT_EQ(RandomRange(10, 14), 10 + 9 % 4);
+        EXPECT_EQ(Random(), 9);  // the last value repeats
+        EXPECT_EQ(script.Draws(), 4);
+    }
+    EXPECT_EQ(Random(), expected);  // the generator did not advance meanwhile
 }
