@@ -5,10 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include <SDL.h>
-
 #include "engine/platform/message_box.h"
 #include "fuzz/support/fuzz_checks.h"
+#include "fuzz/support/quiet_log.h"
 #include "world/level/level.h"
 
 namespace {
@@ -18,11 +17,10 @@ bool NoMessageBox(std::u16string_view, MessageBoxKind)
     return false;
 }
 
-// Refused inputs each log a line; the run keeps only errors.
 bool Quiet()
 {
     SetMessageBoxHook(NoMessageBox);
-    SDL_LogSetAllPriority(SDL_LOG_PRIORITY_CRITICAL);
+    QuietReaderLog();
     return true;
 }
 

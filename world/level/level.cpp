@@ -1,11 +1,11 @@
 #include "world/level/level.h"
 
 #include <cmath>
-
-#include <SDL.h>
+#include <cstdio>
 
 #include "engine/audio/audio.h"
 #include "engine/files/file_system.h"
+#include "engine/platform/log.h"
 #include "world/level/current_level.h"
 #include "world/level/level_controller_hooks.h"
 #include "world/level/level_screen.h"
@@ -99,8 +99,7 @@ bool Level::ReadXml(const void* text, size_t length, std::string_view source)
 bool Level::Refuse(std::string_view source, std::string reason)
 {
     Reset();
-    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "%.*s: level refused: %s",
-                static_cast<int>(source.size()), source.data(), reason.c_str());
+    LogMissing(LogCategory::Data, source, reason);
     m_error = std::move(reason);
     return false;
 }
@@ -186,7 +185,7 @@ void Level::PauseObjectSounds(bool pause) const
 std::string LevelFileName()
 {
     char name[32];
-    SDL_snprintf(name, sizeof(name), "level_%02d_%02d.xml", g_currentEpisode, g_currentLevel);
+    std::snprintf(name, sizeof(name), "level_%02d_%02d.xml", g_currentEpisode, g_currentLevel);
     return name;
 }
 
