@@ -36,7 +36,7 @@ GUIButton::GUIButton(const XmlDocument& doc, const GUIControl* parent)
     const bool takenH = textured && !givenH;
     TakeSizeFromSprite(placement, m_sprite, 1.0f, 1.0f);
     const std::string flags = doc.GetString("flags");
-    if (!HasLetter(flags, 'o')) {
+    if (!HasLetter(flags, kFlagFrameBands)) {
         if (m_frames == 4) {
             if (takenW)
                 placement.w /= 2.0f;
@@ -47,9 +47,9 @@ GUIButton::GUIButton(const XmlDocument& doc, const GUIControl* parent)
     } else if (m_sprite && !givenH) {
         placement.h /= static_cast<float>(m_frames);
     }
-    m_passThrough = HasLetter(flags, 's');
+    m_passThrough = HasLetter(flags, kFlagPassThrough);
     ApplyLayoutMirror(placement, inv);
-    ApplyLayoutFarEdge(placement, 't');
+    ApplyLayoutFarEdge(placement, kBindTop);
     m_rect = LayoutRect(placement);
 
     m_colour = ReadLayoutColour(doc, "color", 0xFFFFFFFFu);
@@ -59,12 +59,12 @@ GUIButton::GUIButton(const XmlDocument& doc, const GUIControl* parent)
     m_overlayBlendMode = doc.GetInt("ovb", 0);
     m_offset = {doc.GetFloat("ofx", 0.0f), doc.GetFloat("ofy", 0.0f)};
 
-    if (HasLetter(flags, 'c')) {
+    if (HasLetter(flags, kFlagWander)) {
         const float radius = doc.GetFloat("dlt", 8.0f);
         AddChanger(std::make_unique<PosInfChanger2>(Vec2{radius, radius}, doc.GetFloat("tim", 2.0f)));
         AddChanger(std::make_unique<OverlayAlphaInfChanger>(doc.GetFloat("ova", 0.3f), 0.0f,
                                                             doc.GetFloat("ovt", 1.5f)));
     }
-    m_fireOnPress = HasLetter(flags, 'h');
-    m_releaseOnDragOff = HasLetter(flags, 'l');
+    m_fireOnPress = HasLetter(flags, kFlagFireOnPress);
+    m_releaseOnDragOff = HasLetter(flags, kFlagReleaseOnDragOff);
 }

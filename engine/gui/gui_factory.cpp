@@ -62,11 +62,11 @@ constexpr FactoryEntry kFactory[] = {
 
 bool LayoutFlagsAllow(std::string_view flags, int aspectMode)
 {
-    if (HasLetter(flags, 't') || HasLetter(flags, 'z'))
+    if (HasLetter(flags, kFlagNever) || HasLetter(flags, kFlagNeverEither))
         return false;
-    if (aspectMode == 0)
-        return !HasLetter(flags, 'w');
-    return !HasLetter(flags, 'n');
+    if (aspectMode == kAspect4x3)
+        return !HasLetter(flags, kFlagWideOnly);
+    return !HasLetter(flags, kFlagNarrowOnly);
 }
 
 std::unique_ptr<GUIControl> CreateControlFromXml(const XmlDocument& doc, const GUIControl* parent)

@@ -21,27 +21,27 @@ float HalfUsableHeight()
 void AnchorOnScreen(LayoutPlacement& p, float maxY)
 {
     const float halfWidth = HalfWidth();
-    if (HasLetter(p.bind, 'l'))
+    if (HasLetter(p.bind, kBindLeft))
         p.x -= halfWidth;
-    else if (HasLetter(p.bind, 'r'))
+    else if (HasLetter(p.bind, kBindRight))
         p.x = halfWidth - p.x;
-    if (HasLetter(p.bind, 't'))
+    if (HasLetter(p.bind, kBindTop))
         p.y = maxY - p.y;
-    else if (HasLetter(p.bind, 'b'))
+    else if (HasLetter(p.bind, kBindBottom))
         p.y -= maxY;
 }
 
 void AnchorInParent(LayoutPlacement& p, const Rect& parent)
 {
-    if (HasLetter(p.bind, 'l'))
+    if (HasLetter(p.bind, kBindLeft))
         p.x += parent.x1;
-    else if (HasLetter(p.bind, 'r'))
+    else if (HasLetter(p.bind, kBindRight))
         p.x = parent.x2 - p.x;
     else
         p.x += (parent.x1 + parent.x2) / 2.0f;
-    if (HasLetter(p.bind, 't'))
+    if (HasLetter(p.bind, kBindTop))
         p.y = parent.y2 - p.y;
-    else if (HasLetter(p.bind, 'b'))
+    else if (HasLetter(p.bind, kBindBottom))
         p.y += parent.y1;
     else
         p.y += (parent.y1 + parent.y2) / 2.0f;
@@ -72,19 +72,19 @@ LayoutPlacement ReadLayoutPlacement(const XmlDocument& doc, const GUIControl* pa
 
 void ApplyLayoutMirror(LayoutPlacement& p, std::string_view inv)
 {
-    if (HasLetter(inv, 'h')) {
+    if (HasLetter(inv, kMirrorHorizontal)) {
         p.w = -p.w;
         p.x += p.w;
     }
-    if (HasLetter(inv, 'v')) {
+    if (HasLetter(inv, kMirrorVertical)) {
         p.h = -p.h;
         p.y -= p.h;
     }
 }
 
-void ApplyLayoutFarEdge(LayoutPlacement& p, char farVertical)
+void ApplyLayoutFarEdge(LayoutPlacement& p, LayoutBind farVertical)
 {
-    if (HasLetter(p.bind, 'r'))
+    if (HasLetter(p.bind, kBindRight))
         p.x -= p.w;
     if (HasLetter(p.bind, farVertical))
         p.y -= p.h;

@@ -8,12 +8,47 @@
 class GUIControl;
 class XmlDocument;
 
+// The letters of a layout element's "flags". The factory reads the first
+// four; the others mean what the class that reads them makes of them.
+enum LayoutFlag : char
+{
+    kFlagNever = 't',
+    kFlagNeverEither = 'z',
+    kFlagWideOnly = 'w',
+    kFlagNarrowOnly = 'n',
+    kFlagPassThrough = 's',       // button, check box
+    kFlagFlicker = 'c',           // picture: the alpha flickers
+    kFlagWander = 'c',            // button: it wanders and its overlay pulses
+    kFlagFrameBands = 'o',        // button: one band per frame
+    kFlagFireOnPress = 'h',       // button
+    kFlagReleaseOnDragOff = 'l',  // button
+    kFlagVertical = 'v',          // slider, progress bar
+    kFlagVersionText = 'v',       // text: the text and the program's version
+    kFlagUserName = 'u',          // text: the user's name
+    kFlagValueText = 'l',         // text: the value-table entry named by "text"
+};
+
+// The letters of "bind": the edges an anchor is measured from.
+enum LayoutBind : char
+{
+    kBindLeft = 'l',
+    kBindRight = 'r',
+    kBindTop = 't',
+    kBindBottom = 'b',
+};
+
+// The letters of "inv": the mirrored axes.
+enum LayoutMirror : char
+{
+    kMirrorHorizontal = 'h',
+    kMirrorVertical = 'v',
+};
+
 // True when the letter occurs anywhere in a layout letter attribute.
 bool HasLetter(std::string_view letters, char letter);
 
 // The placement attributes every control class reads from its layout
-// element: "bind", "maxy", "x", "y", "w" and "h". Note that "t" in "bind"
-// means top, while "t" in "flags" means never create.
+// element: "bind", "maxy", "x", "y", "w" and "h".
 struct LayoutPlacement
 {
     std::string bind;
@@ -39,7 +74,7 @@ void ApplyLayoutMirror(LayoutPlacement& placement, std::string_view inv);
 // "r" in "bind" subtracts the width from x, and the class's far vertical
 // letter (b or t) the height from y, so that those edges lie at the given
 // distance.
-void ApplyLayoutFarEdge(LayoutPlacement& placement, char farVertical);
+void ApplyLayoutFarEdge(LayoutPlacement& placement, LayoutBind farVertical);
 
 // (x, y, x + w, y + h).
 Rect LayoutRect(const LayoutPlacement& placement);

@@ -12,13 +12,13 @@ namespace {
 // letter it stays as written.
 void AnchorAtParentEdges(LayoutPlacement& p, const Rect& parent)
 {
-    if (HasLetter(p.bind, 'l'))
+    if (HasLetter(p.bind, kBindLeft))
         p.x += parent.x1;
-    else if (HasLetter(p.bind, 'r'))
+    else if (HasLetter(p.bind, kBindRight))
         p.x = parent.x2 - p.x;
-    if (HasLetter(p.bind, 't'))
+    if (HasLetter(p.bind, kBindTop))
         p.y = parent.y2 - p.y;
-    else if (HasLetter(p.bind, 'b'))
+    else if (HasLetter(p.bind, kBindBottom))
         p.y += parent.y1;
 }
 

@@ -51,7 +51,7 @@ GUIPic::GUIPic(const XmlDocument& doc, const GUIControl* parent)
     if (doc.HasAttribute("tca"))
         AddChanger(std::make_unique<TCInfChanger>(doc.GetFloat("tca", 0.0f), doc.GetFloat("tcx", 0.0f),
                                                   doc.GetFloat("tcy", 0.0f)));
-    if (HasLetter(doc.GetString("flags"), 'c'))
+    if (HasLetter(doc.GetString("flags"), kFlagFlicker))
         AddChanger(
             std::make_unique<AlphaInfChanger>(doc.GetFloat("ova", 0.3f), doc.GetFloat("ovt", 1.5f)));
 }
@@ -67,7 +67,7 @@ void GUIPic::PlaceFromXml(const XmlDocument& doc, LayoutPlacement& placement, fl
         SetSprite(m_sprite);
     }
     ApplyLayoutMirror(placement, doc.GetString("inv"));
-    ApplyLayoutFarEdge(placement, 'b');
+    ApplyLayoutFarEdge(placement, kBindBottom);
     m_rect = LayoutRect(placement);
 }
 
