@@ -197,5 +197,5 @@ void GUIButton::DrawOverlay()
     g_renderer->SetBlendMode(m_overlayBlendMode);
     g_renderer->BindTexture(m_overlaySprite->m_texture, 0);
     g_renderer->DrawQuad(quad, uv, FadedColour(m_overlayColour, AlphaOf(m_colour)));
-    g_renderer->SetBlendMode(0);
+    g_renderer->SetBlendMode(kBlendAlpha);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/gui/gui_control.h"
+#include "engine/platform/render_device_states.h"
 
 class XmlDocument;
 
@@ -74,7 +75,7 @@ private:
     uint32_t m_captionColour = 0xFF323232u;
     uint32_t m_hoverCaptionColour = 0xFF5A5A5Au;
     uint32_t m_overlayColour = 0xFFFFFFFFu;
-    int m_overlayBlendMode = 0;
+    int m_overlayBlendMode = kBlendAlpha;
     int m_frames = 4;
     int m_overlayFrames = 1;
     Vec2 m_offset;

@@ -36,7 +36,7 @@ GUIButton::GUIButton(const XmlDocument& doc, const GUIControl* parent)
     const bool takenH = textured && !givenH;
     TakeSizeFromSprite(placement, m_sprite, 1.0f, 1.0f);
     const std::string flags = doc.GetString("flags");
-    if (!HasLetter(flags, kFlagFrameBands)) {
+    if (!HasLetter(flags, kLayoutFrameBands)) {
         if (m_frames == 4) {
             if (takenW)
                 placement.w /= 2.0f;
@@ -47,7 +47,7 @@ GUIButton::GUIButton(const XmlDocument& doc, const GUIControl* parent)
     } else if (m_sprite && !givenH) {
         placement.h /= static_cast<float>(m_frames);
     }
-    m_passThrough = HasLetter(flags, kFlagPassThrough);
+    m_passThrough = HasLetter(flags, kLayoutPassThrough);
     ApplyLayoutMirror(placement, inv);
     ApplyLayoutFarEdge(placement, kBindTop);
     m_rect = LayoutRect(placement);
@@ -56,15 +56,15 @@ GUIButton::GUIButton(const XmlDocument& doc, const GUIControl* parent)
     m_hoverCaptionColour = ReadLayoutColour(doc, "fca", 0xFF5F5F5Fu);
     m_captionColour = ReadLayoutColour(doc, "fci", 0xFF282828u);
     m_overlayColour = ReadLayoutColour(doc, "ovc", 0xFFFFFFFFu);
-    m_overlayBlendMode = doc.GetInt("ovb", 0);
+    m_overlayBlendMode = doc.GetInt("ovb", kBlendAlpha);
     m_offset = {doc.GetFloat("ofx", 0.0f), doc.GetFloat("ofy", 0.0f)};
 
-    if (HasLetter(flags, kFlagWander)) {
+    if (HasLetter(flags, kLayoutWander)) {
         const float radius = doc.GetFloat("dlt", 8.0f);
         AddChanger(std::make_unique<PosInfChanger2>(Vec2{radius, radius}, doc.GetFloat("tim", 2.0f)));
         AddChanger(std::make_unique<OverlayAlphaInfChanger>(doc.GetFloat("ova", 0.3f), 0.0f,
                                                             doc.GetFloat("ovt", 1.5f)));
     }
-    m_fireOnPress = HasLetter(flags, kFlagFireOnPress);
-    m_releaseOnDragOff = HasLetter(flags, kFlagReleaseOnDragOff);
+    m_fireOnPress = HasLetter(flags, kLayoutFireOnPress);
+    m_releaseOnDragOff = HasLetter(flags, kLayoutReleaseOnDragOff);
 }

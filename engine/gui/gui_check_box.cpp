@@ -18,7 +18,7 @@ GUICheckBox::GUICheckBox(const XmlDocument& doc, const GUIControl* parent)
     m_shader = ReadLayoutShader(doc);
     LayoutPlacement placement = ReadLayoutPlacement(doc, parent);
     TakeSizeFromSprite(placement, m_sprite, 0.5f, 1.0f);
-    m_passThrough = HasLetter(doc.GetString("flags"), kFlagPassThrough);
+    m_passThrough = HasLetter(doc.GetString("flags"), kLayoutPassThrough);
     // Only the right edge has a far-edge rule.
     if (HasLetter(placement.bind, kBindRight))
         placement.x -= placement.w;

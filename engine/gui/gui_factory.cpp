@@ -62,11 +62,11 @@ constexpr FactoryEntry kFactory[] = {
 
 bool LayoutFlagsAllow(std::string_view flags, int aspectMode)
 {
-    if (HasLetter(flags, kFlagNever) || HasLetter(flags, kFlagNeverEither))
+    if (HasLetter(flags, kLayoutNever) || HasLetter(flags, kLayoutNeverEither))
         return false;
     if (aspectMode == kAspect4x3)
-        return !HasLetter(flags, kFlagWideOnly);
-    return !HasLetter(flags, kFlagNarrowOnly);
+        return !HasLetter(flags, kLayoutWideOnly);
+    return !HasLetter(flags, kLayoutNarrowOnly);
 }
 
 std::unique_ptr<GUIControl> CreateControlFromXml(const XmlDocument& doc, const GUIControl* parent)

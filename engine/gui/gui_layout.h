@@ -12,20 +12,20 @@ class XmlDocument;
 // four; the others mean what the class that reads them makes of them.
 enum LayoutFlag : char
 {
-    kFlagNever = 't',
-    kFlagNeverEither = 'z',
-    kFlagWideOnly = 'w',
-    kFlagNarrowOnly = 'n',
-    kFlagPassThrough = 's',       // button, check box
-    kFlagFlicker = 'c',           // picture: the alpha flickers
-    kFlagWander = 'c',            // button: it wanders and its overlay pulses
-    kFlagFrameBands = 'o',        // button: one band per frame
-    kFlagFireOnPress = 'h',       // button
-    kFlagReleaseOnDragOff = 'l',  // button
-    kFlagVertical = 'v',          // slider, progress bar
-    kFlagVersionText = 'v',       // text: the text and the program's version
-    kFlagUserName = 'u',          // text: the user's name
-    kFlagValueText = 'l',         // text: the value-table entry named by "text"
+    kLayoutNever = 't',
+    kLayoutNeverEither = 'z',
+    kLayoutWideOnly = 'w',
+    kLayoutNarrowOnly = 'n',
+    kLayoutPassThrough = 's',       // button, check box
+    kLayoutFlicker = 'c',           // picture: the alpha flickers
+    kLayoutWander = 'c',            // button: it wanders and its overlay pulses
+    kLayoutFrameBands = 'o',        // button: one band per frame
+    kLayoutFireOnPress = 'h',       // button
+    kLayoutReleaseOnDragOff = 'l',  // button
+    kLayoutVertical = 'v',          // slider, progress bar
+    kLayoutVersionText = 'v',       // text: the text and the program's version
+    kLayoutUserName = 'u',          // text: the user's name
+    kLayoutValueText = 'l',         // text: the value-table entry named by "text"
 };
 
 // The letters of "bind": the edges an anchor is measured from.

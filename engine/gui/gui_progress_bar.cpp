@@ -31,7 +31,7 @@ GUIProgressBar::GUIProgressBar(const XmlDocument& doc, const GUIControl*)
     SetSprite(ReadLayoutSprite(doc, "spr"));
     m_shader = ReadLayoutShader(doc);
     m_rect = ReadProgressRect(doc, m_sprite, 1.0f);
-    m_vertical = HasLetter(doc.GetString("flags"), kFlagVertical);
+    m_vertical = HasLetter(doc.GetString("flags"), kLayoutVertical);
 }
 
 void GUIProgressBar::Start(int maximum, int direction)

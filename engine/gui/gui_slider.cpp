@@ -40,7 +40,7 @@ GUISlider::GUISlider(const XmlDocument& doc, const GUIControl* parent)
     LayoutPlacement placement = ReadLayoutPlacement(doc, parent);
     TakeSizeFromSprite(placement, m_sprite, 1.0f, kTrackShare);
     m_rect = LayoutRect(placement);
-    m_vertical = HasLetter(doc.GetString("flags"), kFlagVertical);
+    m_vertical = HasLetter(doc.GetString("flags"), kLayoutVertical);
 }
 
 void GUISlider::SetValue(float value)

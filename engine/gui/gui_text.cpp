@@ -34,15 +34,15 @@ std::u16string FlaggedText(const XmlDocument& doc, const std::u16string& text)
 {
     const std::string flags = doc.GetString("flags");
     std::u16string out;
-    if (HasLetter(flags, kFlagVersionText)) {
+    if (HasLetter(flags, kLayoutVersionText)) {
         const std::string& version = GetFileVersionString();
         if (!version.empty())
             out = text + u" " + NarrowToWide(version);
-    } else if (HasLetter(flags, kFlagUserName)) {
+    } else if (HasLetter(flags, kLayoutUserName)) {
         char16_t name[kUserNameBufferSize] = {};
         GetWindowsUserName(name);
         out = name;
-    } else if (HasLetter(flags, kFlagValueText)) {
+    } else if (HasLetter(flags, kLayoutValueText)) {
         const float value = g_valueTable ? g_valueTable->GetFloat(doc.GetString("text"), 0.0f) : 0.0f;
         FormatWideString(out, u"%d", WholePart(value));
     }
@@ -86,8 +86,8 @@ GUIText::GUIText(const XmlDocument& doc, const GUIControl* parent)
         GUIText::SetText(g_stringTable ? g_stringTable->GetByAsciiKey(key) : std::u16string());
     m_colour = ReadLayoutColour(doc, "color", kDefaultTextColour);
     const std::string flags = doc.GetString("flags");
-    if (HasLetter(flags, kFlagVersionText) || HasLetter(flags, kFlagUserName) ||
-        HasLetter(flags, kFlagValueText))
+    if (HasLetter(flags, kLayoutVersionText) || HasLetter(flags, kLayoutUserName) ||
+        HasLetter(flags, kLayoutValueText))
         GUIText::SetText(FlaggedText(doc, m_text));
 }
 

@@ -17,14 +17,19 @@ constexpr int kSamplerWrapV = 2;
 constexpr int kSamplerWrap = kSamplerWrapU | kSamplerWrapV;
 constexpr int kSamplerLinear = 4;
 
-// Blend modes: source and destination factors.
-constexpr int kBlendAlpha = 0;          // src alpha, 1 - src alpha
-constexpr int kBlendAdditiveAlpha = 1;  // src alpha, one
-constexpr int kBlendMultiply = 2;       // dest colour, zero
-constexpr int kBlendCopy = 3;           // one, zero
-constexpr int kBlendAdditive = 4;       // one, one
-constexpr int kBlendPremultiplied = 5;  // one, 1 - src alpha
-constexpr int kBlendModeCount = 6;
+// Blend modes: source and destination factors. Layout files give them by
+// number.
+enum BlendMode : int
+{
+    kBlendUnknown = -1,      // a state cache that has not told the device yet
+    kBlendAlpha = 0,         // src alpha, 1 - src alpha
+    kBlendAdditiveAlpha = 1, // src alpha, one
+    kBlendMultiply = 2,      // dest colour, zero
+    kBlendCopy = 3,          // one, zero
+    kBlendAdditive = 4,      // one, one
+    kBlendPremultiplied = 5, // one, 1 - src alpha
+    kBlendModeCount = 6,
+};
 
 // Texture stages a texture can be bound to.
 constexpr int kTextureStageCount = 8;

@@ -473,7 +473,7 @@ void Renderer::ResetDeviceState()
     }
     m_device->SetFixedStates();
 
-    m_blendMode = -1;
+    m_blendMode = kBlendUnknown;
     std::fill(std::begin(m_states), std::end(m_states), -1);
     m_samplerFlags = 0;
     UnbindAll();

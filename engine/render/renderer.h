@@ -130,7 +130,7 @@ private:
     bool m_fullScreen = false;
     bool m_depthBuffer = false;
     AspectMode m_aspectMode = kAspect4x3;
-    int m_blendMode = -1;
+    int m_blendMode = kBlendUnknown;
     int m_states[kRenderStateCount];
     int m_samplerFlags = 0;
     Texture* m_boundTextures[kTextureStageCount] = {};

@@ -98,7 +98,7 @@ void Level::Draw(float frameTime)
         if (!map && workerLayer >= 0 && i == static_cast<size_t>(workerLayer))
         {
             groundEffects.Render(frameTime, !paused, true);
-            SetBlendMode(0);
+            SetBlendMode(kBlendAlpha);
             for (size_t w = 0; w < workers.Size(); ++w)
             {
                 if (!workers[w].IsHidden())
@@ -118,7 +118,7 @@ void Level::Draw(float frameTime)
 
     RenderObjectEffects(frameTime, !paused);
     effects.Render(frameTime, !paused, true);
-    SetBlendMode(0);
+    SetBlendMode(kBlendAlpha);
 
     for (LevelObject* patch : m_fogPatches)
     {
@@ -132,7 +132,7 @@ void Level::Draw(float frameTime)
         objectEffects.push_back(patch->attachedEffect.get());
     }
     RenderObjectEffects(frameTime, !paused);
-    SetBlendMode(0);
+    SetBlendMode(kBlendAlpha);
 
     for (LevelObject* object : topObjects)
         Behaviour().Draw(*object, false);

@@ -228,7 +228,7 @@ TEST_F(ButtonTest, OverlayIsDrawnOnlyWithoutAVisibleCaptionAndFadesWithTheButton
 TEST_F(ButtonTest, OverlaySetsItsBlendModeAndRestoresTheDefault)
 {
     GUIButton* button = AddButton("", "1", "ovr=\"icon\" ovb=\"2\"");
-    g_renderer->SetBlendMode(0);
+    g_renderer->SetBlendMode(kBlendAlpha);
     TakeQuads();
     button->Draw();
     g_renderer->Flush();
