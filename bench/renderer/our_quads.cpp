@@ -19,6 +19,7 @@ OurQuads::OurQuads()
         std::fprintf(stderr, "Renderer could not start: %s\n", SDL_GetError());
         std::exit(1);
     }
+    ShowMainWindow();
     m_context = SDL_GL_GetCurrentContext();
     for (int t = 0; t < 2; ++t)
     {

@@ -8,7 +8,7 @@
 class Renderer;
 
 // The scene drawn through Renderer on the game's GL device in the main
-// window. SDL video must be initialised first.
+// window, shown as SDL's is. SDL video must be initialised first.
 class OurQuads
 {
 public:

@@ -11,8 +11,8 @@ SdlQuads::SdlQuads()
     // A renderer asked for by name would batch only when told to; the hint
     // keeps batching on whichever driver SDL picks.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    m_window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight,
-                                SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+    // Shown: SDL's renderer skips presenting while its window is hidden.
+    m_window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
     m_renderer = m_window ? SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     if (!m_renderer)
     {

@@ -6,7 +6,7 @@
 #include <SDL.h>
 
 // The scene drawn through SDL's own renderer (its default accelerated
-// driver, batching on) in a second hidden window. Made after OurQuads, the
+// driver, batching on) in a second window. Made after OurQuads, the
 // window takes the same GL framebuffer attributes as the main window.
 class SdlQuads
 {

@@ -8,8 +8,8 @@ struct SDL_Window;
 
 // Makes the hidden main window with a client area of width x height pixels,
 // centred on the primary display, titled "Kalverin", not resizable. The GL
-// framebuffer attributes (8-bit colour, 24-bit depth, double buffering) are
-// set here, since the pixel format is fixed when the window is made.
+// framebuffer attributes (8-bit colour, no depth buffer, double buffering)
+// are set here, since the pixel format is fixed when the window is made.
 // False when the window could not be made.
 bool CreateMainWindow(int width, int height, bool fullScreen);
 // Destroys the window (when it exists) and clears the shown flag.

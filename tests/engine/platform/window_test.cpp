@@ -65,6 +65,16 @@ TEST_F(WindowTest, OpensHiddenAtTheVirtualSizeUntilShown)
     EXPECT_EQ(GetCursorGamePosition().x, 0.0f);
 }
 
+TEST_F(WindowTest, FramebufferHasEightBitColourAndNoDepthBuffer)
+{
+    GLint red = 0;
+    GLint depth = -1;
+    glGetIntegerv(GL_RED_BITS, &red);
+    glGetIntegerv(GL_DEPTH_BITS, &depth);
+    EXPECT_EQ(red, 8);
+    EXPECT_EQ(depth, 0);
+}
+
 TEST_F(WindowTest, TitleRoundTripsInUtf8)
 {
     SetWindowTitle(u"K\u00E4lverin \u0416 \U0001F600");
