@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <fstream>
 #include <string>
 
@@ -8,10 +9,22 @@
 #include "screens/menu/mode_menu.h"
 #include "tests/game/real_app_fixture.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+// Freed blocks wait in the sanitizer's quarantine, which the resident size
+// counts: the live heap is measured instead.
+long MemoryInUseKilobytes()
+{
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+}
+#else
 // The resident size of this process in kB; 0 when unknown.
-long ResidentKilobytes()
+long MemoryInUseKilobytes()
 {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -20,13 +33,14 @@ long ResidentKilobytes()
             return std::stol(line.substr(6));
     return 0;
 }
+#endif
 
 using FrameMemoryTest = RealAppTest;
 
 // The game from its first screen to the title menu and sitting there: once
-// the menu has run a while, further frames keep the resident size (16 MB
+// the menu has run a while, further frames keep the memory in use (16 MB
 // allow for the driver's caches, far below a growth per frame).
-TEST_F(FrameMemoryTest, ResidentSizeHoldsOverHundredsOfFrames)
+TEST_F(FrameMemoryTest, MemoryInUseHoldsOverHundredsOfFrames)
 {
     Enter(FirstScreen());
     for (int frame = 0; frame < 2000 && g_application->GetCurrentMode() != &g_modeMenu; ++frame)
@@ -34,11 +48,11 @@ TEST_F(FrameMemoryTest, ResidentSizeHoldsOverHundredsOfFrames)
     ASSERT_EQ(g_application->GetCurrentMode(), &g_modeMenu);
     for (int frame = 0; frame < 100; ++frame)
         ASSERT_TRUE(Frame());
-    const long warm = ResidentKilobytes();
+    const long warm = MemoryInUseKilobytes();
     ASSERT_GT(warm, 0);
     for (int frame = 0; frame < 300; ++frame)
         ASSERT_TRUE(Frame());
-    const long after = ResidentKilobytes();
+    const long after = MemoryInUseKilobytes();
     EXPECT_LT(after - warm, 16 * 1024) << "from " << warm << " kB to " << after << " kB";
 }
 
