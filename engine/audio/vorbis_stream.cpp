@@ -80,7 +80,11 @@ long VorbisStream::ReadOnce(char* out, size_t capacity)
     const int length = capacity > INT_MAX ? INT_MAX : static_cast<int>(capacity);
     const int bigEndian = std::endian::native == std::endian::big ? 1 : 0;
     int link = 0;
-    const long n = ov_read(&m_vorbis, out, length, bigEndian, 2, 1, &link);
+    long n = 0;
+    // A hole (lost or damaged pages) is reported once; decoding goes on after it.
+    do
+        n = ov_read(&m_vorbis, out, length, bigEndian, 2, 1, &link);
+    while (n == OV_HOLE);
     if (n <= 0)
         return n;
     // A chained file may change its format between links.

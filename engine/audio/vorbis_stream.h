@@ -27,8 +27,9 @@ public:
     // Sample frames in the whole file; negative when unknown.
     int64_t TotalFrames();
 
-    // Reads up to `capacity` bytes (whole frames); stops early at the end or
-    // at a decoding error. Returns the bytes read.
+    // Reads up to `capacity` bytes (whole frames), skipping gaps in the
+    // stream; stops early at the end or at a decoding error. Returns the
+    // bytes read.
     size_t Read(char* out, size_t capacity);
     // Like Read, but starts again from the beginning at the end, so the fill
     // is short only when the file yields nothing at all.
@@ -36,7 +37,8 @@ public:
     bool Rewind();
 
 private:
-    // One ov_read: bytes read, 0 at the end, negative on an error.
+    // One ov_read past any gaps: bytes read, 0 at the end, negative on an
+    // error.
     long ReadOnce(char* out, size_t capacity);
 
     std::unique_ptr<FileStream> m_file;
