@@ -32,13 +32,15 @@ bool Application::Frame()
         }
         if (!m_currentMode)
             return false;
-        if (m_fadeDone) {
+        // A screen whose load failed in the switch has asked to quit: it
+        // does not run.
+        if (m_fadeDone && !IsQuit()) {
             const int kind = m_fadeKind;
             m_fadeDone = false;
             m_fadeKind = kFadeNone;
             m_currentMode->OnFadeDone(kind);
         }
-        if (!m_pendingMode)
+        if (!m_pendingMode && !IsQuit())
             m_currentMode->Update();
 
         m_services.BeginScene();

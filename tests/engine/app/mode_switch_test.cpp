@@ -119,3 +119,20 @@ TEST_F(ModeSwitchTest, FailedFirstLoadEndsTheProgram)
     EXPECT_TRUE(app.IsQuit());
     EXPECT_FALSE(Step());
 }
+
+TEST_F(ModeSwitchTest, FailedLoadDuringASwitchEndsTheProgramBeforeTheScreenRuns)
+{
+    app.SetMode(&first, false);
+    Step();
+    second.loads = false;
+    first.switchOnUpdate = &second;
+    Step();
+    Take();
+    EXPECT_FALSE(Step());
+    EXPECT_TRUE(app.IsQuit());
+    const Log log = Take();
+    EXPECT_TRUE(Has(log, "second load"));
+    EXPECT_FALSE(Has(log, "second update"));
+    EXPECT_FALSE(Has(log, "second draw"));
+    EXPECT_TRUE(Has(log, "clear 4278190080"));
+}
