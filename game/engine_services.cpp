@@ -142,6 +142,11 @@ public:
         return g_valueTable ? g_valueTable->GetFloat(name, fallback) : fallback;
     }
 
+    std::string GetStringValue(const char* name, const char* fallback) override
+    {
+        return g_valueTable ? g_valueTable->GetString(name, fallback) : fallback;
+    }
+
     void SetWindowTitle(std::u16string_view title) override { ::SetWindowTitle(title); }
 
     bool GetSpriteSize(AppSprite which, float& width, float& height) override

@@ -61,6 +61,8 @@ public:
     // A string-table text; empty when the entry is missing.
     virtual std::u16string GetText(const char* name) = 0;
     virtual float GetFloatValue(const char* name, float fallback) = 0;
+    // A value-table entry's text; the fallback when the entry is missing.
+    virtual std::string GetStringValue(const char* name, const char* fallback) = 0;
     virtual void SetWindowTitle(std::u16string_view title) = 0;
     // The picture's size in virtual units; false when it does not exist.
     virtual bool GetSpriteSize(AppSprite sprite, float& width, float& height) = 0;

@@ -70,6 +70,8 @@ bool Application::LoadContent()
     m_services.LoadStringTable("achivements");
     if (!m_services.LoadGameTables())
         return false;
+    SetTypedWords(m_services.GetStringValue("cheat_word", kDefaultCheatWord),
+                  m_services.GetStringValue("frame_rate_word", kDefaultFrameRateWord));
 
     m_hasCursor = m_services.GetSpriteSize(AppSprite::Cursor, m_cursorWidth, m_cursorHeight);
     if (m_hasCursor) {

@@ -47,7 +47,9 @@ public:
     void ResetFrameTimer();
     bool TypedWordMatches(const char* word) const;
 
-    // Words typed to toggle cheat mode and the frame-rate display.
+    // Words typed to toggle cheat mode and the frame-rate display;
+    // LoadContent sets them from the value-table entries "cheat_word" and
+    // "frame_rate_word".
     void SetTypedWords(const std::string& cheatWord, const std::string& frameRateWord);
 
     // Frame values.

@@ -27,14 +27,14 @@ ValueTable* CreateValueTable()
 bool ValueTable::Load(std::string_view name)
 {
     return ReadTableFile(name, "ValueTable", "Value", [this](const char* key, const char* value) {
-        m_values.try_emplace(key, ParseFloatC(value));
+        m_values.try_emplace(key, Entry{ParseFloatC(value), value});
     });
 }
 
 const float* ValueTable::Find(std::string_view name) const
 {
     const auto found = m_values.find(name);
-    return found != m_values.end() ? &found->second : nullptr;
+    return found != m_values.end() ? &found->second.number : nullptr;
 }
 
 float ValueTable::GetFloat(std::string_view name, float fallback) const
@@ -61,4 +61,10 @@ bool ValueTable::GetBool(std::string_view name, bool fallback) const
 {
     const float* value = Find(name);
     return value ? *value != 0.0f : fallback;
+}
+
+std::string ValueTable::GetString(std::string_view name, std::string_view fallback) const
+{
+    const auto found = m_values.find(name);
+    return std::string(found != m_values.end() ? std::string_view(found->second.text) : fallback);
 }

@@ -48,6 +48,11 @@ public:
         auto it = values.find(name);
         return it == values.end() ? fallback : it->second;
     }
+    std::string GetStringValue(const char* name, const char* fallback) override
+    {
+        auto it = strings.find(name);
+        return it == strings.end() ? fallback : it->second;
+    }
     void SetWindowTitle(std::u16string_view title) override { windowTitle = title; }
     bool GetSpriteSize(AppSprite sprite, float& width, float& height) override
     {
@@ -107,6 +112,7 @@ public:
     uint32_t settingsFlags = kSettingsFullScreen | kSettingsOwnCursor;
     std::map<std::string, std::u16string> texts;
     std::map<std::string, float> values;
+    std::map<std::string, std::string> strings;
     std::u16string windowTitle = u"unset";
     Rect fadeRect;
     uint32_t fadeColour = 0;

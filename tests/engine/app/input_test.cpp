@@ -116,3 +116,33 @@ TEST_F(InputTest, EventsAreDroppedDuringAFadeOrAPendingSwitch)
     EXPECT_TRUE(Take().empty());
     EXPECT_TRUE(app.IsFrameRateShown()) << "typed words still count";
 }
+
+TEST_F(InputTest, LoadedContentTakesTheWordsFromTheValueTable)
+{
+    struct Case
+    {
+        std::map<std::string, std::string> strings;
+        std::u16string cheatWord;
+        std::u16string frameRateWord;
+        std::u16string notAWord;
+    };
+    const Case cases[] = {
+        {{}, u"plomvi", u"kwz", u"abcdef"},
+        {{{"cheat_word", "abcdef"}, {"frame_rate_word", "xy"}}, u"abcdef", u"xy", u"plomvi"},
+    };
+    for (const Case& c : cases) {
+        services.strings = c.strings;
+        ASSERT_TRUE(app.LoadContent());
+        app.SetMode(&first, false);
+        const bool cheat = app.IsCheatMode();
+        const bool frameRate = app.IsFrameRateShown();
+        Type(c.notAWord);
+        Type(u"kwz" == c.frameRateWord ? u"xy" : u"kwz");
+        EXPECT_EQ(app.IsCheatMode(), cheat);
+        EXPECT_EQ(app.IsFrameRateShown(), frameRate);
+        Type(c.cheatWord);
+        EXPECT_NE(app.IsCheatMode(), cheat);
+        Type(c.frameRateWord);
+        EXPECT_NE(app.IsFrameRateShown(), frameRate);
+    }
+}

@@ -88,6 +88,23 @@ TEST_F(TablesTest, ValuesKeepTheFirstValueLoaded)
     EXPECT_EQ(g_valueTable, nullptr);
 }
 
+TEST_F(TablesTest, ValuesKeepTheirTextAsItStands)
+{
+    AddContent("interface.xml",
+               "<ValueTable>"
+               "<Value name='word' value='plomvi'/>"
+               "<Value name='word' value='later'/>"
+               "<Value name='size' value='12.50'/>"
+               "<Value name='empty' value=''/>"
+               "</ValueTable>");
+    ValueTable table;
+    ASSERT_TRUE(table.Load("interface"));
+    EXPECT_EQ(table.GetString("word", "x"), "plomvi");
+    EXPECT_EQ(table.GetString("size", "x"), "12.50");
+    EXPECT_EQ(table.GetString("empty", "x"), "");
+    EXPECT_EQ(table.GetString("missing", "kwz"), "kwz");
+}
+
 TEST_F(TablesTest, ValuesReadADecimalPointWhateverTheLocale)
 {
     CommaDecimalLocale locale;
