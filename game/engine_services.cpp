@@ -1,6 +1,6 @@
 #include "engine/app/app_services.h"
 
-#include "engine/app/background_texture_load.h"
+#include "engine/render/background_texture_load.h"
 
 #include "engine/audio/audio.h"
 #include "engine/data/string_table.h"
@@ -58,7 +58,7 @@ public:
             break;
         case ServiceId::FileSystem: CreateFileSystem(); break;
         case ServiceId::GameSettings: CreateGameSettings(); break;
-        case ServiceId::StringTable: CreateStringTable(); break;
+        case ServiceId::StringTable: CreateStringTable()->SetTextFilter(ReplaceFontIconMacros); break;
         case ServiceId::ValueTable: CreateValueTable(); break;
         case ServiceId::Renderer: CreateRenderer(); break;
         case ServiceId::TextureManager:
@@ -102,7 +102,10 @@ public:
         }
     }
 
-    bool InitRenderer() override { return g_renderer && g_renderer->Init(false); }
+    bool InitRenderer() override
+    {
+        return g_renderer && g_renderer->Init((GetSettingsFlags() & kSettingsFullScreen) != 0, false);
+    }
 
     void LoadAtlases() override
     {
@@ -173,7 +176,10 @@ public:
     }
 
     bool IsKeyDown(int key) override { return ::IsKeyDown(key); }
-    Vec2 GetCursorGamePosition() override { return ::GetCursorGamePosition(); }
+    Vec2 GetCursorGamePosition() override
+    {
+        return ::GetCursorGamePosition(g_renderer ? Vec2{g_renderer->GetWidth(), g_renderer->GetHeight()} : Vec2{});
+    }
 
     uint32_t GetSettingsFlags() override
     {

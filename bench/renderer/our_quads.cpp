@@ -14,7 +14,7 @@ OurQuads::OurQuads()
 {
     m_renderer = new Renderer();
     m_renderer->SetAspectMode(kAspect16x9);
-    if (!CreateMainWindow(kWidth, kHeight, false) || !m_renderer->Init(false))
+    if (!CreateMainWindow(kWidth, kHeight, false) || !m_renderer->Init(false, false))
     {
         std::fprintf(stderr, "Renderer could not start: %s\n", SDL_GetError());
         std::exit(1);

@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "engine/app/app_services.h"
-#include "engine/app/background_texture_load.h"
 #include "engine/app/clock.h"
 #include "engine/app/mode.h"
 #include "engine/math/random.h"
+#include "engine/render/background_texture_load.h"
 
 Application* g_application = nullptr;
 

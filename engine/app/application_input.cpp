@@ -39,7 +39,7 @@ void Application::OnInput(int type, int parameter)
             m_frameRateShown = !m_frameRateShown;
     }
     if (m_currentMode && m_fadeKind == kFadeNone && !m_pendingMode)
-        m_currentMode->OnInput(type, parameter);
+        m_currentMode->OnInput(type, parameter, m_mousePosition);
 }
 
 void Application::StoreTypedCharacter(int unit)

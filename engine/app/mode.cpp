@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "engine/app/application.h"
-#include "engine/app/background_texture_load.h"
 #include "engine/data/value_table.h"
 #include "engine/gui/gui_easing.h"
 #include "engine/gui/gui_one_shot_changers.h"
 #include "engine/gui/gui_text.h"
 #include "engine/gui/gui_value_changers.h"
+#include "engine/render/background_texture_load.h"
 
 namespace {
 
@@ -68,9 +68,9 @@ bool Mode::OnAppActivate(bool)
 
 void Mode::Prepare() {}
 
-int Mode::OnInput(int type, int parameter)
+int Mode::OnInput(int type, int parameter, Vec2 cursor)
 {
-    return m_controls.Dispatch(type, parameter);
+    return m_controls.Dispatch(type, parameter, cursor);
 }
 
 void Mode::GoTo(Mode* next)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/gui/gui_control_list.h"
+#include "engine/math/vectors.h"
 
 class GUIControl;
 class GUIText;
@@ -39,8 +40,9 @@ public:
     virtual bool OnAppActivate(bool wasActive);
     // Called on the coming screen by the leaving screen's GoTo.
     virtual void Prepare();
-    // The id of the control that took the event, or 0.
-    virtual int OnInput(int type, int parameter);
+    // The id of the control that took the event, or 0; cursor: where the
+    // cursor was, in virtual units.
+    virtual int OnInput(int type, int parameter, Vec2 cursor);
 
     // Leaves for the next screen with a fade out; the screen's own
     // OnFadeDone(2) makes the switch.

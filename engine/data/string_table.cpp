@@ -1,7 +1,6 @@
 #include "engine/data/string_table.h"
 
 #include "engine/data/table_file.h"
-#include "engine/fonts/font_manager.h"
 #include "engine/text/utf.h"
 
 StringTable* g_stringTable = nullptr;
@@ -29,17 +28,17 @@ bool StringTable::Load(std::string_view name)
 {
     return ReadTableFile(name, "StringTable", "String", [this](const char* key, const char* value) {
         std::u16string text = Utf8ToWide(value);
-        if (g_fontManager)
-            g_fontManager->ReplaceIconMacros(text);
+        if (m_filter)
+            m_filter(text);
         m_texts.try_emplace(Utf8ToWide(key), std::move(text));
     });
 }
 
-void StringTable::ReplaceIconMacros()
+void StringTable::RefilterTexts()
 {
-    if (g_fontManager)
+    if (m_filter)
         for (auto& [name, text] : m_texts)
-            g_fontManager->ReplaceIconMacros(text);
+            m_filter(text);
 }
 
 const std::u16string& StringTable::Get(const std::u16string& name) const

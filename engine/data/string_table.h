@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -14,11 +15,16 @@ public:
     StringTable(const StringTable&) = delete;
     StringTable& operator=(const StringTable&) = delete;
 
-    // False when the file is missing, malformed or has another root. The
-    // macros of the icons registered so far become their icon codes.
+    // Rewrites each text as it is loaded (the fonts turn icon macros into
+    // icon codes); none by default.
+    using TextFilter = std::function<void(std::u16string& text)>;
+    void SetTextFilter(TextFilter filter) { m_filter = std::move(filter); }
+
+    // False when the file is missing, malformed or has another root. Each
+    // text goes through the filter.
     bool Load(std::string_view name);
-    // Gives the texts loaded earlier the icon codes registered since.
-    void ReplaceIconMacros();
+    // Runs the filter again over the texts loaded so far.
+    void RefilterTexts();
     // The text, or an empty one for an unknown name.
     const std::u16string& Get(const std::u16string& name) const;
     const char16_t* GetText(const std::u16string& name) const { return Get(name).c_str(); }
@@ -28,6 +34,7 @@ public:
 
 private:
     std::map<std::u16string, std::u16string, std::less<>> m_texts;
+    TextFilter m_filter;
 };
 
 extern StringTable* g_stringTable;

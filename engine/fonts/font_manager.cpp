@@ -12,6 +12,12 @@ void CreateFontManager()
         new FontManager();
 }
 
+void ReplaceFontIconMacros(std::u16string& text)
+{
+    if (g_fontManager)
+        g_fontManager->ReplaceIconMacros(text);
+}
+
 FontManager::FontManager()
 {
     g_fontManager = this;

@@ -64,3 +64,7 @@ extern FontManager* g_fontManager;
 
 // Creates the font manager when g_fontManager is null.
 void CreateFontManager();
+
+// Turns the icon macros registered with g_fontManager into their codes; no
+// change without a font manager. The string table's text filter.
+void ReplaceFontIconMacros(std::u16string& text);

@@ -57,7 +57,7 @@ void GUIButton::Reset()
     m_hovered = false;
 }
 
-bool GUIButton::OnEvent(int type, int)
+bool GUIButton::OnEvent(int type, int, Vec2)
 {
     if (!m_enabled)
         return false;

@@ -29,7 +29,7 @@ public:
     void Update(float frameTime) override;
     // Clears pressed and hovered; the glow decays by itself.
     void Reset() override;
-    bool OnEvent(int type, int parameter) override;
+    bool OnEvent(int type, int parameter, Vec2 cursor) override;
     void SetHover(bool hover) override;
     void SetText(const std::u16string& caption) override;
     void SetOverlayAlpha(uint8_t alpha) override;

@@ -30,7 +30,7 @@ void GUICheckBox::SetHover(bool hover)
     m_hovered = hover;
 }
 
-bool GUICheckBox::OnEvent(int type, int)
+bool GUICheckBox::OnEvent(int type, int, Vec2)
 {
     if (type == kEventLeftDown) {
         m_pressed = true;

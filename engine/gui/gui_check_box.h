@@ -14,7 +14,7 @@ public:
     GUICheckBox(const XmlDocument& doc, const GUIControl* parent);
 
     void Draw() override;
-    bool OnEvent(int type, int parameter) override;
+    bool OnEvent(int type, int parameter, Vec2 cursor) override;
     void SetHover(bool hover) override;
 
     bool IsChecked() const { return m_checked; }

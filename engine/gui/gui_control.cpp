@@ -46,7 +46,7 @@ void GUIControl::SnapToPixels()
     Move({-(m_rect.x1 - std::trunc(m_rect.x1)), -(m_rect.y1 - std::trunc(m_rect.y1))});
 }
 
-bool GUIControl::OnEvent(int, int)
+bool GUIControl::OnEvent(int, int, Vec2)
 {
     return false;
 }

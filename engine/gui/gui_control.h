@@ -53,8 +53,9 @@ public:
     virtual void Move(Vec2 offset);
     // Moves the rect so that its first corner lies on whole units.
     virtual void SnapToPixels();
-    // True when the control handled the event.
-    virtual bool OnEvent(int type, int parameter);
+    // True when the control handled the event; cursor: where the cursor
+    // was, in virtual units.
+    virtual bool OnEvent(int type, int parameter, Vec2 cursor);
     virtual void SetHover(bool hover);
     virtual void SetRect(const Rect& rect);
     // w and h keep their sign.

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/app/application.h"
 #include "engine/gui/gui_control.h"
 #include "engine/gui/gui_dialog.h"
 #include "engine/gui/gui_rect.h"
+#include "engine/platform/input_event.h"
 #include "engine/render/renderer.h"
 
 namespace {
@@ -143,14 +143,13 @@ void GUIControlList::Update(float frameTime)
         control->Update(frameTime);
 }
 
-int GUIControlList::Dispatch(int type, int parameter)
+int GUIControlList::Dispatch(int type, int parameter, Vec2 cursor)
 {
-    if (g_application)
-        m_mousePosition = g_application->GetMousePosition();
+    m_mousePosition = cursor;
     if (type == kEventCharacter) {
         for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) {
             GUIControl* control = it->get();
-            if (control->AcceptsKeys() && control->OnEvent(type, parameter))
+            if (control->AcceptsKeys() && control->OnEvent(type, parameter, cursor))
                 return AnswerOf(*control);
         }
         return 0;
@@ -173,7 +172,7 @@ int GUIControlList::RouteToCaptured(int type, int parameter)
         m_captured = nullptr;
     else if (type == kEventLeftDown)
         SetFocusById(id);
-    if (captured->OnEvent(type, parameter))
+    if (captured->OnEvent(type, parameter, m_mousePosition))
         return AnswerOf(*captured);
     const bool inside = HitTestRect(captured->GetRect(), m_mousePosition);
     if (m_hovered && !inside) {
@@ -210,7 +209,7 @@ int GUIControlList::RouteByPosition(int type, int parameter)
         m_captured = target;
         SetFocusById(id);
     }
-    return target->OnEvent(type, parameter) ? AnswerOf(*target) : 0;
+    return target->OnEvent(type, parameter, m_mousePosition) ? AnswerOf(*target) : 0;
 }
 
 void GUIControlList::SetHovered(GUIControl* control)

@@ -47,8 +47,9 @@ public:
     // The visible controls, bottom first; then no shader and no scissor.
     void Draw();
     void Update(float frameTime);
-    // The id of the control that handled the event, or 0.
-    int Dispatch(int type, int parameter);
+    // The id of the control that handled the event, or 0; cursor: where the
+    // cursor was, in virtual units.
+    int Dispatch(int type, int parameter, Vec2 cursor);
 
     GUIControl* GetHovered() const { return m_hovered; }
     GUIControl* GetCaptured() const { return m_captured; }

@@ -199,12 +199,12 @@ void GUIDialog::Reset()
     m_children.ResetAll();
 }
 
-bool GUIDialog::OnEvent(int type, int parameter)
+bool GUIDialog::OnEvent(int type, int parameter, Vec2 cursor)
 {
     if (type == kEventCharacter && !m_visible)
         return false;
     if (!m_hasChangers) {
-        const int id = m_children.Dispatch(type, parameter);
+        const int id = m_children.Dispatch(type, parameter, cursor);
         if (m_pendingResult == 0)
             m_pendingResult = id;
     }

@@ -48,7 +48,7 @@ public:
     void Reset() override;
     // Consumes every event that reaches it while shown; hidden, it leaves
     // characters to the controls below.
-    bool OnEvent(int type, int parameter) override;
+    bool OnEvent(int type, int parameter, Vec2 cursor) override;
 
     int GetPendingResult() const { return m_pendingResult; }
     void SetPendingResult(int id) { m_pendingResult = id; }

@@ -59,7 +59,7 @@ bool GUIInputLine::CanType(char16_t character) const
            g_fontManager->MeasureStringWidth(std::u16string(1, character), m_fontSize, false) > 0.0f;
 }
 
-bool GUIInputLine::OnEvent(int type, int parameter)
+bool GUIInputLine::OnEvent(int type, int parameter, Vec2)
 {
     if (type != kEventCharacter)
         return false;

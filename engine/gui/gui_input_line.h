@@ -19,7 +19,7 @@ public:
     void Draw() override;
     // Only the caret blinks; changers do not run.
     void Update(float frameTime) override;
-    bool OnEvent(int type, int parameter) override;
+    bool OnEvent(int type, int parameter, Vec2 cursor) override;
 
     const std::u16string& GetText() const { return m_text; }
     void SetText(const std::u16string& text) override { m_text = text; }

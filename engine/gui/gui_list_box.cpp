@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/app/application.h"
 #include "engine/data/xml_document.h"
 #include "engine/fonts/font_manager.h"
 #include "engine/gui/gui_alpha.h"
@@ -32,12 +31,12 @@ float GUIListbox::RowHeight() const
     return m_selectionSprite ? m_selectionSprite->m_height : 2.0f * m_fontSize;
 }
 
-bool GUIListbox::OnEvent(int type, int)
+bool GUIListbox::OnEvent(int type, int, Vec2 cursor)
 {
     const float rowHeight = RowHeight();
-    if (type != kEventLeftDown || !(rowHeight > 0.0f) || !g_application)
+    if (type != kEventLeftDown || !(rowHeight > 0.0f))
         return false;
-    const float row = std::trunc((Top() - g_application->GetMousePosition().y) / rowHeight - 0.5f);
+    const float row = std::trunc((Top() - cursor.y) / rowHeight - 0.5f);
     if (row >= 0.0f && row < static_cast<float>(m_items.size()))
         m_selected = static_cast<int>(row);
     return false;

@@ -17,7 +17,7 @@ public:
     GUIListbox(const XmlDocument& doc, const GUIControl* parent);
 
     void Draw() override;
-    bool OnEvent(int type, int parameter) override;
+    bool OnEvent(int type, int parameter, Vec2 cursor) override;
 
     void AddItem(const std::u16string& item) { m_items.push_back(item); }
     void ClearItems() { m_items.clear(); }

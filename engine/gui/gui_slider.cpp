@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/app/application.h"
 #include "engine/data/xml_document.h"
 #include "engine/gui/gui_layout.h"
 #include "engine/gui/gui_layout_values.h"
@@ -55,12 +54,12 @@ void GUISlider::SetRange(float minimum, float maximum)
     SetValue(m_value);
 }
 
-bool GUISlider::OnEvent(int type, int)
+bool GUISlider::OnEvent(int type, int, Vec2 cursor)
 {
     switch (type) {
     case kEventLeftDown:
         m_dragging = true;
-        FollowMouse();
+        FollowMouse(cursor);
         return true;
     case kEventLeftUp:
         m_dragging = false;
@@ -68,16 +67,15 @@ bool GUISlider::OnEvent(int type, int)
     case kEventMouseMove:
         if (!m_dragging)
             return false;
-        FollowMouse();
+        FollowMouse(cursor);
         return true;
     default:
         return false;
     }
 }
 
-void GUISlider::FollowMouse()
+void GUISlider::FollowMouse(Vec2 mouse)
 {
-    const Vec2 mouse = g_application ? g_application->GetMousePosition() : Vec2{};
     const float height = m_rect.y2 - m_rect.y1;
     // The thumb's centre stays half a track height inside either end.
     const float share = m_vertical ? ShareOf(mouse.y, m_rect.y1, height)

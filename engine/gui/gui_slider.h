@@ -15,7 +15,7 @@ public:
     GUISlider(const XmlDocument& doc, const GUIControl* parent);
 
     void Draw() override;
-    bool OnEvent(int type, int parameter) override;
+    bool OnEvent(int type, int parameter, Vec2 cursor) override;
 
     // Clamped to minimum .. maximum.
     void SetValue(float value);
@@ -28,7 +28,7 @@ public:
 
 private:
     // The value under the mouse while dragging.
-    void FollowMouse();
+    void FollowMouse(Vec2 mouse);
 
     bool m_dragging = false;
     bool m_vertical = false;

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/render/virtual_screen_size.h"
+#include "engine/platform/virtual_screen_size.h"
 
 // What the command line asks for. Switches are compared exactly
 // (case-sensitive, whole argument); the last one of a kind wins; anything

@@ -4,14 +4,13 @@
 
 #include "engine/platform/cursor_mapping.h"
 #include "engine/platform/window.h"
-#include "engine/render/renderer.h"
 
 void UseSystemCursor(bool system)
 {
     SDL_ShowCursor(system ? SDL_ENABLE : SDL_DISABLE);
 }
 
-Vec2 GetCursorGamePosition()
+Vec2 GetCursorGamePosition(Vec2 virtualSize)
 {
     SDL_Window* window = GetMainWindow();
     if (window == nullptr)
@@ -32,7 +31,8 @@ Vec2 GetCursorGamePosition()
     mapping.pixelY = static_cast<float>(globalY - windowY);
     mapping.clientWidth = static_cast<float>(width);
     mapping.clientHeight = static_cast<float>(height);
-    mapping.virtualWidth = g_renderer != nullptr ? g_renderer->GetWidth() : mapping.clientWidth;
-    mapping.virtualHeight = g_renderer != nullptr ? g_renderer->GetHeight() : mapping.clientHeight;
+    const bool sized = virtualSize.x > 0.0f && virtualSize.y > 0.0f;
+    mapping.virtualWidth = sized ? virtualSize.x : mapping.clientWidth;
+    mapping.virtualHeight = sized ? virtualSize.y : mapping.clientHeight;
     return MapCursorToGame(mapping);
 }

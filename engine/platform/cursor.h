@@ -6,6 +6,7 @@
 // draws its own cursor picture).
 void UseSystemCursor(bool system);
 
-// The cursor in virtual units (MapCursorToGame), also when it is outside the
-// window; (0, 0) without a window.
-Vec2 GetCursorGamePosition();
+// The cursor in the units of a virtual screen of the given size
+// (MapCursorToGame), also when it is outside the window; (0, 0) without a
+// window. An empty size stands for the window's own.
+Vec2 GetCursorGamePosition(Vec2 virtualSize);

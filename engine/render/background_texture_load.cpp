@@ -1,4 +1,4 @@
-#include "engine/app/background_texture_load.h"
+#include "engine/render/background_texture_load.h"
 
 #include <atomic>
 #include <thread>

@@ -4,8 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "engine/files/player_profiles.h"
-#include "engine/files/settings.h"
 #include "engine/platform/render_device.h"
 #include "engine/platform/render_device_gl.h"
 #include "engine/render/scissor_rect.h"
@@ -124,10 +122,9 @@ void Renderer::UpdateDeviceSettings()
                                   static_cast<int>(GetHeight())});
 }
 
-bool Renderer::Init(bool depthBuffer)
+bool Renderer::Init(bool fullScreen, bool depthBuffer)
 {
-    if (g_playerProfiles)
-        m_fullScreen = (g_playerProfiles->GetSettings().flags & kSettingsFullScreen) != 0;
+    m_fullScreen = fullScreen;
     m_depthBuffer = depthBuffer;
     UpdateDeviceSettings();
     if (!m_device->CreateDevice())

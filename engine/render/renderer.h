@@ -9,7 +9,7 @@
 #include "engine/platform/render_device_states.h"
 #include "engine/platform/render_device_texture.h"
 #include "engine/platform/render_device_vertex.h"
-#include "engine/render/virtual_screen_size.h"
+#include "engine/platform/virtual_screen_size.h"
 #include "engine/render/rect.h"
 
 class RenderDevice;
@@ -52,7 +52,7 @@ public:
     bool IsNativePixelFormat(int index) const;
 
     // Life cycle.
-    bool Init(bool depthBuffer);
+    bool Init(bool fullScreen, bool depthBuffer);
     // Takes effect at the next Present.
     void SetFullScreen(bool on);
     bool IsFullScreen() const { return m_fullScreen; }

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/app/background_texture_load.h"
 #include "engine/platform/render_device_texture.h"
+#include "engine/render/background_texture_load.h"
 
 
 // Positions of the image formats in the loader's extension list; Decode

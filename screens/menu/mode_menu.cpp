@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/app/application.h"
-#include "engine/app/background_texture_load.h"
 #include "engine/audio/audio.h"
 #include "engine/data/string_table.h"
 #include "engine/data/value_table.h"
@@ -13,6 +12,7 @@
 #include "engine/gui/gui_yes_no_dialog.h"
 #include "engine/platform/input_event.h"
 #include "engine/platform/key_table.h"
+#include "engine/render/background_texture_load.h"
 #include "engine/render/texture_manager.h"
 #include "engine/text/format.h"
 #include "screens/menu/menu_choice_dlgs.h"
@@ -309,9 +309,9 @@ void ModeMenu::OnCommand(int commandId)
     }
 }
 
-int ModeMenu::OnInput(int type, int parameter)
+int ModeMenu::OnInput(int type, int parameter, Vec2 cursor)
 {
-    const int id = m_controls.Dispatch(type, parameter);
+    const int id = m_controls.Dispatch(type, parameter, cursor);
     if (id != 0)
         OnCommand(id);
     if (type == kEventKeyDown && parameter == kKeyEscape)

@@ -54,7 +54,7 @@ public:
     void Leave() override;
     void OnCommand(int commandId) override;
     void Prepare() override;
-    int OnInput(int type, int parameter) override;
+    int OnInput(int type, int parameter, Vec2 cursor) override;
 
     void SetScreens(const MenuScreens& screens) { m_screens = screens; }
     // Null restores the real window.

@@ -11,7 +11,7 @@ void GlWindowTest::SetUp()
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
     ASSERT_TRUE(CreateMainWindow(m_width, m_height, false));
     CreateRenderer();
-    ASSERT_TRUE(g_renderer->Init(false));
+    ASSERT_TRUE(g_renderer->Init(false, false));
     CreateTextureManager();
 }
 

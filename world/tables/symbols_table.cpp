@@ -18,5 +18,5 @@ void LoadSymbols()
             g_fontManager->RegisterIcon(code, name);
     });
     if (code > 0 && g_stringTable)
-        g_stringTable->ReplaceIconMacros();
+        g_stringTable->RefilterTexts();
 }

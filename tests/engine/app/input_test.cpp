@@ -105,6 +105,16 @@ TEST_F(InputTest, AltEnterTogglesFullScreenAndStillReachesTheScreen)
     EXPECT_EQ(Take(), (std::vector<std::string>{"first input 1 10"}));
 }
 
+TEST_F(InputTest, TheScreenGetsTheCursorOfTheLastFrameWithEachEvent)
+{
+    services.cursor = {12.0f, -34.0f};
+    Step();
+    services.cursor = {99.0f, 99.0f};  // read at the next frame only
+    app.OnInput(kEventLeftDown, 0);
+    EXPECT_EQ(first.lastCursor.x, 12.0f);
+    EXPECT_EQ(first.lastCursor.y, -34.0f);
+}
+
 TEST_F(InputTest, EventsAreDroppedDuringAFadeOrAPendingSwitch)
 {
     app.StartFade(kFadeOut);

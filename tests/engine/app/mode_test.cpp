@@ -23,7 +23,7 @@ public:
         lastFrameTime = frameTime;
     }
     void Reset() override { ++resets; }
-    bool OnEvent(int, int) override { return true; }
+    bool OnEvent(int, int, Vec2) override { return true; }
 
     int draws = 0;
     int resets = 0;
@@ -97,7 +97,7 @@ TEST_F(ModeTest, ControlsAreUpdatedDrawnFedAndReleased)
     EXPECT_FLOAT_EQ(control->lastFrameTime, 40.0f);
     EXPECT_EQ(control->draws, 1);
     app.StartFade(kFadeNone);
-    EXPECT_EQ(screen.OnInput(3, 0), 7);
+    EXPECT_EQ(screen.OnInput(3, 0, {}), 7);
     app.Shutdown();
     EXPECT_EQ(deletions, 1);
     EXPECT_TRUE(screen.GetControls().GetControls().empty());

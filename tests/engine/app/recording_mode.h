@@ -45,9 +45,10 @@ public:
         return wantsExtraFrame;
     }
     void Prepare() override { Note("prepare"); }
-    int OnInput(int type, int parameter) override
+    int OnInput(int type, int parameter, Vec2 cursor) override
     {
         Note("input " + std::to_string(type) + " " + std::to_string(parameter));
+        lastCursor = cursor;
         return 0;
     }
 
@@ -56,6 +57,7 @@ public:
     Mode* switchOnUpdate = nullptr;
     bool switchShowsSign = false;
     bool wantsExtraFrame = false;
+    Vec2 lastCursor{-1.0f, -1.0f};
 
 private:
     void Note(const std::string& what) { m_log.push_back(m_name + " " + what); }

@@ -38,7 +38,7 @@ void RecordingEffectTest::SetUp()
     device = new RecordingRenderDevice({1920, 1080});
     CreateRenderer();
     g_renderer->SetAspectMode(kAspect4x3);
-    ASSERT_TRUE(g_renderer->Init(false));
+    ASSERT_TRUE(g_renderer->Init(false, false));
     CreateTextureManager();
     ASSERT_TRUE(library.Init(&graphics));
     device->log.clear();

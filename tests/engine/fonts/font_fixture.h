@@ -26,7 +26,7 @@ public:
     FontServices()
     {
         CreateRenderer();
-        EXPECT_TRUE(g_renderer->Init(false));
+        EXPECT_TRUE(g_renderer->Init(false, false));
         CreateTextureManager();
         CreateSpriteRegistry();
         CreateFontManager();

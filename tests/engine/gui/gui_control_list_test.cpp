@@ -28,7 +28,7 @@ public:
     void Reset() override { m_log.push_back(m_name + " reset"); }
     void SetFocus(bool focus) override { m_log.push_back(m_name + (focus ? " focus" : " blur")); }
     void SetHover(bool hover) override { m_log.push_back(m_name + (hover ? " hover" : " unhover")); }
-    bool OnEvent(int type, int parameter) override
+    bool OnEvent(int type, int parameter, Vec2) override
     {
         m_log.push_back(m_name + " event " + std::to_string(type) + " " + std::to_string(parameter));
         return takesEvents;
@@ -97,19 +97,19 @@ TEST_F(ControlListTest, CapturedButtonKeepsEventsAndLosesHoverOutside)
     AddProbe("other", 6, kRight);
 
     MoveMouse(kInLeft);
-    EXPECT_EQ(list.Dispatch(3, 0), 0);
+    EXPECT_EQ(list.Dispatch(3, 0, app.GetMousePosition()), 0);
     EXPECT_EQ(Take(), (Log{"button hover", "button focus", "button event 3 0"}));
     EXPECT_EQ(list.GetCaptured(), button);
 
     MoveMouse(kInRight);
-    list.Dispatch(10, 0);
+    list.Dispatch(10, 0, app.GetMousePosition());
     EXPECT_EQ(Take(), (Log{"button event 10 0", "button unhover"})) << "the other control gets nothing";
     EXPECT_EQ(list.GetHovered(), nullptr);
 
-    list.Dispatch(5, 0);
+    list.Dispatch(5, 0, app.GetMousePosition());
     EXPECT_EQ(Take(), (Log{"button event 5 0"}));
     EXPECT_EQ(list.GetCaptured(), nullptr);
-    list.Dispatch(10, 0);
+    list.Dispatch(10, 0, app.GetMousePosition());
     EXPECT_EQ(Take(), (Log{"other hover", "other event 10 0"}));
 }
 
@@ -120,14 +120,14 @@ TEST_F(ControlListTest, PassThroughControlOnTopLetsTheSolidOneBelowTakeTheEvent)
     picture->SetPassThrough(true);
 
     MoveMouse(kInLeft);
-    EXPECT_EQ(list.Dispatch(3, 0), 5);
+    EXPECT_EQ(list.Dispatch(3, 0, app.GetMousePosition()), 5);
     EXPECT_EQ(list.GetUnderCursor(), button);
     EXPECT_TRUE(list.IsOverSolidControl());
-    list.Dispatch(5, 0);
+    list.Dispatch(5, 0, app.GetMousePosition());
 
     MoveMouse(kInRight);
     Take();
-    EXPECT_EQ(list.Dispatch(10, 0), 0);
+    EXPECT_EQ(list.Dispatch(10, 0, app.GetMousePosition()), 0);
     EXPECT_EQ(list.GetUnderCursor(), picture);
     EXPECT_EQ(Take(), (Log{"button unhover"})) << "pass-through controls get no events";
     EXPECT_FALSE(list.IsOverSolidControl());
@@ -137,11 +137,11 @@ TEST_F(ControlListTest, DecorationIsNeverHitButDialogsAre)
 {
     AddProbe("decoration", 0, kLeft, kControlPic);
     MoveMouse(kInLeft);
-    EXPECT_EQ(list.Dispatch(3, 0), 0);
+    EXPECT_EQ(list.Dispatch(3, 0, app.GetMousePosition()), 0);
     EXPECT_TRUE(Take().empty());
 
     ProbeControl* dialog = AddProbe("dialog", 0, kLeft, kControlDialog);
-    list.Dispatch(1, 34);
+    list.Dispatch(1, 34, app.GetMousePosition());
     EXPECT_EQ(list.GetHovered(), dialog);
     EXPECT_EQ(Take(), (Log{"dialog hover", "dialog event 1 34"}));
 }
@@ -150,10 +150,10 @@ TEST_F(ControlListTest, KeyDownGoesToTheControlUnderTheCursorOrToNobody)
 {
     AddProbe("button", 5, kLeft);
     MoveMouse(kOutside);
-    EXPECT_EQ(list.Dispatch(1, 44), 0);
+    EXPECT_EQ(list.Dispatch(1, 44, app.GetMousePosition()), 0);
     EXPECT_TRUE(Take().empty());
     MoveMouse(kInLeft);
-    EXPECT_EQ(list.Dispatch(1, 44), 5);
+    EXPECT_EQ(list.Dispatch(1, 44, app.GetMousePosition()), 5);
 }
 
 TEST_F(ControlListTest, CharactersGoToKeyTakersFromTheTopEvenWhenHidden)
@@ -166,7 +166,7 @@ TEST_F(ControlListTest, CharactersGoToKeyTakersFromTheTopEvenWhenHidden)
     line->takesEvents = false;
     AddProbe("button", 3, kLeft);
 
-    EXPECT_EQ(list.Dispatch(0, 'a'), 1);
+    EXPECT_EQ(list.Dispatch(0, 'a', app.GetMousePosition()), 1);
     EXPECT_EQ(Take(), (Log{"line event 0 97", "lower event 0 97"}));
     EXPECT_EQ(list.GetHovered(), nullptr);
 }
@@ -209,7 +209,7 @@ TEST_F(ControlListTest, OrderingFindingAndRemoving)
     EXPECT_EQ(list.GetControls().size(), 3u);
 
     MoveMouse(kInLeft);
-    list.Dispatch(3, 0);
+    list.Dispatch(3, 0, app.GetMousePosition());
     ASSERT_EQ(list.GetCaptured(), front);
     list.Remove(front);
     EXPECT_EQ(list.GetCaptured(), nullptr) << "no reference outlives its control";
@@ -252,7 +252,7 @@ TEST_F(ControlListTest, ResetAllResetsEveryControlAndForgetsReferences)
     AddProbe("a", 1, kLeft);
     AddProbe("b", 2, kRight);
     MoveMouse(kInLeft);
-    list.Dispatch(3, 0);
+    list.Dispatch(3, 0, app.GetMousePosition());
     Take();
     list.ResetAll();
     EXPECT_EQ(Take(), (Log{"a reset", "b reset"}));

@@ -154,7 +154,7 @@ TEST_F(LayoutTest, ClearFirstLoadLeavesNoReferenceToDeletedControls)
     GUIControlList list;
     auto* solid = list.Add(std::make_unique<GUIPic>(5, -50, 50, 100, -100, nullptr));
     solid->SetPassThrough(false);
-    list.Dispatch(3, 0);  // a press at the origin
+    list.Dispatch(3, 0, {});  // a press at the origin
     ASSERT_EQ(list.GetCaptured(), solid);
     ASSERT_EQ(list.GetHovered(), solid);
 
@@ -164,6 +164,6 @@ TEST_F(LayoutTest, ClearFirstLoadLeavesNoReferenceToDeletedControls)
     EXPECT_EQ(list.GetHovered(), nullptr);
     EXPECT_EQ(list.GetFocused(), nullptr);
     EXPECT_EQ(list.GetUnderCursor(), nullptr);
-    EXPECT_EQ(list.Dispatch(10, 0), 0);
-    EXPECT_EQ(list.Dispatch(5, 0), 0);
+    EXPECT_EQ(list.Dispatch(10, 0, {}), 0);
+    EXPECT_EQ(list.Dispatch(5, 0, {}), 0);
 }

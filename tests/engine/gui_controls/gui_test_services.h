@@ -39,7 +39,7 @@ protected:
     {
         m_device = new RecordingRenderDevice({1920, 1080});
         m_renderer = std::make_unique<Renderer>();
-        ASSERT_TRUE(m_renderer->Init(false));
+        ASSERT_TRUE(m_renderer->Init(false, false));
         CreateTextureManager();
         CreateSpriteRegistry();
     }

@@ -45,9 +45,9 @@ protected:
         for (char step : steps) {
             if (step == 'i' || step == 'o') {
                 MoveMouse(step == 'i' ? kInside : kOutside);
-                ids.push_back(list.Dispatch(kEventMouseMove, 0));
+                ids.push_back(list.Dispatch(kEventMouseMove, 0, app->GetMousePosition()));
             } else {
-                ids.push_back(list.Dispatch(step == 'd' ? kEventLeftDown : kEventLeftUp, 0));
+                ids.push_back(list.Dispatch(step == 'd' ? kEventLeftDown : kEventLeftUp, 0, app->GetMousePosition()));
             }
         }
         return ids;
@@ -84,7 +84,7 @@ TEST_F(ButtonTest, EventSequencesReportTheIdOnlyForAClick)
         EXPECT_EQ(Run(c.steps), c.ids) << c.flags << " " << c.steps;
         EXPECT_FALSE(button->IsPressed()) << c.flags << " " << c.steps;
         MoveMouse(kOutside);
-        list.Dispatch(kEventMouseMove, 0);
+        list.Dispatch(kEventMouseMove, 0, app->GetMousePosition());
     }
 }
 

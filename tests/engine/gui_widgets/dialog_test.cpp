@@ -212,10 +212,10 @@ TEST_F(DialogTest, HiddenDialogLeavesCharactersToTheControlsBelow)
         Element("<input id=\"30\" spr=\"frame\" w=\"100\" h=\"30\"/>"), nullptr));
     GUIDialog* dialog = AddDialog("pause_dlg");
 
-    screen.Dispatch(kEventCharacter, 'A');
+    screen.Dispatch(kEventCharacter, 'A', {});
     EXPECT_EQ(line->GetText(), u"A");
     dialog->Show(0);
-    screen.Dispatch(kEventCharacter, 'B');
+    screen.Dispatch(kEventCharacter, 'B', {});
     EXPECT_EQ(line->GetText(), u"A") << "a shown dialog keeps them from the screen";
 }
 

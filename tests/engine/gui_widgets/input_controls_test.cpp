@@ -46,7 +46,7 @@ TEST_F(InputControlsTest, SliderFollowsADragAndClampsAtBothEnds)
     auto* slider = list.Add(std::make_unique<GUISlider>(
         Element("<slider id=\"4\" spr=\"slider\" w=\"200\" h=\"30\"/>"), nullptr));
     MoveMouse({60.0f, 10.0f});
-    EXPECT_EQ(list.Dispatch(kEventLeftDown, 0), 4);
+    EXPECT_EQ(list.Dispatch(kEventLeftDown, 0, app->GetMousePosition()), 4);
     EXPECT_FLOAT_EQ(slider->GetValue(), 45.0f / 170.0f * 100.0f) << "a press sets the value at once";
     struct Step
     {
@@ -56,12 +56,12 @@ TEST_F(InputControlsTest, SliderFollowsADragAndClampsAtBothEnds)
     for (const Step& s : {Step{15, 0}, Step{-400, 0}, Step{100, 50}, Step{185, 100}, Step{900, 100}})
     {
         MoveMouse({s.x, 500.0f});
-        EXPECT_EQ(list.Dispatch(kEventMouseMove, 0), 4) << "the drag is reported";
+        EXPECT_EQ(list.Dispatch(kEventMouseMove, 0, app->GetMousePosition()), 4) << "the drag is reported";
         EXPECT_FLOAT_EQ(slider->GetValue(), s.value) << s.x;
     }
-    EXPECT_EQ(list.Dispatch(kEventLeftUp, 0), 4);
+    EXPECT_EQ(list.Dispatch(kEventLeftUp, 0, app->GetMousePosition()), 4);
     MoveMouse({100.0f, 10.0f});
-    EXPECT_EQ(list.Dispatch(kEventMouseMove, 0), 0) << "no drag without a press";
+    EXPECT_EQ(list.Dispatch(kEventMouseMove, 0, app->GetMousePosition()), 0) << "no drag without a press";
     EXPECT_FLOAT_EQ(slider->GetValue(), 100.0f);
 
     slider->SetValue(150.0f);
@@ -76,7 +76,7 @@ TEST_F(InputControlsTest, SliderWithoutRoomOrRangeStaysFinite)
         Element("<slider id=\"4\" spr=\"slider\" w=\"30\" h=\"30\"/>"), nullptr));
     slider->SetRange(5.0f, 5.0f);
     MoveMouse({20.0f, 10.0f});
-    list.Dispatch(kEventLeftDown, 0);
+    list.Dispatch(kEventLeftDown, 0, app->GetMousePosition());
     EXPECT_EQ(slider->GetValue(), 5.0f);
     TakeQuads();
     slider->Draw();
@@ -167,12 +167,12 @@ TEST_F(InputControlsTest, InputLineTypesDeletesAndRefusesWhatItCannotShow)
         {8, u"Ab 1"},     {127, u"Ab "},   {8, u"Ab"},   {8, u"A"},   {8, u""}, {8, u""},
     };
     for (const Step& s : steps) {
-        EXPECT_EQ(list.Dispatch(kEventCharacter, s.code), 0) << s.code;
+        EXPECT_EQ(list.Dispatch(kEventCharacter, s.code, app->GetMousePosition()), 0) << s.code;
         EXPECT_EQ(line->GetText(), s.text) << s.code;
     }
-    EXPECT_EQ(list.Dispatch(kEventCharacter, 13), 8) << "Enter is reported";
+    EXPECT_EQ(list.Dispatch(kEventCharacter, 13, app->GetMousePosition()), 8) << "Enter is reported";
     line->SetVisible(false);
-    list.Dispatch(kEventCharacter, 'Q');
+    list.Dispatch(kEventCharacter, 'Q', app->GetMousePosition());
     EXPECT_EQ(line->GetText(), u"Q") << "a hidden line still takes keys";
 }
 

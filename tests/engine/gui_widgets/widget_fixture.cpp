@@ -89,9 +89,9 @@ void WidgetTest::MoveMouse(Vec2 position)
 int WidgetTest::Click(GUIControlList& list, Vec2 position)
 {
     MoveMouse(position);
-    list.Dispatch(kEventMouseMove, 0);
-    const int down = list.Dispatch(kEventLeftDown, 0);
-    const int up = list.Dispatch(kEventLeftUp, 0);
+    list.Dispatch(kEventMouseMove, 0, app->GetMousePosition());
+    const int down = list.Dispatch(kEventLeftDown, 0, app->GetMousePosition());
+    const int up = list.Dispatch(kEventLeftUp, 0, app->GetMousePosition());
     return up != 0 ? up : down;
 }
 

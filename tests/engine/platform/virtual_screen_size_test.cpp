@@ -1,4 +1,4 @@
-#include "engine/render/virtual_screen_size.h"
+#include "engine/platform/virtual_screen_size.h"
 
 #include <gtest/gtest.h>
 

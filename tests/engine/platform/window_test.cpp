@@ -62,7 +62,7 @@ TEST_F(WindowTest, OpensHiddenAtTheVirtualSizeUntilShown)
     DestroyMainWindow();
     EXPECT_EQ(GetMainWindow(), nullptr);
     EXPECT_FALSE(IsMainWindowShown());
-    EXPECT_EQ(GetCursorGamePosition().x, 0.0f);
+    EXPECT_EQ(GetCursorGamePosition({1024.0f, 768.0f}).x, 0.0f);
 }
 
 TEST_F(WindowTest, FramebufferHasEightBitColourAndNoDepthBuffer)

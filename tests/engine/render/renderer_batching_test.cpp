@@ -23,7 +23,7 @@ protected:
         device = new RecordingRenderDevice({1920, 1080});
         renderer = std::make_unique<Renderer>();
         renderer->SetAspectMode(kAspect16x9);
-        ASSERT_TRUE(renderer->Init(false));
+        ASSERT_TRUE(renderer->Init(false, false));
         device->log.clear();
         device->draws.clear();
     }

@@ -33,7 +33,7 @@ public:
         width = static_cast<int>(m_renderer->GetWidth());
         height = static_cast<int>(m_renderer->GetHeight());
         EXPECT_TRUE(CreateMainWindow(width, height, false));
-        EXPECT_TRUE(m_renderer->Init(false));
+        EXPECT_TRUE(m_renderer->Init(false, false));
         m_renderer->BeginScene();
         m_renderer->Clear(kBlack);
     }

@@ -15,12 +15,16 @@
 #include "tests/support/scratch_folder.h"
 
 // A fresh "content" folder served by a file system, with empty string and
-// value tables and a font manager for the icons. Files are written, then
-// mounted.
+// value tables and a font manager for the icons (the string table's filter,
+// as in the game). Files are written, then mounted.
 class TableFixture : public testing::Test
 {
 protected:
-    void SetUp() override { std::filesystem::create_directories(m_scratch.Path() / "content"); }
+    void SetUp() override
+    {
+        std::filesystem::create_directories(m_scratch.Path() / "content");
+        m_strings->SetTextFilter(ReplaceFontIconMacros);
+    }
 
     void TearDown() override
     {

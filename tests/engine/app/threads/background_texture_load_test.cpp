@@ -7,7 +7,7 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/app/background_texture_load.h"
+#include "engine/render/background_texture_load.h"
 
 namespace {
 
