@@ -24,7 +24,9 @@ endfunction()
 
 # kalverin_module(<name> [DEPS <targets>...])
 # A static library of every .cpp in the calling directory. Includes are
-# written from the repository root ("engine/text/format.h").
+# written from the repository root ("engine/text/format.h"); DEPS name the
+# libraries of exactly the folders it includes from, all of a lower layer
+# (scripts/check-layers).
 function(kalverin_module name)
   cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -36,9 +38,6 @@ function(kalverin_module name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
   target_link_libraries(${name} PUBLIC ${M_DEPS})
-  # The engine libraries call each other in a cycle; extra passes over it
-  # resolve objects that are pulled in late.
-  set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
   kalverin_warnings(${name})
 endfunction()
 

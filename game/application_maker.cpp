@@ -1,13 +1,13 @@
-#include "engine/app/app_services.h"
+#include "game/application_maker.h"
+
 #include "engine/app/application.h"
 #include "engine/app/clock.h"
-
-Application::Application() : Application(EngineServices(), SystemClock()) {}
+#include "game/engine_services.h"
 
 void CreateApplication()
 {
     if (!g_application)
-        new Application();
+        new Application(EngineServices(), SystemClock());
 }
 
 void DestroyApplication()

@@ -1,3 +1,5 @@
+#include "game/engine_services.h"
+
 #include "engine/app/app_services.h"
 
 #include "engine/render/background_texture_load.h"

@@ -18,6 +18,7 @@
 #include "engine/render/texture_manager.h"
 #include "engine/text/utf.h"
 #include "game/application_events.h"
+#include "game/application_maker.h"
 #include "game/first_screen.h"
 
 namespace {

@@ -96,6 +96,3 @@ public:
     virtual void DrawSprite(AppSprite sprite, const Rect& rect, bool fromTopLeft) = 0;
     virtual void DrawFrameRateText(float frameRate) = 0;
 };
-
-// The game's implementation over the real services.
-AppServices& EngineServices();

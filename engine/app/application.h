@@ -27,8 +27,6 @@ inline constexpr const char* kDefaultFrameRateWord = "kwz";
 class Application
 {
 public:
-    // Uses the real services and the system clock unless given others.
-    Application();
     Application(AppServices& services, Clock& clock);
     ~Application();
     Application(const Application&) = delete;
@@ -120,8 +118,3 @@ private:
 };
 
 extern Application* g_application;
-
-// Creates the application when g_application is null.
-void CreateApplication();
-// Deletes the application and clears g_application.
-void DestroyApplication();

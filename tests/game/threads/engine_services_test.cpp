@@ -12,6 +12,7 @@
 #include "engine/render/shader_registry.h"
 #include "engine/render/sprite_registry.h"
 #include "engine/render/texture_manager.h"
+#include "game/application_maker.h"
 #include "world/tables/game_settings.h"
 
 // The real services (the music thread among them) are made by Init and gone after Shutdown; a service

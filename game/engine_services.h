@@ -1,0 +1,6 @@
+#pragma once
+
+class AppServices;
+
+// The game's implementation over the real services.
+AppServices& EngineServices();
