@@ -223,7 +223,7 @@ TEST_F(ControlListTest, EachControlIsFreedOnceByTheListThatHoldsIt)
     AddProbe("b", 2, kRight);
     AddProbe("c", 3, kRight);
     MoveMouse(kInLeft);
-    list.Dispatch(3, 0);
+    list.Dispatch(3, 0, app.GetMousePosition());
     list.MoveToTop(a);
     Take();
 
@@ -233,8 +233,8 @@ TEST_F(ControlListTest, EachControlIsFreedOnceByTheListThatHoldsIt)
     list.Remove(&stranger);
     EXPECT_TRUE(Take().empty()) << "a control the list does not hold is left alone";
     // Routing after the removal must not reach the freed control.
-    list.Dispatch(5, 0);
-    list.Dispatch(10, 0);
+    list.Dispatch(5, 0, app.GetMousePosition());
+    list.Dispatch(10, 0, app.GetMousePosition());
     EXPECT_TRUE(Take().empty());
 
     {
