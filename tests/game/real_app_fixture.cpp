@@ -6,6 +6,8 @@
 #include "engine/app/application.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
+#include "game/application_maker.h"
+#include "game/engine_services.h"
 
 void RealAppTest::SetUp()
 {

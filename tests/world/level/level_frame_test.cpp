@@ -148,7 +148,7 @@ TEST_F(LevelFrameTest, FogBandFadesDownFromTheTop)
     auto* device = new RecordingRenderDevice({1920, 1080});
     auto renderer = std::make_unique<Renderer>();
     renderer->SetAspectMode(kAspect16x9);
-    ASSERT_TRUE(renderer->Init(false));
+    ASSERT_TRUE(renderer->Init(false, false));
     device->draws.clear();
 
     for (const int height : {0, -30})
