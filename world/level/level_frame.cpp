@@ -87,15 +87,18 @@ void Level::Draw(float frameTime)
     const bool paused = !map && Screen().IsPausedByMenu() && !Screen().IsStartTextVisible();
     m_fogPatches.clear();
     const size_t count = objects.Size();
+    // Objects deleted since the level was read leave both within the list.
+    const size_t overlayLayer = std::min(static_cast<size_t>(std::max(objectCount, 0)), count);
+    const size_t workersLayer = std::min(static_cast<size_t>(std::max(workerLayer, 0)), count);
     for (size_t i = 0; i <= count; ++i)
     {
-        if (!map && i > 0 && i == static_cast<size_t>(objectCount))
+        if (!map && i > 0 && i == overlayLayer)
         {
             Controller().UpdateFreeWorkerFlag();
             if (hints && !Screen().IsDimmerVisible())
                 DrawOverlays();
         }
-        if (!map && workerLayer >= 0 && i == static_cast<size_t>(workerLayer))
+        if (!map && i == workersLayer)
         {
             groundEffects.Render(frameTime, !paused, true);
             SetBlendMode(kBlendAlpha);

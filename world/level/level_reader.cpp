@@ -43,6 +43,12 @@ std::vector<int> ReadIntVector(const XmlDocument& doc, const char* name)
     return values;
 }
 
+// Any number the file holds, kept to its 16 bits.
+ObjectClass ReadClass(const XmlDocument& doc)
+{
+    return static_cast<ObjectClass>(static_cast<uint16_t>(doc.GetInt("class", 0)));
+}
+
 void ReadRoot(const XmlDocument& doc, Level& level)
 {
     level.mode = doc.GetInt("mode", 0);
@@ -108,7 +114,7 @@ void ReadRootState(const XmlDocument& doc, Level& level)
 void ReadObject(const XmlDocument& doc, LevelObject& object, Level& level, std::string& background)
 {
     object.id = static_cast<uint16_t>(doc.GetInt("id", 0));
-    object.objectClass = static_cast<ObjectClass>(doc.GetInt("class", 0));
+    object.objectClass = ReadClass(doc);
     object.subclass = static_cast<uint16_t>(doc.GetInt("subclass", 0));
     object.flags = ParseObjectFlags(doc.GetString("flags"));
     object.box.Set(ReadPair(doc, "pos"), ReadPair(doc, "size"), Finite(doc.GetFloat("rot", 0.0f)));
@@ -278,8 +284,10 @@ bool Level::ReadDocument(const void* text, size_t length, std::string& reason)
         if (name == "object" || name == "worker")
         {
             const bool isWorker = name == "worker";
-            const int objectClass = doc.GetInt("class", 0);
-            const std::string texture = objectClass == 3 ? "wp" : objectClass == 4 ? "fx" : doc.GetString("tex");
+            const ObjectClass objectClass = ReadClass(doc);
+            const std::string texture = objectClass == ObjectClass::Waypoint     ? "wp"
+                                        : objectClass == ObjectClass::EffectSpot ? "fx"
+                                                                                 : doc.GetString("tex");
             LevelObject& object = (isWorker ? workers : objects).Create(texture, 0, {});
             ReadObject(doc, object, *this, background);
             if (isWorker)

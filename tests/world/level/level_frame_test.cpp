@@ -102,6 +102,12 @@ TEST_F(LevelFrameTest, DrawLayerEdges)
     level.Draw(16.0f);
     EXPECT_EQ(controller.log, (std::vector<std::string>{"draw w20", "draw 1", "draw 5", "free", "draw 4"}));
 
+    controller.log.clear();
+    level.workerLayer = 9;  // past objects deleted meanwhile: after the last one
+    level.objectCount = 9;
+    level.Draw(16.0f);
+    EXPECT_EQ(controller.log, (std::vector<std::string>{"draw 1", "draw 5", "free", "draw w20", "draw 4"}));
+
     ReadScene("2");  // the map: no workers, no selectors
     level.Draw(16.0f);
     EXPECT_EQ(controller.log, (std::vector<std::string>{"draw 1", "draw 5", "draw 4"}));

@@ -201,7 +201,7 @@ TEST_F(LevelReaderTest, WorkersMustBeTheFullCrewAndWalkKnownNodes)
 TEST_F(LevelReaderTest, ObjectValuesAreSanitised)
 {
     ASSERT_TRUE(Read(R"(<level><object class="1" sprite="0,-3,40,0,-5,0" pos="nan,inf" size="x,5"
-        rot="1e40" flags="&#1;" id="70000"/></level>)"));
+        rot="1e40" flags="&#1;" id="70000"/><object class="65539" tex="x"/></level>)"));
     const LevelObject& object = level.objects[0];
     ASSERT_TRUE(object.animation);
     EXPECT_EQ(object.animation->columns, 1);
@@ -213,6 +213,10 @@ TEST_F(LevelReaderTest, ObjectValuesAreSanitised)
     EXPECT_EQ(object.box.halfSize.y, 5.0f);
     EXPECT_EQ(object.box.angle, 0.0f);
     EXPECT_EQ(object.id, 70000 & 0xFFFF);
+    const LevelObject& waypoint = level.objects[1];  // classes keep their 16 bits
+    EXPECT_TRUE(waypoint.Is(ObjectClass::Waypoint));
+    EXPECT_EQ(waypoint.textureName, "wp");
+    EXPECT_EQ(level.pathNodes.size(), 1u);
 }
 
 TEST_F(LevelReaderTest, MiniGamePhasesOfTheCurrentLevel)
