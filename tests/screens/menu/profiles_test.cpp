@@ -7,10 +7,13 @@
 #include "engine/gui/gui_list_box.h"
 #include "engine/gui/gui_ok_dialog.h"
 #include "engine/gui/gui_yes_no_dialog.h"
+#include "engine/platform/message_box.h"
 #include "screens/menu/menu_dlg_child.h"
 #include "screens/menu/player_dlg.h"
 #include "screens/menu/player_name_dlg.h"
 #include "tests/screens/menu/menu_fixture.h"
+#include "tests/support/save_faults.h"
+#include "world/tables/profile_progress.h"
 
 namespace {
 
@@ -84,6 +87,33 @@ TEST_F(ProfilesTest, ConfirmButtonAddsLikeEnter)
     Click(dialog->GetChildren().FindById(PlayerNameDlg::kConfirm));
     EXPECT_EQ(g_playerProfiles->GetCurrentName(), u"Cid");
     EXPECT_FALSE(dialog->IsVisible());
+}
+
+int g_messages = 0;
+
+bool CountMessage(std::u16string_view, MessageBoxKind)
+{
+    ++g_messages;
+    return false;
+}
+
+TEST_F(ProfilesTest, ANameWhoseSlotCannotBeClearedStaysInTheDialog)
+{
+    // Files of a player once removed from slot 1, in a folder now read-only.
+    ProfileProgress().Save(1);
+    const MessageBoxHook hook = SetMessageBoxHook(CountMessage);
+    PlayerNameDlg* dialog = OpenNameDialog();
+    {
+        SaveWriteFault fault(SaveWriteFault::Kind::kReadOnlyFolder);
+        dialog->GetInput()->SetText(u"Cy");
+        Character(kEnter);
+    }
+    SetMessageBoxHook(hook);
+    EXPECT_EQ(g_messages, 1);
+    EXPECT_EQ(g_playerProfiles->CountProfiles(), 1);
+    EXPECT_EQ(g_playerProfiles->GetCurrentName(), u"Bob");
+    EXPECT_TRUE(dialog->IsVisible()) << "the name stays for another try";
+    EXPECT_EQ(dialog->GetName(), u"Cy");
 }
 
 TEST_F(ProfilesTest, NoNewPlayerAtFourProfiles)
