@@ -34,13 +34,6 @@ bool StringTable::Load(std::string_view name)
     });
 }
 
-void StringTable::RefilterTexts()
-{
-    if (m_filter)
-        for (auto& [name, text] : m_texts)
-            m_filter(text);
-}
-
 const std::u16string& StringTable::Get(const std::u16string& name) const
 {
     const auto found = m_texts.find(name);

@@ -16,15 +16,14 @@ public:
     StringTable& operator=(const StringTable&) = delete;
 
     // Rewrites each text as it is loaded (the fonts turn icon macros into
-    // icon codes); none by default.
+    // icon codes); none by default. Texts loaded earlier stay as they are,
+    // so a macro of an icon registered later keeps its text.
     using TextFilter = std::function<void(std::u16string& text)>;
     void SetTextFilter(TextFilter filter) { m_filter = std::move(filter); }
 
     // False when the file is missing, malformed or has another root. Each
     // text goes through the filter.
     bool Load(std::string_view name);
-    // Runs the filter again over the texts loaded so far.
-    void RefilterTexts();
     // The text, or an empty one for an unknown name.
     const std::u16string& Get(const std::u16string& name) const;
     const char16_t* GetText(const std::u16string& name) const { return Get(name).c_str(); }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/data/string_table.h"
 #include "engine/fonts/font_manager.h"
 #include "world/tables/description_tables_reader.h"
 
@@ -17,6 +16,4 @@ void LoadSymbols()
         if (code <= kMaxSymbols && !name.empty() && g_fontManager)
             g_fontManager->RegisterIcon(code, name);
     });
-    if (code > 0 && g_stringTable)
-        g_stringTable->RefilterTexts();
 }

@@ -51,21 +51,18 @@ TEST_F(TablesTest, StringsKeepTheFirstValueLoaded)
     EXPECT_EQ(g_stringTable, nullptr);
 }
 
-TEST_F(TablesTest, StringsGoThroughTheTextFilterWhenLoadedAndAgainOnRequest)
+TEST_F(TablesTest, StringsGoThroughTheTextFilterAsTheyAreLoaded)
 {
     AddContent("strings.xml", "<StringTable><String name='a' value='x'/></StringTable>");
     AddContent("story.xml", "<StringTable><String name='b' value='y'/></StringTable>");
     StringTable table;
-    table.RefilterTexts();  // no filter: nothing happens
     EXPECT_TRUE(table.Load("strings"));
     EXPECT_EQ(table.Get(u"a"), u"x") << "no filter by default";
 
     table.SetTextFilter([](std::u16string& text) { text += u"!"; });
     EXPECT_TRUE(table.Load("story"));
     EXPECT_EQ(table.Get(u"b"), u"y!");
-    table.RefilterTexts();
-    EXPECT_EQ(table.Get(u"a"), u"x!");
-    EXPECT_EQ(table.Get(u"b"), u"y!!") << "every text loaded so far, once more";
+    EXPECT_EQ(table.Get(u"a"), u"x") << "a text loaded before the filter keeps its text";
 }
 
 TEST_F(TablesTest, ValuesKeepTheFirstValueLoaded)

@@ -256,7 +256,8 @@ TEST_F(DescriptionTablesTest, HelpersFillTheirSlotsWithTheLaterElementWinning)
     EXPECT_EQ(GetHelper(kHelperRespawn), nullptr);
 }
 
-TEST_F(DescriptionTablesTest, SymbolsBecomeIconCodesInStringTablesLoadedBeforeAndAfter)
+// Load order decides: only tables loaded after the symbols carry icon codes.
+TEST_F(DescriptionTablesTest, SymbolsBecomeIconCodesOnlyInStringTablesLoadedAfterThem)
 {
     Write("strings.xml", R"(<StringTable><String name="early" value="%GOLD% and %WOOD%"/></StringTable>)");
     Write("story.xml", R"(<StringTable><String name="late" value="x%FOOD%%UNKNOWN%"/></StringTable>)");
@@ -268,10 +269,10 @@ TEST_F(DescriptionTablesTest, SymbolsBecomeIconCodesInStringTablesLoadedBeforeAn
 
     EXPECT_EQ(m_fonts->GetIconCode("food"), 1);
     EXPECT_EQ(m_fonts->GetIconCode("gold"), 3);
-    EXPECT_EQ(m_strings->GetByAsciiKey("early"), std::u16string(u"\x03 and \x02"));
+    EXPECT_EQ(m_strings->GetByAsciiKey("early"), u"%GOLD% and %WOOD%");
     EXPECT_EQ(m_strings->GetByAsciiKey("late"), std::u16string(u"x\x01%UNKNOWN%"));
-    // Loaded before the symbols, used by the descriptions.
-    EXPECT_EQ(*FindResourceDesc(2)->name, std::u16string(u"Name only \x01"));
+    // "objects_names", read before the symbols by the descriptions.
+    EXPECT_EQ(*FindResourceDesc(2)->name, u"Name only %FOOD%");
 }
 
 TEST_F(DescriptionTablesTest, OnlyThirtyOneSymbolsAreIcons)
