@@ -77,7 +77,6 @@ TextureManager::~TextureManager()
 {
     ReleaseAll();
     FreeRecords();
-    delete m_pending;
     if (g_textureManager == this)
         g_textureManager = nullptr;
 }
@@ -88,9 +87,9 @@ void CreateTextureManager()
         new TextureManager();
 }
 
-TextureManager::Record* TextureManager::NewRecord(const std::string& name)
+std::unique_ptr<TextureManager::Record> TextureManager::NewRecord(const std::string& name)
 {
-    auto* record = new Record();
+    auto record = std::make_unique<Record>();
     record->key = name;
     std::snprintf(record->m_name, sizeof(record->m_name), "%s", name.c_str());
     return record;
@@ -100,13 +99,15 @@ TextureManager::Record* TextureManager::Lookup(std::string_view name) const
 {
     std::lock_guard lock(m_mutex);
     auto it = m_textures.find(name);
-    return it == m_textures.end() ? nullptr : it->second;
+    return it == m_textures.end() ? nullptr : it->second.get();
 }
 
-void TextureManager::Insert(Record* record)
+TextureManager::Record* TextureManager::Insert(std::unique_ptr<Record> record)
 {
+    Record* inserted = record.get();
     std::lock_guard lock(m_mutex);
-    m_textures.emplace(record->key, record);
+    m_textures.emplace(inserted->key, std::move(record));
+    return inserted;
 }
 
 void TextureManager::SetFlags(Texture* texture, int set, int clear)
@@ -201,12 +202,13 @@ Texture* TextureManager::DecodeWith(const std::string& name, const uint8_t* byte
     }
 
     Record* record = context.target;
-    bool isNew = false;
+    std::unique_ptr<Record> made;
     if (!record && !(record = Lookup(name)))
     {
-        record = NewRecord(name);
-        isNew = true;
+        made = NewRecord(name);
+        record = made.get();
     }
+    const bool isNew = made != nullptr;
     record->m_imageWidth = image.imageWidth;
     record->m_imageHeight = image.imageHeight;
     record->m_textureWidth = image.textureWidth;
@@ -227,7 +229,7 @@ Texture* TextureManager::DecodeWith(const std::string& name, const uint8_t* byte
         return record;
     }
     if (isNew)
-        Insert(record);
+        Insert(std::move(made));
     if (!CreateDevice(record, image.pixels.data(), isNew))
         return nullptr;
     HalveForResolutionMode(*record);
@@ -277,17 +279,20 @@ Texture* TextureManager::CreateFromPixels(const std::string& name, int width, in
                                           int pixelFormat, int flags, const uint8_t* pixels)
 {
     Record* record = Lookup(name);
-    const bool isNew = !record;
-    if (isNew)
-        record = NewRecord(name);
+    std::unique_ptr<Record> made;
+    if (!record)
+    {
+        made = NewRecord(name);
+        record = made.get();
+    }
     ReleaseDevice(*record);
     record->m_pendingPixels.clear();
     record->m_imageWidth = record->m_textureWidth = width;
     record->m_imageHeight = record->m_textureHeight = height;
     record->m_pixelFormat = pixelFormat;
     SetFlags(record, flags, ~0);
-    if (isNew)
-        Insert(record);
+    if (made)
+        Insert(std::move(made));
 
     std::vector<uint8_t> swapped;
     const uint8_t* data = pixels;
@@ -308,11 +313,11 @@ void TextureManager::ReleaseDevice(Texture& texture)
     texture.m_deviceTexture = 0;
 }
 
-void TextureManager::Erase(Record* record)
+void TextureManager::Erase(const Record* record)
 {
     std::lock_guard lock(m_mutex);
     auto it = m_textures.find(record->key);
-    if (it != m_textures.end() && it->second == record)
+    if (it != m_textures.end() && it->second.get() == record)
         m_textures.erase(it);
 }
 
@@ -323,7 +328,6 @@ void TextureManager::DeleteTexture(Texture* texture)
     auto* record = static_cast<Record*>(texture);
     ReleaseDevice(*record);
     Erase(record);
-    delete record;
 }
 
 void TextureManager::StartUnloadFlagging()
@@ -358,8 +362,6 @@ void TextureManager::ReleaseAll()
 void TextureManager::FreeRecords()
 {
     std::lock_guard lock(m_mutex);
-    for (auto& [name, record] : m_textures)
-        delete record;
     m_textures.clear();
 }
 
@@ -395,41 +397,37 @@ void TextureManager::BackgroundLoad(const std::string& name)
         if (it != m_textures.end() && !(it->second->m_flags & kTextureReleased))
             return;
     }
-    Record* pending = NewRecord(name);
+    std::unique_ptr<Record> pending = NewRecord(name);
     LoadContext context;
-    context.target = pending;
+    context.target = pending.get();
     context.background = true;
     LoadWith(name, false, context);
 
     std::lock_guard lock(m_mutex);
-    delete m_pending;
-    m_pending = pending;
+    m_pending = std::move(pending);
 }
 
 void TextureManager::FinishBackgroundLoad()
 {
-    Record* pending = nullptr;
+    std::unique_ptr<Record> pending;
     {
         std::lock_guard lock(m_mutex);
-        std::swap(pending, m_pending);
+        pending = std::move(m_pending);
     }
     if (!pending)
         return;
     std::vector<uint8_t> pixels = std::move(pending->m_pendingPixels);
     if (pixels.empty())
-    {
-        delete pending;
         return;
-    }
 
     Record* record = Lookup(pending->key);
     if (!record)
     {
         if (m_unloadFlag)
             pending->m_flags |= kTextureUnloadOnLeave;
-        Insert(pending);
-        if (CreateDevice(pending, pixels.data(), true))
-            HalveForResolutionMode(*pending);
+        Record* inserted = Insert(std::move(pending));
+        if (CreateDevice(inserted, pixels.data(), true))
+            HalveForResolutionMode(*inserted);
         return;
     }
     // A record loaded on the main thread meanwhile keeps its texture; a
@@ -444,5 +442,4 @@ void TextureManager::FinishBackgroundLoad()
         if (CreateDevice(record, pixels.data(), false))
             HalveForResolutionMode(*record);
     }
-    delete pending;
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -101,7 +102,7 @@ private:
     struct Record;
     struct LoadContext;
 
-    static Record* NewRecord(const std::string& name);
+    static std::unique_ptr<Record> NewRecord(const std::string& name);
     Texture* LoadWith(const std::string& name, bool mipmapped, const LoadContext& context);
     Texture* LoadFile(const std::string& name, bool mipmapped, const LoadContext& context);
     Texture* DecodeWith(const std::string& name, const uint8_t* bytes, size_t size, int format,
@@ -111,8 +112,9 @@ private:
     bool CreateDevice(Record* record, const uint8_t* pixels, bool deleteOnFailure);
     void HalveForResolutionMode(Texture& texture) const;
     Record* Lookup(std::string_view name) const;
-    void Insert(Record* record);
-    void Erase(Record* record);
+    Record* Insert(std::unique_ptr<Record> record);
+    // Frees the record when the map holds it.
+    void Erase(const Record* record);
     void SetFlags(Texture* texture, int set, int clear);
     void ReleaseDevice(Texture& texture);
     // Releases the device textures of the records having every bit of mask.
@@ -120,9 +122,9 @@ private:
 
     mutable std::mutex m_mutex;
     // Guarded by m_mutex, as are the flags of the records in it.
-    std::map<std::string, Record*, std::less<>> m_textures;
+    std::map<std::string, std::unique_ptr<Record>, std::less<>> m_textures;
     // Made by BackgroundLoad, taken by FinishBackgroundLoad; guarded too.
-    Record* m_pending = nullptr;
+    std::unique_ptr<Record> m_pending;
     std::atomic<int> m_resolutionMode{kResolutionNormal};
     std::atomic<bool> m_unloadFlag{false};
 };

@@ -56,6 +56,27 @@ TEST_F(TextureManagerTest, BackgroundDecodeOfALoadedOrMissingNameLeavesNothing)
     EXPECT_EQ(g_textureManager->GetTextureCount(), 1u);
 }
 
+TEST_F(TextureManagerTest, ADecodeNotTakenOverGivesWayToTheNextAndIsFreedOnce)
+{
+    Write("first.png", EncodePng(Gradient(4, 4)));
+    const RgbaImage second = Solid(2, 2, 0, 0, 255);
+    Write("second.png", EncodePng(second));
+    Mount();
+
+    LoadInBackground("first");
+    LoadInBackground("second");
+    g_textureManager->FinishBackgroundLoad();
+    EXPECT_EQ(g_textureManager->Find("first", false), nullptr);
+    Texture* taken = g_textureManager->Find("second", false);
+    ASSERT_NE(taken, nullptr);
+    ExpectDevicePicture(*taken, second);
+    g_textureManager->FinishBackgroundLoad();
+    EXPECT_EQ(g_textureManager->GetTextureCount(), 1u) << "nothing was left pending";
+
+    // Left pending for the manager to free when it goes.
+    LoadInBackground("first");
+}
+
 TEST_F(TextureManagerTest, BackgroundDecodeFillsAReleasedRecordButNotALiveOne)
 {
     const RgbaImage picture = Gradient(4, 4);
