@@ -5,6 +5,7 @@
 
 #include "engine/files/save_blob.h"
 #include "engine/platform/byte_order.h"
+#include "engine/platform/log.h"
 #include "engine/files/save_files.h"
 #include "engine/platform/user_name.h"
 
@@ -75,8 +76,10 @@ void PlayerProfiles::RemoveSave(std::string_view name)
 
 void PlayerProfiles::SetAsideDamaged(std::string_view name)
 {
-    if (SaveFileExists(name))
-        MoveSaveFileAside(name, "bad");
+    if (!SaveFileExists(name))
+        return;
+    LogMissing(LogCategory::Saves, GetSavePath(name), "cannot be read or is damaged");
+    MoveSaveFileAside(name, "bad");
 }
 
 bool PlayerProfiles::PrepareNewSlot(int slot)

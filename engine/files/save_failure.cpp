@@ -3,8 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include <SDL.h>
-
+#include "engine/platform/log.h"
 #include "engine/platform/message_box.h"
 #include "engine/platform/save_folder.h"
 #include "engine/text/utf.h"
@@ -17,8 +16,7 @@ bool g_told = false;
 
 void ReportSaveFailure(std::string_view path, int error)
 {
-    SDL_Log("Save %.*s could not be written: %s", static_cast<int>(path.size()), path.data(),
-            std::strerror(error));
+    LogWarning(LogCategory::Saves, std::string(path) + " could not be written: " + std::strerror(error));
     if (g_told)
         return;
     g_told = true;

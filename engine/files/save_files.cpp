@@ -6,9 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <SDL.h>
-
 #include "engine/files/save_failure.h"
+#include "engine/platform/log.h"
 #include "engine/platform/save_folder.h"
 
 // Makes the rename itself survive a crash; a failure here loses nothing.
@@ -150,6 +149,6 @@ bool MoveSaveFileAside(std::string_view name, std::string_view suffix)
         return false;
     }
     SyncFolder(std::filesystem::path(path).parent_path());
-    SDL_Log("Save %s moved aside as %s", path.c_str(), aside.c_str());
+    LogWarning(LogCategory::Saves, path + " moved aside as " + aside);
     return true;
 }

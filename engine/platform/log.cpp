@@ -16,6 +16,7 @@ const char* CategoryName(LogCategory category)
     case LogCategory::Textures: return "textures";
     case LogCategory::Fonts: return "fonts";
     case LogCategory::Sound: return "sound";
+    case LogCategory::Saves: return "saves";
     }
     return "log";
 }
@@ -33,6 +34,11 @@ void Write(LogCategory category, SDL_LogPriority priority, std::string_view text
 void LogError(LogCategory category, std::string_view text)
 {
     Write(category, SDL_LOG_PRIORITY_ERROR, text);
+}
+
+void LogWarning(LogCategory category, std::string_view text)
+{
+    Write(category, SDL_LOG_PRIORITY_WARN, text);
 }
 
 void LogMissing(LogCategory category, std::string_view file, std::string_view reason)

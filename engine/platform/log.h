@@ -13,11 +13,16 @@ enum class LogCategory
     Textures,  // pictures
     Fonts,
     Sound,
+    Saves,     // the save store
 };
 
 // "<category>: <text>" at error priority: a failure the game cannot go on
 // from.
 void LogError(LogCategory category, std::string_view text);
+
+// "<category>: <text>" at warning priority: a failure the game goes on
+// from (a save that could not be written, a file moved aside).
+void LogWarning(LogCategory category, std::string_view text);
 
 // "<category>: <file>: <reason>; treated as missing" at warning priority:
 // the line of a reader that drops malformed or unreadable input.

@@ -9,6 +9,7 @@
 #include "engine/files/save_files.h"
 #include "engine/platform/message_box.h"
 #include "engine/platform/save_folder.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/save_faults.h"
 #include "world/tables/profile_progress.h"
 #include "world/tables/profile_progress_files.h"
@@ -85,8 +86,13 @@ TEST_F(SavedPlayersTest, AStartWithADamagedFileLosesNoPlayersProgress)
             const std::string damagedContent = DiskContent(GetSavePath(damaged));
             g_messages = 0;
             {
+                LogCapture log;
                 FileAccessChecks checks;
                 auto profiles = Start();
+                const std::string path = GetSavePath(damaged);
+                EXPECT_EQ(log.Matching(path + ": cannot be read or is damaged; treated as missing").size(), 1u)
+                    << what << "\n" << log.Text();
+                EXPECT_EQ(log.Matching(path + " moved aside as " + path + ".bad").size(), 1u) << what;
                 EXPECT_EQ(CurrentProfileSlot(), 0) << what;
                 EXPECT_EQ(CurrentProgress()->crystals, damaged == "1\\Progress" ? 0 : 42) << what;
                 EXPECT_EQ(profiles->GetSettings().musicVolume, damaged == "Settings" ? 70 : 30) << what;
