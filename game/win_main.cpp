@@ -9,6 +9,7 @@
 #include "engine/files/content_check.h"
 #include "engine/files/player_profiles.h"
 #include "engine/platform/command_line.h"
+#include "engine/platform/log.h"
 #include "engine/platform/message_box.h"
 #include "engine/platform/save_folder.h"
 #include "engine/platform/single_instance.h"
@@ -66,23 +67,31 @@ void RaiseMainWindow()
     SDL_RaiseWindow(GetMainWindow());
 }
 
+constexpr int kStartFailed = 1;
+
+int FailStart(const char* what)
+{
+    LogError(LogCategory::Start, what);
+    return kStartFailed;
+}
+
 // From the services to the first screen's first frame, then the main loop.
 int Run(const CommandLineSwitches& switches)
 {
     CreateApplication();
     if (!g_application->Init())
-        return 0;
+        return FailStart("Could not start the services");
     if (g_renderer != nullptr)
         g_renderer->ChooseAspectMode();
     ApplyCommandLine(switches);
 
     bool fullScreen = IsFullScreenSetting();
     if (!OpenMainWindow(fullScreen))
-        return 0;
+        return kStartFailed;  // the window said why
     if (!fullScreen)
         RaiseMainWindow();
     if (!g_application->Start())
-        return 0;
+        return FailStart("Could not start the render device");
     if (fullScreen)
         RaiseMainWindow();
 
@@ -91,7 +100,7 @@ int Run(const CommandLineSwitches& switches)
     {
         g_application->SetMode(firstScreen, false);
         if (g_application->IsQuit())
-            return -1;
+            return FailStart("The first screen could not load its content");
     }
     g_application->ResetFrameTimer();
 
@@ -137,8 +146,8 @@ int WinMain(int argc, char** argv)
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0)
     {
-        SDL_Log("Could not start SDL: %s", SDL_GetError());
-        return 0;
+        LogError(LogCategory::Start, std::string("Could not start SDL: ") + SDL_GetError());
+        return kStartFailed;
     }
     int status = Run(ParseCommandLine(argc, argv));
     Teardown();

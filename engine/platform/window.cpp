@@ -1,7 +1,10 @@
 #include "engine/platform/window.h"
 
+#include <string>
+
 #include <SDL.h>
 
+#include "engine/platform/log.h"
 #include "engine/text/utf.h"
 
 namespace {
@@ -33,7 +36,7 @@ bool CreateMainWindow(int width, int height, bool fullScreen)
     g_mainWindow = SDL_CreateWindow("Kalverin", SDL_WINDOWPOS_CENTERED_DISPLAY(0),
                                     SDL_WINDOWPOS_CENTERED_DISPLAY(0), width, height, flags);
     if (g_mainWindow == nullptr)
-        SDL_Log("Could not create the window: %s", SDL_GetError());
+        LogError(LogCategory::Start, std::string("Could not create the window: ") + SDL_GetError());
     return g_mainWindow != nullptr;
 }
 

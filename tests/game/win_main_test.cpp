@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -20,6 +21,7 @@
 #include "engine/platform/save_folder.h"
 #include "engine/platform/single_instance.h"
 #include "engine/platform/window.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -61,7 +63,58 @@ private:
     std::thread m_thread;
 };
 
+// Sets an environment variable until destruction.
+class ScopedVariable
+{
+public:
+    ScopedVariable(const char* name, const char* value) : m_name(name)
+    {
+        if (const char* previous = std::getenv(name))
+            m_previous = previous;
+        setenv(name, value, 1);
+    }
+    ~ScopedVariable()
+    {
+        if (m_previous)
+            setenv(m_name, m_previous->c_str(), 1);
+        else
+            unsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_previous;
+};
+
 }  // namespace
+
+// The GL case goes last: Mesa may keep what it read of its settings.
+TEST(WinMain, EachFailedStartEndsWithOneAndSaysWhy)
+{
+    const struct
+    {
+        const char* variable;
+        const char* value;
+        const char* line;
+    } cases[] = {
+        {"SDL_VIDEODRIVER", "no-such-driver", "start: Could not start SDL: "},
+        {"SDL_VIDEODRIVER", "dummy", "start: Could not create the window: "},
+        {"MESA_GL_VERSION_OVERRIDE", "2.0", "start: Could not start the render device"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.line);
+        ScopedVariable variable(c.variable, c.value);
+        LogCapture log;
+        EXPECT_EQ(RunWinMain({"kalverin", "/wn"}), 1);
+        const std::vector<LogCapture::Line> lines = log.Matching(c.line);
+        ASSERT_EQ(lines.size(), 1u) << log.Text();
+        EXPECT_EQ(lines[0].priority, SDL_LOG_PRIORITY_ERROR);
+        EXPECT_EQ(g_application, nullptr);
+        EXPECT_EQ(GetMainWindow(), nullptr);
+        EXPECT_EQ(SDL_WasInit(0), 0u);
+    }
+}
 
 TEST(WinMain, SecondInstanceEndsAtOnceWithZero)
 {
