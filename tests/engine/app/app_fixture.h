@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/app/application.h"
-#include "tests/engine/app/fake_app_services.h"
-#include "tests/engine/app/recording_mode.h"
+#include "tests/support/fake_app_services.h"
+#include "tests/support/recording_mode.h"
 
 // An application over fake services and a fake clock, with two recording
 // screens that log into the services' log.

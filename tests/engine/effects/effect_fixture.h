@@ -10,7 +10,7 @@
 #include "engine/effects/pyro_model.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_manager.h"
-#include "tests/engine/render/recording_render_device.h"
+#include "tests/support/recording_render_device.h"
 
 // One layer's settings, by our meanings of the fields.
 struct LayerSpec

@@ -10,7 +10,7 @@
 #include "engine/render/sprite.h"
 #include "tests/engine/fonts/fixture_fonts.h"
 #include "tests/engine/fonts/font_fixture.h"
-#include "tests/engine/render/recording_render_device.h"
+#include "tests/support/recording_render_device.h"
 #include "tools/imagelib/png_writer.h"
 
 namespace {

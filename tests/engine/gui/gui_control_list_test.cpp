@@ -8,7 +8,7 @@
 #include "engine/app/mode.h"
 #include "engine/gui/gui_control.h"
 #include "engine/gui/gui_control_list.h"
-#include "tests/engine/app/fake_app_services.h"
+#include "tests/support/fake_app_services.h"
 
 namespace {
 

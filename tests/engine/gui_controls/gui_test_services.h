@@ -17,7 +17,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_registry.h"
 #include "engine/render/texture_manager.h"
-#include "tests/engine/render/recording_render_device.h"
+#include "tests/support/recording_render_device.h"
 #include "tests/support/scratch_folder.h"
 
 // One drawn quad as the device received it: the rect from the first to

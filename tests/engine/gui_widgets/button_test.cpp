@@ -8,7 +8,7 @@
 #include "engine/platform/input_event.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
-#include "tests/engine/render/recording_render_device.h"
+#include "tests/support/recording_render_device.h"
 #include "tests/engine/gui_widgets/widget_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/fonts/font_manager.h"
 #include "engine/platform/input_event.h"
 #include "engine/render/renderer.h"
-#include "tests/engine/render/recording_render_device.h"
+#include "tests/support/recording_render_device.h"
 #include "tools/imagelib/png_writer.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/app/mode.h"
 #include "engine/data/xml_document.h"
 #include "engine/gui/gui_control_list.h"
-#include "tests/engine/app/fake_app_services.h"
+#include "tests/support/fake_app_services.h"
 #include "tests/engine/fonts/font_fixture.h"
 
 class RecordingRenderDevice;

@@ -6,7 +6,7 @@
 
 #include "engine/platform/message_box.h"
 #include "engine/platform/render_device_pixels.h"
-#include "tests/engine/render/recording_render_device.h"
+#include "tests/support/recording_render_device.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/engine/render/recording_render_device.h"
+#include "tests/support/recording_render_device.h"
 
 namespace {
 

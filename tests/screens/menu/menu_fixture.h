@@ -10,7 +10,7 @@
 #include "engine/app/application.h"
 #include "engine/app/mode.h"
 #include "screens/menu/mode_menu.h"
-#include "tests/engine/app/fake_app_services.h"
+#include "tests/support/fake_app_services.h"
 #include "tests/support/scratch_folder.h"
 
 class GUIDialog;

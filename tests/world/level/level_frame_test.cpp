@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/renderer.h"
-#include "tests/engine/render/recording_render_device.h"
+#include "tests/support/recording_render_device.h"
 #include "tests/world/level/level_fixture.h"
 #include "world/objects/object_behaviour.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/application.h"
-#include "tests/engine/app/fake_app_services.h"
+#include "tests/support/fake_app_services.h"
 #include "tests/world/tables/table_fixture.h"
 #include "world/tables/game_settings.h"
 
