@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/platform/render_device_gl.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_manager.h"
@@ -23,4 +24,10 @@ void GlWindowTest::TearDown()
     delete g_renderer;
     DestroyMainWindow();
     SDL_Quit();
+}
+
+std::vector<uint32_t> ReadGlFrame(const Renderer* renderer)
+{
+    const Renderer& source = renderer != nullptr ? *renderer : *g_renderer;
+    return static_cast<const GlRenderDevice*>(source.GetDevice())->ReadBack();
 }

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include <gtest/gtest.h>
+
+class Renderer;
 
 // A hidden window of the given size with a GL context, the renderer on the
 // GL device over it, and the texture manager. A derived fixture's SetUp
@@ -18,3 +23,7 @@ private:
     int m_width;
     int m_height;
 };
+
+// The back buffer of the renderer's GL device (g_renderer's for null) as
+// ARGB values, top row first.
+std::vector<uint32_t> ReadGlFrame(const Renderer* renderer = nullptr);

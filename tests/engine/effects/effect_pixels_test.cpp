@@ -5,7 +5,6 @@
 #include "engine/effects/particle_library.h"
 #include "engine/effects/pyro_binding_graphics.h"
 #include "engine/effects/pyro_file.h"
-#include "engine/platform/render_device_gl.h"
 #include "engine/render/renderer.h"
 #include "tests/engine/effects/effect_fixture.h"
 #include "tests/support/gl_test_window.h"
@@ -51,7 +50,7 @@ protected:
         g_renderer->Clear(background);
         effect.Draw();
         g_renderer->EndScene();
-        return static_cast<GlRenderDevice*>(g_renderer->GetDevice())->ReadBack();
+        return ReadGlFrame();
     }
 
     // The pixel at screen point (x, y) of the virtual screen, y up.

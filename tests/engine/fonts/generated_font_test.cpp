@@ -10,11 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/fonts/font_manager.h"
-#include "engine/platform/render_device_gl.h"
 #include "engine/platform/window.h"
 #include "tests/engine/fonts/font_fixture.h"
 #include "tools/fontgen/bitmap_font.h"
 #include "tools/fontgen/font_description_writer.h"
+#include "tests/support/gl_test_window.h"
 
 namespace {
 
@@ -202,8 +202,7 @@ TEST_F(GeneratedFontTest, OneLineMatchesItsGoldenImage)
     g_fontManager->DrawText(x, y, Size(), u"Kalverin ^1fonts\u00e9 42", kWhite);
     g_fontManager->EndText();
     g_renderer->EndScene();
-    const std::vector<uint32_t> frame =
-        static_cast<GlRenderDevice*>(g_renderer->GetDevice())->ReadBack();
+    const std::vector<uint32_t> frame = ReadGlFrame();
     ASSERT_EQ(frame.size(), static_cast<size_t>(kFrameWidth) * kFrameHeight);
 
     std::vector<std::pair<char16_t, uint32_t>> line;

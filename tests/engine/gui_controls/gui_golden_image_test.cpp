@@ -8,7 +8,6 @@
 
 #include "engine/files/file_system.h"
 #include "engine/gui/gui_control_list.h"
-#include "engine/platform/render_device_gl.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_registry.h"
 #include "engine/render/texture_manager.h"
@@ -151,8 +150,7 @@ TEST_F(GoldenImageTest, SmallLayoutDrawsTheExpectedFrame)
     g_renderer->Clear(kBlack);
     m_list.Draw();
     g_renderer->EndScene();
-    const std::vector<uint32_t> frame =
-        static_cast<GlRenderDevice*>(g_renderer->GetDevice())->ReadBack();
+    const std::vector<uint32_t> frame = ReadGlFrame();
     ASSERT_EQ(frame.size(), static_cast<size_t>(kWidth) * kHeight);
 
     int compared = 0;

@@ -8,8 +8,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "engine/platform/render_device_gl.h"
 #include "engine/platform/window.h"
+#include "tests/support/gl_test_window.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ public:
     std::vector<uint32_t> Frame()
     {
         m_renderer->EndScene();
-        return static_cast<GlRenderDevice*>(m_renderer->GetDevice())->ReadBack();
+        return ReadGlFrame(m_renderer.get());
     }
 
     int width = 0;

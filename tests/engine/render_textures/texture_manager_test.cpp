@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/render_device_gl.h"
 #include "tests/engine/render_textures/texture_manager_fixture.h"
 #include "tests/support/log_capture.h"
 #include "tools/imagelib/jpeg_writer.h"
@@ -199,8 +198,7 @@ TEST_F(TextureManagerTest, BindingAReleasedTextureReloadsItForTheSameFrame)
     g_renderer->DrawQuad({-2000.0f, 2000.0f, 2000.0f, -2000.0f}, {0.0f, 0.0f, 1.0f, 1.0f},
                          0xFFFFFFFFu);
     g_renderer->Flush();
-    const std::vector<uint32_t> frame =
-        static_cast<GlRenderDevice*>(g_renderer->GetDevice())->ReadBack();
+    const std::vector<uint32_t> frame = ReadGlFrame();
     ASSERT_FALSE(frame.empty());
     EXPECT_EQ(frame[frame.size() / 2], 0xFFFF0000u);
     g_renderer->EndScene();
