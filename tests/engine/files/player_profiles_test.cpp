@@ -14,38 +14,28 @@
 #include "engine/files/save_files.h"
 #include "engine/platform/save_folder.h"
 #include "engine/platform/user_name.h"
+#include "tests/support/save_bytes.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 using Calls = std::vector<std::pair<std::string, int>>;
 
-void AppendLe16(Bytes& bytes, unsigned value)
-{
-    bytes.push_back(static_cast<uint8_t>(value));
-    bytes.push_back(static_cast<uint8_t>(value >> 8));
-}
-
 Bytes ProfilesBytes(unsigned current, const std::vector<std::u16string>& names)
 {
-    Bytes bytes;
-    AppendLe16(bytes, current);
-    for (const auto& name : names) {
-        AppendLe16(bytes, static_cast<unsigned>(name.size()));
-        for (char16_t unit : name)
-            AppendLe16(bytes, unit);
-    }
-    return bytes;
+    SaveBytes bytes;
+    bytes.Le16(static_cast<uint16_t>(current));
+    for (const auto& name : names)
+        bytes.Name(name);
+    return bytes.Bytes();
 }
 
 Bytes SettingsBytes(std::vector<int32_t> fields)
 {
-    Bytes bytes;
-    for (int32_t field : fields) {
-        for (int i = 0; i < 4; ++i)
-            bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(field) >> (8 * i)));
-    }
-    return bytes;
+    SaveBytes bytes;
+    for (int32_t field : fields)
+        bytes.Le32(static_cast<uint32_t>(field));
+    return bytes.Bytes();
 }
 
 // The file's content unpacked, read without going through PlayerProfiles.

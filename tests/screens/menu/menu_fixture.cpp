@@ -9,10 +9,10 @@
 #include "engine/files/file_system.h"
 #include "engine/files/player_profiles.h"
 #include "engine/gui/gui_dialog.h"
-#include "engine/platform/byte_order.h"
 #include "engine/platform/input_event.h"
 #include "tests/engine/audio/support/fake_audio_backend.h"
 #include "tests/engine/audio/support/fake_audio_clock.h"
+#include "tests/support/save_bytes.h"
 #include "world/tables/profile_progress.h"
 
 namespace {
@@ -123,17 +123,13 @@ void MenuTest::TearDown()
 void MenuTest::MakeProfiles(int current, std::initializer_list<const char16_t*> names)
 {
     delete g_playerProfiles;
-    std::vector<uint8_t> bytes(2);
-    WriteLe16(bytes.data(), static_cast<uint16_t>(current));
-    for (std::u16string_view name : names) {
-        const size_t at = bytes.size();
-        bytes.resize(at + 2 + 2 * name.size());
-        WriteLe16(bytes.data() + at, static_cast<uint16_t>(name.size()));
-        for (size_t i = 0; i < name.size(); ++i)
-            WriteLe16(bytes.data() + at + 2 + 2 * i, name[i]);
-    }
-    bytes.resize(bytes.size() + 2 * (PlayerProfiles::kSlotCount - names.size()));
-    ASSERT_TRUE(PlayerProfiles::WriteBlob("Profiles", bytes));
+    SaveBytes bytes;
+    bytes.Le16(static_cast<uint16_t>(current));
+    for (std::u16string_view name : names)
+        bytes.Name(name);
+    for (size_t empty = names.size(); empty < PlayerProfiles::kSlotCount; ++empty)
+        bytes.Name(u"");
+    ASSERT_TRUE(PlayerProfiles::WriteBlob("Profiles", bytes.Bytes()));
     CreatePlayerProfiles(std::make_unique<ProfileProgress>());
 }
 
