@@ -16,7 +16,8 @@ configure_file(${PROJECT_SOURCE_DIR}/cmake/build_config.h.in
                ${PROJECT_BINARY_DIR}/generated/build_config.h @ONLY)
 
 function(kalverin_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wnon-virtual-dtor
+                         -Woverloaded-virtual -Wold-style-cast)
   if(KALVERIN_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

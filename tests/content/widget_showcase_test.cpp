@@ -19,12 +19,12 @@
 #include "engine/gui/gui_ok_dialog.h"
 #include "engine/gui/gui_progress_bar.h"
 #include "engine/gui/gui_yes_no_dialog.h"
-#include "engine/platform/render_device_gl.h"
 #include "engine/platform/render_device_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_registry.h"
 #include "tests/content/game_folder_fixture.h"
+#include "tests/support/gl_test_window.h"
 
 namespace
 {
@@ -228,7 +228,7 @@ protected:
         g_renderer->Clear(kBackground);
         m_list.Draw();
         g_renderer->EndScene();
-        Frame frame{static_cast<GlRenderDevice*>(g_renderer->GetDevice())->ReadBack()};
+        Frame frame{ReadGlFrame()};
         EXPECT_EQ(frame.pixels.size(), static_cast<size_t>(kWidth) * kHeight);
         return frame;
     }
@@ -469,7 +469,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DialogCase{"yesno_dlg", true,
                                u"Do you really want to delete this player and every saved game of theirs?",
                                432.0f, 216.0f}),
-    [](const testing::TestParamInfo<DialogCase>& info) {
-        return std::string(info.param.yesNo ? "YesNo" : "Ok") + (info.index % 2 == 0 ? "Short" : "Long");
+    [](const testing::TestParamInfo<DialogCase>& test) {
+        return std::string(test.param.yesNo ? "YesNo" : "Ok") + (test.index % 2 == 0 ? "Short" : "Long");
     });
 } // namespace

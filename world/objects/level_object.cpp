@@ -34,9 +34,9 @@ void ResizeAround(OrientedBox& box, int width, int height)
 
 }  // namespace
 
-LevelObject::LevelObject(std::string_view textureName)
+LevelObject::LevelObject(std::string_view texture)
 {
-    Init(textureName);
+    Init(texture);
 }
 
 LevelObject::~LevelObject()

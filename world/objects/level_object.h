@@ -32,7 +32,7 @@ public:
     static constexpr int kLinks = 3;
     static constexpr int kFullFade = 1275;  // fade value of full opacity (alpha x 5)
 
-    explicit LevelObject(std::string_view textureName = {});
+    explicit LevelObject(std::string_view texture = {});
     ~LevelObject();
     LevelObject(const LevelObject&) = delete;
     LevelObject& operator=(const LevelObject&) = delete;

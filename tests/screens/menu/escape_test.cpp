@@ -118,7 +118,7 @@ TEST_P(EscapeTest, TopmostDialogInOrderGetsTheAnswer)
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, EscapeTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<EscapeCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<EscapeCase>& test) { return test.param.name; });
 
 TEST_F(MenuTest, EscapeOnTheBareMenuAsksToQuit)
 {

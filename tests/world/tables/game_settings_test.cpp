@@ -108,7 +108,7 @@ TEST_P(GameSettingsFileTest, ReadsTheFileOverTheDefaults)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, GameSettingsFileTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<SettingsCase>& info) { return std::string(info.param.label); });
+                         [](const testing::TestParamInfo<SettingsCase>& test) { return std::string(test.param.label); });
 
 TEST_F(GameSettingsTest, NumbersReadWithADecimalPointUnderACommaLocale)
 {
