@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <string>
+#include <system_error>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -37,14 +38,10 @@ InstanceLock::Result InstanceLock::Acquire(const std::filesystem::path& lockFile
 
 InstanceLock::Result InstanceLock::Acquire()
 {
-    Result result = Result::kUnavailable;
-    for (int choice = 0; choice < kInstanceLockChoices && result == Result::kUnavailable; ++choice)
-    {
-        std::filesystem::path path = InstanceLockPath(choice);
-        if (!path.empty())
-            result = Acquire(path);
-    }
-    return result;
+    const std::filesystem::path path = InstanceLockPath();
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    return Acquire(path);
 }
 
 void InstanceLock::Release()
@@ -54,22 +51,13 @@ void InstanceLock::Release()
     m_fd = -1;
 }
 
-std::filesystem::path InstanceLockPath(int choice)
+std::filesystem::path InstanceLockPath()
 {
-    switch (choice)
-    {
-    case 0:
-    {
-        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-        if (runtime == nullptr || runtime[0] != '/')
-            return {};
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime != nullptr && runtime[0] == '/')
         return std::filesystem::path(runtime) / "Kalverin.lock";
-    }
-    case 1:
-        return GetSaveFolder() / "Kalverin.lock";
-    case 2:
-        return "/tmp/Kalverin-" + std::to_string(getuid()) + ".lock";
-    default:
-        return {};
-    }
+    const std::filesystem::path saveFolder = FindSaveFolder();
+    if (!saveFolder.empty())
+        return saveFolder / "Kalverin.lock";
+    return "/tmp/Kalverin-" + std::to_string(getuid()) + ".lock";
 }

@@ -20,7 +20,8 @@ public:
     InstanceLock& operator=(const InstanceLock&) = delete;
 
     Result Acquire(const std::filesystem::path& lockFile);
-    // Tries the lock files of InstanceLockPaths in turn until one opens.
+    // The lock file of InstanceLockPath, its folder made when missing; no
+    // other file is tried.
     Result Acquire();
     void Release();
 
@@ -28,7 +29,8 @@ private:
     int m_fd = -1;
 };
 
-// Where the lock file may live, best first: $XDG_RUNTIME_DIR/Kalverin.lock,
-// the save folder, /tmp/Kalverin-<uid>.lock.
-std::filesystem::path InstanceLockPath(int choice);
-constexpr int kInstanceLockChoices = 3;
+// The user's one lock file: $XDG_RUNTIME_DIR/Kalverin.lock when that folder
+// is absolute, else Kalverin.lock in the save folder the environment names,
+// else /tmp/Kalverin-<uid>.lock. Decided from the environment alone, never
+// from which file opens, so every instance of the user takes the same one.
+std::filesystem::path InstanceLockPath();

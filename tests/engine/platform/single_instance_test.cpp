@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/save_folder.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/scratch_folder.h"
+
 namespace {
 
 std::filesystem::path LockFile()
@@ -49,12 +53,48 @@ TEST(SingleInstance, AnotherProcessFindsTheLockHeld)
     EXPECT_EQ(again.Acquire(LockFile()), InstanceLock::Result::kHeldElsewhere);
 }
 
-TEST(SingleInstance, UnopenableFileIsUnavailableAndPathsFallBack)
+TEST(SingleInstance, UnopenableFileIsUnavailable)
 {
     InstanceLock lock;
     EXPECT_EQ(lock.Acquire("/nonexistent-folder/Kalverin.lock"), InstanceLock::Result::kUnavailable);
-    EXPECT_EQ(InstanceLockPath(0), std::filesystem::path(std::getenv("XDG_RUNTIME_DIR")) / "Kalverin.lock");
-    EXPECT_EQ(InstanceLockPath(2), "/tmp/Kalverin-" + std::to_string(getuid()) + ".lock");
-    EXPECT_EQ(lock.Acquire(), InstanceLock::Result::kAcquired);
-    EXPECT_TRUE(std::filesystem::exists(InstanceLockPath(0)));
+}
+
+TEST(SingleInstance, LockPathFollowsTheEnvironmentAlone)
+{
+    ScopedEnv runtime("XDG_RUNTIME_DIR");
+    ScopedEnv dataHome("XDG_DATA_HOME");
+    const struct {
+        const char* runtime;  // null: unset
+        const char* dataHome;
+        std::filesystem::path expected;
+    } cases[] = {
+        {"/run/user/7", "/data", "/run/user/7/Kalverin.lock"},
+        {nullptr, "/data", "/data/QVR/Kalverin/Kalverin.lock"},
+        {"relative", "/data", "/data/QVR/Kalverin/Kalverin.lock"},
+    };
+    for (const auto& c : cases) {
+        c.runtime ? setenv("XDG_RUNTIME_DIR", c.runtime, 1) : unsetenv("XDG_RUNTIME_DIR");
+        setenv("XDG_DATA_HOME", c.dataHome, 1);
+        EXPECT_EQ(InstanceLockPath(), c.expected) << (c.runtime ? c.runtime : "unset");
+    }
+}
+
+// A first run without a runtime folder: the first instance makes the save
+// folder after taking the lock; a second one started then must find the
+// same lock held.
+TEST(SingleInstance, FirstRunWithoutARuntimeFolderHasOneLock)
+{
+    ScopedEnv runtime("XDG_RUNTIME_DIR");
+    ScopedEnv dataHome("XDG_DATA_HOME");
+    ScratchFolder scratch("lock");
+    unsetenv("XDG_RUNTIME_DIR");
+    setenv("XDG_DATA_HOME", (scratch.Path() / "data").c_str(), 1);
+
+    InstanceLock first;
+    ASSERT_EQ(first.Acquire(), InstanceLock::Result::kAcquired);
+    std::filesystem::create_directories(FindSaveFolder());
+    InstanceLock second;
+    EXPECT_EQ(second.Acquire(), InstanceLock::Result::kHeldElsewhere);
+    first.Release();
+    EXPECT_EQ(second.Acquire(), InstanceLock::Result::kAcquired);
 }
