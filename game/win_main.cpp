@@ -8,6 +8,7 @@
 #include "engine/app/application.h"
 #include "engine/files/content_check.h"
 #include "engine/files/player_profiles.h"
+#include "engine/net/http_library.h"
 #include "engine/platform/command_line.h"
 #include "engine/platform/log.h"
 #include "engine/platform/message_box.h"
@@ -135,6 +136,9 @@ int WinMain(int argc, char** argv)
     InstanceLock instance;
     if (instance.Acquire() == InstanceLock::Result::kHeldElsewhere)
         return 0;
+    // Set up here on the main thread, before any thread can send a request;
+    // cleaned up after the teardown.
+    HttpLibrary http;
     if (!SetUpSaveFolder())
         ShowNoSaveFolder();
     // Started outside a game folder the game runs its course without

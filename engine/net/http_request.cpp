@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <mutex>
 #include <optional>
 #include <string>
 
+#include "engine/net/http_library.h"
 #include "engine/net/server_address.h"
 
 namespace
@@ -111,12 +111,6 @@ bool SetOptions(CURL* easy, bool post, CURLU* url, curl_slist* headers, ReplySin
 }
 } // namespace
 
-void HttpGlobalInit()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 size_t HttpRequest(bool post, std::string_view server, std::string_view path,
                    std::unique_ptr<char[]>& reply, const HttpLimits& limits, int* status)
 {
@@ -124,10 +118,9 @@ size_t HttpRequest(bool post, std::string_view server, std::string_view path,
     if (status)
         *status = 0;
     const std::optional<ServerAddress> address = ParseServerAddress(server);
-    if (!address || !IsValidPath(path))
+    if (!address || !IsValidPath(path) || !HttpLibrary::IsReady())
         return 0;
 
-    HttpGlobalInit();
     // Declared before the easy handle, which uses them until its cleanup.
     const UrlHandle url = BuildUrl(*address, path);
     const HeaderList headers(curl_slist_append(nullptr, kContentType));

@@ -13,17 +13,14 @@ struct HttpLimits
     size_t maxReplyBytes = size_t(1) << 20;
 };
 
-// Initialises the HTTP library. Call once on the main thread before any
-// worker starts; later calls do nothing. HttpRequest calls it too.
-void HttpGlobalInit();
-
 // One plain-HTTP request (GET, or POST with an empty body) for `path` (with
 // its query) to `server` ("host" or "host:port", see ServerAddress). On
 // success `reply` holds the body's bytes and one NUL, and the result is the
 // byte count plus one; an HTTP error page counts as a reply. The result is 0
 // and `reply` null for an empty body, a server text or path that is refused,
-// a failed connection, a time-out or a body over the size limit. `status`,
-// when given, receives the HTTP status (0 without a reply).
+// a failed connection, a time-out, a body over the size limit, or when no
+// HttpLibrary exists. `status`, when given, receives the HTTP status (0
+// without a reply).
 // Blocks until done; meant for worker threads.
 size_t HttpRequest(bool post, std::string_view server, std::string_view path,
                    std::unique_ptr<char[]>& reply, const HttpLimits& limits = HttpLimits(),

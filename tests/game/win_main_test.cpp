@@ -17,6 +17,7 @@
 
 #include "engine/app/application.h"
 #include "engine/files/settings.h"
+#include "engine/net/http_library.h"
 #include "engine/platform/message_box.h"
 #include "engine/platform/save_folder.h"
 #include "engine/platform/single_instance.h"
@@ -35,7 +36,8 @@ int RunWinMain(std::initializer_list<const char*> arguments)
 
 // Asks the running game to close, as the window manager would, until the
 // run has ended (at most about 30 seconds). SDL's event queue takes events
-// from any thread.
+// from any thread. Before the first request it notes whether the HTTP
+// library is set up.
 class CloseRequests
 {
 public:
@@ -43,6 +45,8 @@ public:
         : m_thread([this] {
               for (int i = 0; i < 600 && !m_done.load(); ++i) {
                   if (SDL_WasInit(SDL_INIT_EVENTS) != 0) {
+                      if (httpReadyWhileRunning.load() < 0)
+                          httpReadyWhileRunning.store(HttpLibrary::IsReady() ? 1 : 0);
                       SDL_Event quit = {};
                       quit.type = SDL_QUIT;
                       SDL_PushEvent(&quit);
@@ -57,6 +61,9 @@ public:
         m_done.store(true);
         m_thread.join();
     }
+
+    // -1 until the run was seen.
+    std::atomic<int> httpReadyWhileRunning{-1};
 
 private:
     std::atomic<bool> m_done{false};
@@ -160,11 +167,15 @@ TEST(WinMain, WithoutASaveFolderTheRunSaysSoAndSavesNothing)
 TEST(WinMain, RunsUntilClosedAndEndsCleanly)
 {
     int status = -1;
+    int httpReady = -1;
     {
         CloseRequests closing;
         status = RunWinMain({"kalverin", "/wn", "/16x9"});
+        httpReady = closing.httpReadyWhileRunning.load();
     }
     EXPECT_EQ(status, 0);
+    EXPECT_EQ(httpReady, 1) << "the HTTP library is set up for the run";
+    EXPECT_FALSE(HttpLibrary::IsReady()) << "and cleaned up at its end";
     EXPECT_TRUE(std::filesystem::is_directory(GetSaveFolder()));
     EXPECT_EQ(g_application, nullptr);
     EXPECT_EQ(GetMainWindow(), nullptr);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/net/http_library.h"
 #include "engine/net/score_requests.h"
 #include "engine/net/url_encoding.h"
 #include "tests/engine/net/score_server_process.h"
@@ -60,6 +61,8 @@ class HttpRequestTest : public testing::Test
 {
 protected:
     void SetUp() override { setenv("no_proxy", "127.0.0.1", 1); }
+
+    HttpLibrary library;
 };
 } // namespace
 
@@ -200,4 +203,19 @@ TEST_F(HttpRequestTest, RefusesBadServerTextsAndPaths)
     }
     for (const char* bad : {"", "echo", "/echo x", "/echo\r\nX-Injected: 1", "/echo#x", "/\xC3\xA9"})
         EXPECT_EQ(Request(address, bad).count, 0u) << testing::PrintToString(bad);
+}
+
+TEST(HttpLibraryTest, RequestsAreSentOnlyWhileTheLibraryIsSetUp)
+{
+    setenv("no_proxy", "127.0.0.1", 1);
+    ScoreServerProcess server;
+    ASSERT_TRUE(server.IsRunning());
+    EXPECT_FALSE(HttpLibrary::IsReady());
+    EXPECT_EQ(Request(server.GetAddress(), "/echo").count, 0u) << "the request set the library up itself";
+    {
+        HttpLibrary library;
+        EXPECT_TRUE(HttpLibrary::IsReady());
+        EXPECT_EQ(Request(server.GetAddress(), "/echo").status, 200);
+    }
+    EXPECT_FALSE(HttpLibrary::IsReady());
 }
