@@ -65,14 +65,23 @@ void QuadCounts(benchmark::internal::Benchmark* b)
 {
     for (int quads : kQuadCounts)
         b->Arg(quads);
+    // The CPU column counts every thread: the driver draws on threads of its
+    // own, and their work is what a busy machine shares out.
     b->Repetitions(kRepetitions)->ReportAggregatesOnly(true)->UseRealTime();
+    b->MeasureProcessCPUTime();
     b->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(BM_Ours)->Apply(QuadCounts);
 BENCHMARK(BM_Sdl)->Apply(QuadCounts);
 
-// The console report, keeping the median frame time of each benchmark.
+struct FrameTimes
+{
+    double real = 0.0;  // wall-clock time per frame
+    double cpu = 0.0;   // CPU time of all threads per frame
+};
+
+// The console report, keeping the median frame times of each benchmark.
 class MedianReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -81,11 +90,11 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.function_name + "/" + run.run_name.args] =
-                    run.GetAdjustedRealTime();
+                medians[run.run_name.function_name + "/" + run.run_name.args] = {
+                    run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
     }
 
-    std::map<std::string, double> medians;
+    std::map<std::string, FrameTimes> medians;
 };
 
 // False when the two outputs of the largest frame differ.
@@ -117,9 +126,11 @@ void PrintRatios(const MedianReporter& reporter)
         const auto sdl = reporter.medians.find("BM_Sdl/" + std::to_string(quads));
         if (ours == reporter.medians.end() || sdl == reporter.medians.end())
             continue;
-        std::printf("%6d quads: ours %.3f ms, SDL's %.3f ms per frame (medians); "
-                    "ratio ours / SDL's %.2f\n",
-                    quads, ours->second, sdl->second, sdl->second / ours->second);
+        const FrameTimes& o = ours->second;
+        const FrameTimes& s = sdl->second;
+        std::printf("%6d quads: ours %.3f ms, SDL's %.3f ms per frame: ratio ours / SDL's %.2f; "
+                    "CPU of all threads ours %.3f ms, SDL's %.3f ms: ratio %.2f (medians)\n",
+                    quads, o.real, s.real, s.real / o.real, o.cpu, s.cpu, s.cpu / o.cpu);
     }
 }
 
