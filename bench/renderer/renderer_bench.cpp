@@ -22,7 +22,10 @@
 namespace {
 
 constexpr int kQuadCounts[] = {2000, 20000};
-constexpr int kRepetitions = 9;
+// Many short repetitions, shuffled between the sides, so that a burst of
+// load on the machine moves few of them.
+constexpr int kRepetitions = 21;
+constexpr double kRepetitionSeconds = 0.1;
 // Both sides rasterise the same triangles from the same texels, so only
 // rounding may differ: at most one step each in modulation and blending.
 constexpr int kChannelTolerance = 2;
@@ -65,9 +68,10 @@ void QuadCounts(benchmark::internal::Benchmark* b)
 {
     for (int quads : kQuadCounts)
         b->Arg(quads);
+    b->Repetitions(kRepetitions)->MinTime(kRepetitionSeconds)->ReportAggregatesOnly(true);
+    b->UseRealTime();
     // The CPU column counts every thread: the driver draws on threads of its
     // own, and their work is what a busy machine shares out.
-    b->Repetitions(kRepetitions)->ReportAggregatesOnly(true)->UseRealTime();
     b->MeasureProcessCPUTime();
     b->Unit(benchmark::kMillisecond);
 }
