@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "engine/platform/cursor.h"
 #include "engine/platform/log.h"
 #include "engine/text/utf.h"
 
@@ -30,6 +31,7 @@ bool CreateMainWindow(int width, int height, bool fullScreen)
     if (g_mainWindow != nullptr)
         return true;
     SetFramebufferAttributes();
+    ForgetCursorEvents();
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL;
     if (fullScreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -46,6 +48,7 @@ void DestroyMainWindow()
         SDL_DestroyWindow(g_mainWindow);
     g_mainWindow = nullptr;
     g_mainWindowShown = false;
+    ForgetCursorEvents();
 }
 
 SDL_Window* GetMainWindow()

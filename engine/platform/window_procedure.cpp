@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/platform/cursor.h"
 #include "engine/platform/input_event.h"
 #include "engine/platform/key_table.h"
 #include "engine/platform/virtual_key_codes.h"
@@ -221,5 +222,8 @@ void PumpEvents(WindowProcedureState& state, EventSink& sink)
 {
     SDL_Event event;
     while (SDL_PollEvent(&event))
+    {
+        NoteCursorEvent(event);
         WndProc(event, state, sink);
+    }
 }

@@ -37,5 +37,6 @@ struct WindowProcedureState
 // Touches nothing but its arguments.
 void WndProc(const SDL_Event& event, WindowProcedureState& state, EventSink& sink);
 
-// Hands every waiting SDL event to WndProc.
+// Hands every waiting SDL event to WndProc, mouse events to the cursor
+// first.
 void PumpEvents(WindowProcedureState& state, EventSink& sink);

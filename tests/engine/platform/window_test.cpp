@@ -115,6 +115,59 @@ TEST_F(WindowTest, PumpDeliversPushedEventsInOrder)
     EXPECT_EQ(sink.inputs.size(), 3u);
 }
 
+// The offscreen window sits centred on the desktop, away from its origin.
+TEST_F(WindowTest, CursorIsReadFromTheWindowsOwnMouseEventsAndState)
+{
+    DestroyMainWindow();
+    ASSERT_TRUE(CreateMainWindow(640, 480, false));
+    int left = 0;
+    int top = 0;
+    SDL_GetWindowPosition(GetMainWindow(), &left, &top);
+    ASSERT_NE(left + top, 0) << "the window must not sit at the desktop's origin";
+    const Vec2 size{640.0f, 480.0f};
+    auto expectAt = [&](float x, float y, const char* what) {
+        const Vec2 cursor = GetCursorGamePosition(size);
+        EXPECT_EQ(cursor.x, x) << what;
+        EXPECT_EQ(cursor.y, y) << what;
+    };
+    WindowProcedureState state;
+    RecordingSink sink;
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+
+    SDL_WarpMouseInWindow(GetMainWindow(), 160, 120);
+    expectAt(-160.0f, 120.0f, "a warp, before any event is pumped");
+    PumpEvents(state, sink);
+    expectAt(-160.0f, 120.0f, "the warp's own motion event");
+
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.windowID = SDL_GetWindowID(GetMainWindow());
+    motion.motion.x = 480;
+    motion.motion.y = 360;
+    ASSERT_EQ(SDL_PushEvent(&motion), 1) << SDL_GetError();
+    expectAt(-160.0f, 120.0f, "an event counts once it is pumped");
+    PumpEvents(state, sink);
+    expectAt(160.0f, -120.0f, "a synthetic motion event");
+
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.windowID = SDL_GetWindowID(GetMainWindow());
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = 320;
+    press.button.y = 240;
+    SDL_Event elsewhere = motion;
+    elsewhere.motion.windowID = SDL_GetWindowID(GetMainWindow()) + 1;
+    for (SDL_Event* event : {&press, &elsewhere})
+        ASSERT_EQ(SDL_PushEvent(event), 1) << SDL_GetError();
+    PumpEvents(state, sink);
+    expectAt(0.0f, 0.0f, "a button event; another window's motion is not the main window's");
+
+    DestroyMainWindow();
+    ASSERT_TRUE(CreateMainWindow(640, 480, false));
+    expectAt(-160.0f, 120.0f, "a new window starts from the mouse state");
+}
+
 TEST_F(WindowTest, CursorChoice)
 {
     UseSystemCursor(false);
