@@ -146,6 +146,7 @@ TEST(WinMain, WithoutASaveFolderTheRunSaysSoAndSavesNothing)
 {
     const std::filesystem::path blocker = std::filesystem::path(std::getenv("KALVERIN_TEST_SCRATCH")) / "blocker";
     std::ofstream(blocker) << "in the way";
+    const std::string dataHome = std::getenv("XDG_DATA_HOME");
     setenv("XDG_DATA_HOME", (blocker / "data").c_str(), 1);
     const MessageBoxHook hook = SetMessageBoxHook(RecordMessage);
     const auto before = std::distance(std::filesystem::directory_iterator("."), {});
@@ -162,6 +163,8 @@ TEST(WinMain, WithoutASaveFolderTheRunSaysSoAndSavesNothing)
     EXPECT_EQ(g_messages[0].second, MessageBoxKind::GameInformation);
     EXPECT_TRUE(GetSaveFolder().empty());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), before) << "nothing saved here instead";
+    setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    EXPECT_TRUE(SetUpSaveFolder());
 }
 
 TEST(WinMain, RunsUntilClosedAndEndsCleanly)

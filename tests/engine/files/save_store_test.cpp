@@ -166,6 +166,8 @@ TEST_F(SaveStoreTest, WithoutASaveFolderNothingIsReadOrWritten)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), before) << "nothing in the working folder";
     EXPECT_EQ(g_messages, 0) << "the player was told at start-up";
     SetMessageBoxHook(hook);
+    setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    EXPECT_TRUE(SetUpSaveFolder());
 }
 
 TEST_F(SaveStoreTest, AWriteIntoAnUnusableFolderFails)

@@ -64,4 +64,8 @@ TEST(SaveFolder, IsFixedAtSetUpAndCreatedWithItsParents)
     setenv("XDG_DATA_HOME", (std::filesystem::path(scratch) / "blocker" / "data").c_str(), 1);
     EXPECT_FALSE(SetUpSaveFolder());
     EXPECT_TRUE(GetSaveFolder().empty());
+
+    setenv("XDG_DATA_HOME", fixed.parent_path().parent_path().c_str(), 1);
+    EXPECT_TRUE(SetUpSaveFolder());
+    EXPECT_EQ(GetSaveFolder(), fixed);
 }

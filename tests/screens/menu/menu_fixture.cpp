@@ -10,6 +10,7 @@
 #include "engine/files/player_profiles.h"
 #include "engine/gui/gui_dialog.h"
 #include "engine/platform/input_event.h"
+#include "engine/platform/save_folder.h"
 #include "tests/engine/audio/support/fake_audio_backend.h"
 #include "tests/engine/audio/support/fake_audio_clock.h"
 #include "tests/support/save_bytes.h"
@@ -84,6 +85,7 @@ constexpr const char* kFiles[][2] = {
 void MenuTest::SetUp()
 {
     setenv("XDG_DATA_HOME", (scratch.Path() / "data").c_str(), 1);
+    ASSERT_TRUE(SetUpSaveFolder());
     std::filesystem::create_directories(scratch.Path() / "content");
     for (const auto& file : kFiles)
         std::ofstream(scratch.Path() / "content" / file[0], std::ios::binary) << file[1];
