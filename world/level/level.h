@@ -90,8 +90,9 @@ public:
     // Appends the saved-level text. Always true.
     bool WriteXml(std::string& out) const;
     // Indexes the special nodes, prepares every object and makes the
-    // workers of a normal level. False for a normal level without a home
-    // waypoint or with ids or links that cannot be resolved.
+    // workers of a normal level. A normal level without a home waypoint, a
+    // repeated id or (in a level file) a link to nothing is refused as a
+    // read is: reset, false.
     bool Prepare();
 
     // Per-frame update of the objects, then the workers (objects appended

@@ -73,6 +73,7 @@ bool Level::CheckPrepared(std::string& reason) const
 
 bool Level::Prepare()
 {
+    m_error.clear();
     specialNodes = {};
     for (const auto& node : pathNodes)
     {

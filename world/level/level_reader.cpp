@@ -10,11 +10,9 @@
 #include "world/level/level_controller_hooks.h"
 #include "world/level/level_screen.h"
 #include "world/objects/object_links.h"
+#include "world/tables/profile_progress.h"
 
 namespace {
-
-constexpr int kEpisodes = 4;
-constexpr int kLevelsPerEpisode = 10;
 
 float Finite(float value)
 {
@@ -79,14 +77,14 @@ void ReadRoot(const XmlDocument& doc, Level& level)
 }
 
 // The current episode and level of a saved level; false when they lie
-// outside the progress record.
+// outside the levels the progress record keeps.
 bool ReadSavedPlace(const XmlDocument& doc, const Level& level)
 {
     if (level.state != Level::kStateResumed || !doc.HasAttribute("episode") || !doc.HasAttribute("level"))
         return true;
     const int episode = doc.GetInt("episode", 0);
     const int number = doc.GetInt("level", 0);
-    if (episode < 1 || episode > kEpisodes || number < 1 || number > kLevelsPerEpisode)
+    if (episode < 1 || episode > ProfileProgress::kEpisodes || number < 1 || number > ProfileProgress::kLevelsUsed)
         return false;
     g_currentEpisode = episode;
     g_currentLevel = number;
