@@ -225,6 +225,22 @@ TEST_F(RendererBatchingTest, FullScreenSwitchResetsAtPresentAndAgainAtTheNextEnd
     EXPECT_EQ(device->Count("SetFixedStates"), 2);
 }
 
+TEST(Renderer, StartsFullScreenWhenTold)
+{
+    for (const bool fullScreen : {false, true}) {
+        auto* device = new RecordingRenderDevice({1920, 1080});
+        Renderer renderer;
+        ASSERT_TRUE(renderer.Init(fullScreen, false));
+        EXPECT_EQ(renderer.IsFullScreen(), fullScreen);
+        EXPECT_EQ(device->Count("WindowStyle full"), fullScreen ? 1 : 0);
+        device->log.clear();
+        renderer.SetFullScreen(fullScreen);
+        renderer.Present();
+        EXPECT_EQ(device->Count("WindowStyle full") + device->Count("WindowStyle windowed"), 0)
+            << "already as asked: no switch";
+    }
+}
+
 TEST_F(RendererBatchingTest, SceneStartsWithoutTheScissorLeftOnByTheLastFrame)
 {
     renderer->EnableState(kStateScissor);
