@@ -36,6 +36,16 @@ void FinishDrawing()
         finish();
 }
 
+const char* GlRendererName()
+{
+    constexpr unsigned kGlRenderer = 0x1F01;
+    using GetStringFunction = const unsigned char* (*)(unsigned);
+    const auto getString =
+        reinterpret_cast<GetStringFunction>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "unknown";
+}
+
 PixelComparison ComparePixels(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b,
                               int tolerance)
 {

@@ -21,6 +21,8 @@ std::vector<uint32_t> CheckerTexture(int index);
 
 // Blocks until the current GL context has finished every command given to it.
 void FinishDrawing();
+// The current GL context's renderer string.
+const char* GlRendererName();
 
 // Two read-backs of the back buffer (ARGB, alpha ignored) side by side.
 struct PixelComparison

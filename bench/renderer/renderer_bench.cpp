@@ -1,10 +1,17 @@
 // The same frame of N quads (quad_scene.h) drawn through Renderer and through
 // SDL's own renderer on the same offscreen GL, in windows of the same
-// framebuffer format. Each side is timed from the
-// first command to the end of the drawing (glFinish after the present), over
-// repetitions whose order is shuffled between the sides; the medians give the
-// ratio ours / SDL's in quads per second. Before timing, one frame of each is
-// read back and compared pixel for pixel.
+// framebuffer format. Each side is timed from the first command to the end
+// of the drawing (glFinish after the present), over repetitions whose order
+// is shuffled between the sides; the medians give the ratio ours / SDL's in
+// quads per second. Before timing, one frame of each is read back and
+// compared pixel for pixel.
+//
+// A software GL draws on as many threads as it is given, so the ratio
+// depends on the cores that are free. On a shared machine, pin the run and
+// fix the driver's thread count, e.g.
+//   nice -n -20 taskset -c 10-14 env LP_NUM_THREADS=5 bench_renderer
+// (LP_NUM_THREADS=0 draws on the calling thread alone: the steadiest figure,
+// the ratio of the whole work).
 
 #include <chrono>
 #include <cstdio>
@@ -159,7 +166,8 @@ int main(int argc, char** argv)
     }
     g_ours = new OurQuads();
     g_sdl = new SdlQuads();
-    std::printf("SDL's renderer: %s driver, batching on\n", g_sdl->DriverName());
+    std::printf("GL: %s; SDL's renderer: %s driver, batching on\n", GlRendererName(),
+                g_sdl->DriverName());
     const bool agree = OutputsAgree();
     int status = 1;
     if (agree)
