@@ -90,9 +90,9 @@ public:
     // Appends the saved-level text. Always true.
     bool WriteXml(std::string& out) const;
     // Indexes the special nodes, prepares every object and makes the
-    // workers of a normal level. A normal level without a home waypoint, a
-    // repeated id or (in a level file) a link to nothing is refused as a
-    // read is: reset, false.
+    // workers of a normal level. A normal level without a home waypoint,
+    // and a level file with a repeated id or a link to nothing, are refused
+    // as a read is: reset, false.
     bool Prepare();
 
     // Per-frame update of the objects, then the workers (objects appended

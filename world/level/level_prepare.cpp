@@ -42,6 +42,11 @@ bool Level::CheckPrepared(std::string& reason) const
         reason = "no home waypoint (class 3, subclass 1)";
         return false;
     }
+    // A level as authored has one object per id and links only to objects
+    // it has. A saved level may hold copies made in play (which keep their
+    // template's id) and name objects that are gone; such links are dropped.
+    if (state == kStateResumed)
+        return true;
     std::set<int> ids;
     for (size_t i = 0; i < static_cast<size_t>(objectCount) && i < objects.Size(); ++i)
     {
@@ -52,10 +57,6 @@ bool Level::CheckPrepared(std::string& reason) const
             return false;
         }
     }
-    // A level as authored links only to objects it has; a saved level may
-    // name objects that are gone, and those links are dropped.
-    if (state == kStateResumed)
-        return true;
     for (size_t i = 0; i < objects.Size(); ++i)
     {
         const LevelObject& object = objects[i];

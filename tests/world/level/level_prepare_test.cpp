@@ -92,10 +92,12 @@ TEST_F(LevelPrepareTest, LevelsThatCannotBeWiredAreRefused)
         EXPECT_NE(level.GetError().find(c.reason), std::string::npos) << level.GetError();
         EXPECT_TRUE(level.objects.Empty());
     }
-    // Ids 0 are no link and may repeat; a saved level drops links to objects that are gone.
+    // Ids 0 are no link and may repeat; a saved level keeps copies made in play and drops
+    // links to objects that are gone.
     ASSERT_TRUE(Read(R"(<level><object class="3" subclass="1"/><object/><object/></level>)"));
     EXPECT_TRUE(level.Prepare()) << level.GetError();
-    ASSERT_TRUE(Read(R"(<level state="2"><object id="1" class="3" subclass="1" obj_link="9"/></level>)"));
+    ASSERT_TRUE(Read(R"(<level state="2"><object id="1" class="3" subclass="1" obj_link="9"/>
+        <object id="5"/><object id="5"/></level>)"));
     EXPECT_TRUE(level.Prepare()) << level.GetError();
 }
 
