@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include "engine/platform/gl_driver_pin.h"
 #include "engine/platform/window.h"
 
 namespace {
@@ -93,6 +94,7 @@ DeviceCreateResult GlRenderDevice::CreateBackend()
     m_context = SDL_GL_CreateContext(m_window);
     if (!m_context)
         return DeviceCreateResult::NoDevice;
+    KeepGlDriversLoaded();
     // Vertex colours are fed as B, G, R, A bytes.
     const bool bgraColours = epoxy_gl_version() >= 32 ||
                              epoxy_has_gl_extension("GL_ARB_vertex_array_bgra") ||
