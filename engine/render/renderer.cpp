@@ -35,13 +35,12 @@ std::array<Vec3, 4> Corners(const Rect& r)
 
 } // namespace
 
-Renderer::Renderer()
+Renderer::Renderer() : Renderer(std::make_unique<GlRenderDevice>()) {}
+
+Renderer::Renderer(std::unique_ptr<RenderDevice> device) : m_device(std::move(device))
 {
     g_renderer = this;
     std::fill(std::begin(m_states), std::end(m_states), -1);
-    if (!g_renderDevice)
-        new GlRenderDevice();
-    m_device = g_renderDevice;
     m_device->SetResetHandlers(
         [] {
             if (g_textureManager)
@@ -56,7 +55,6 @@ Renderer::Renderer()
 
 Renderer::~Renderer()
 {
-    delete m_device;
     if (g_renderer == this)
         g_renderer = nullptr;
 }
@@ -65,6 +63,12 @@ void CreateRenderer()
 {
     if (!g_renderer)
         new Renderer();
+}
+
+void CreateRenderer(std::unique_ptr<RenderDevice> device)
+{
+    if (!g_renderer)
+        new Renderer(std::move(device));
 }
 
 AspectMode Renderer::ChooseAspectMode()
@@ -98,7 +102,7 @@ void Renderer::GetDesktopSize(int& width, int& height) const
 
 RenderDevice* Renderer::GetDevice() const
 {
-    return m_device;
+    return m_device.get();
 }
 
 const float* Renderer::GetPixelOffset() const

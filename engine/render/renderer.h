@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/math/matrix4.h"
@@ -28,9 +29,10 @@ constexpr int kBatchIndices = kBatchQuads * 6;
 class Renderer
 {
 public:
-    // Creates the render device unless one exists.
+    // On a GL device of its own.
     Renderer();
-    // Deletes the render device.
+    // On the given device, which it owns.
+    explicit Renderer(std::unique_ptr<RenderDevice> device);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -125,7 +127,7 @@ private:
     // Unbinds on the device too, so the cache and the device agree.
     void UnbindAll();
 
-    RenderDevice* m_device = nullptr;
+    std::unique_ptr<RenderDevice> m_device;
 
     bool m_fullScreen = false;
     bool m_depthBuffer = false;
@@ -147,5 +149,7 @@ private:
 
 extern Renderer* g_renderer;
 
-// Creates the renderer when g_renderer is null.
+// Creates the renderer when g_renderer is null, on a GL device or on the
+// given one (dropped when the renderer exists already).
 void CreateRenderer();
+void CreateRenderer(std::unique_ptr<RenderDevice> device);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,15 @@ public:
 
     explicit RecordingRenderDevice(PixelSize desktop = {1920, 1080}) : RenderDevice(desktop) {}
     ~RecordingRenderDevice() override { Release(); }
+
+    // A device for a renderer to own; `kept` points to it, to read the log.
+    static std::unique_ptr<RecordingRenderDevice> Make(RecordingRenderDevice*& kept,
+                                                       PixelSize desktop = {1920, 1080})
+    {
+        auto device = std::make_unique<RecordingRenderDevice>(desktop);
+        kept = device.get();
+        return device;
+    }
 
     // Knobs.
     DeviceCreateResult createResult = DeviceCreateResult::Ok;

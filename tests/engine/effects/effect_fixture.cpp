@@ -35,8 +35,7 @@ PyroFileData EffectOf(const std::vector<LayerSpec>& layers)
 
 void RecordingEffectTest::SetUp()
 {
-    device = new RecordingRenderDevice({1920, 1080});
-    CreateRenderer();
+    CreateRenderer(RecordingRenderDevice::Make(device));
     g_renderer->SetAspectMode(kAspect4x3);
     ASSERT_TRUE(g_renderer->Init(false, false));
     CreateTextureManager();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 #include "engine/files/file_system.h"
 #include "engine/fonts/font_manager.h"
+#include "engine/platform/render_device.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_registry.h"
 #include "engine/render/texture_manager.h"
@@ -21,11 +23,14 @@
 class FontServices
 {
 public:
-    // On the render device that exists, else on the GL device (a window
-    // must exist then).
-    FontServices()
+    // On the given render device, else on the GL device (a window must
+    // exist then).
+    explicit FontServices(std::unique_ptr<RenderDevice> device = nullptr)
     {
-        CreateRenderer();
+        if (device)
+            CreateRenderer(std::move(device));
+        else
+            CreateRenderer();
         EXPECT_TRUE(g_renderer->Init(false, false));
         CreateTextureManager();
         CreateSpriteRegistry();

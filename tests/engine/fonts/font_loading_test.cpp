@@ -33,8 +33,7 @@ class FontLoadingTest : public testing::Test
 protected:
     void SetUp() override
     {
-        new RecordingRenderDevice();
-        services = std::make_unique<FontServices>();
+        services = std::make_unique<FontServices>(std::make_unique<RecordingRenderDevice>());
         services->Write("page.png", EncodePng(RgbaImage(kPageWidth, kPageHeight)));
     }
 

@@ -65,8 +65,7 @@ class TextDrawingTest : public testing::Test
 protected:
     void SetUp() override
     {
-        device = new RecordingRenderDevice();
-        services = std::make_unique<FontServices>();
+        services = std::make_unique<FontServices>(RecordingRenderDevice::Make(device));
         RgbaImage page(kPageWidth, kPageHeight);
         for (int y = 0; y < kPageHeight; ++y)
             for (int x = 0; x < kPageWidth; ++x)

@@ -37,8 +37,7 @@ class GuiServicesTest : public testing::Test
 protected:
     void SetUp() override
     {
-        m_device = new RecordingRenderDevice({1920, 1080});
-        m_renderer = std::make_unique<Renderer>();
+        m_renderer = std::make_unique<Renderer>(RecordingRenderDevice::Make(m_device));
         ASSERT_TRUE(m_renderer->Init(false, false));
         CreateTextureManager();
         CreateSpriteRegistry();

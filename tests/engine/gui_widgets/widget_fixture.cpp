@@ -47,8 +47,7 @@ std::string FixtureFont()
 
 void WidgetTest::SetUp()
 {
-    device = new RecordingRenderDevice();
-    services = std::make_unique<FontServices>();
+    services = std::make_unique<FontServices>(RecordingRenderDevice::Make(device));
     for (const Picture& picture : kPictures) {
         RgbaImage image(picture.width, picture.height);
         for (int y = 0; y < picture.height; ++y)

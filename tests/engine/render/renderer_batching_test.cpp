@@ -20,8 +20,7 @@ class RendererBatchingTest : public testing::Test
 protected:
     void SetUp() override
     {
-        device = new RecordingRenderDevice({1920, 1080});
-        renderer = std::make_unique<Renderer>();
+        renderer = std::make_unique<Renderer>(RecordingRenderDevice::Make(device));
         renderer->SetAspectMode(kAspect16x9);
         ASSERT_TRUE(renderer->Init(false, false));
         device->log.clear();
@@ -287,8 +286,8 @@ TEST_F(RendererBatchingTest, ScreenFrameOnlyInTheTallestMode)
 
 TEST(Renderer, AspectModeFromTheDeviceDesktopAndGlobalPointers)
 {
-    auto* device = new RecordingRenderDevice({1680, 1050});
-    CreateRenderer();
+    RecordingRenderDevice* device = nullptr;
+    CreateRenderer(RecordingRenderDevice::Make(device, {1680, 1050}));
     ASSERT_NE(g_renderer, nullptr);
     Renderer* first = g_renderer;
     CreateRenderer();

@@ -151,8 +151,8 @@ TEST_F(LevelFrameTest, PrepareVisitsObjectsInOrder)
 
 TEST_F(LevelFrameTest, FogBandFadesDownFromTheTop)
 {
-    auto* device = new RecordingRenderDevice({1920, 1080});
-    auto renderer = std::make_unique<Renderer>();
+    RecordingRenderDevice* device = nullptr;
+    auto renderer = std::make_unique<Renderer>(RecordingRenderDevice::Make(device));
     renderer->SetAspectMode(kAspect16x9);
     ASSERT_TRUE(renderer->Init(false, false));
     device->draws.clear();
