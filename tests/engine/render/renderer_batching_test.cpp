@@ -227,8 +227,8 @@ TEST_F(RendererBatchingTest, FullScreenSwitchResetsAtPresentAndAgainAtTheNextEnd
 TEST(Renderer, StartsFullScreenWhenTold)
 {
     for (const bool fullScreen : {false, true}) {
-        auto* device = new RecordingRenderDevice({1920, 1080});
-        Renderer renderer;
+        RecordingRenderDevice* device = nullptr;
+        Renderer renderer(RecordingRenderDevice::Make(device));
         ASSERT_TRUE(renderer.Init(fullScreen, false));
         EXPECT_EQ(renderer.IsFullScreen(), fullScreen);
         EXPECT_EQ(device->Count("WindowStyle full"), fullScreen ? 1 : 0);
