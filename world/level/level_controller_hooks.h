@@ -3,6 +3,9 @@
 #include <array>
 #include <vector>
 
+#include "engine/math/vectors.h"
+#include "engine/render/rect.h"
+
 class LevelObject;
 
 // What the level asks of its controller. The controller implements it; the
@@ -38,6 +41,20 @@ public:
     virtual void ForgetObject(const LevelObject&) {}
     // The scene animation's clock starts again at 0.
     virtual void ResetSceneClock() {}
+    // Seconds on the scene animation's clock.
+    virtual float GetSceneClock() const { return 0.0f; }
+
+    // What the camera shows (x1 left, y1 top, x2 right, y2 bottom) and its
+    // centre; by default the virtual screen around the origin.
+    virtual Rect GetCameraView() const { return {-640.0f, 384.0f, 640.0f, -384.0f}; }
+    virtual Vec2 GetCameraCentre() const { return {}; }
+    // How much faster resources grow back; 1 normally.
+    virtual float GetRespawnFactor() const { return 1.0f; }
+    // The object under the cursor, and forgetting it with its hint.
+    virtual LevelObject* GetHoveredObject() const { return nullptr; }
+    virtual void ClearHover() {}
+    // Quest objects destroyed so far.
+    virtual int GetDestroyedQuestObjects() const { return 0; }
 
     static LevelControllerHooks& None();
 };

@@ -105,7 +105,7 @@ void Level::Draw(float frameTime)
             for (size_t w = 0; w < workers.Size(); ++w)
             {
                 if (!workers[w].IsHidden())
-                    Behaviour().Draw(workers[w], false);
+                    Behaviour().Draw(workers[w], false, frameTime);
             }
         }
         if (i == count)
@@ -116,7 +116,7 @@ void Level::Draw(float frameTime)
         if (object.Is(ObjectClass::FogPatch))
             m_fogPatches.push_back(&object);
         else
-            Behaviour().Draw(object, false);
+            Behaviour().Draw(object, false, frameTime);
     }
 
     RenderObjectEffects(frameTime, !paused);
@@ -127,7 +127,7 @@ void Level::Draw(float frameTime)
     {
         if (!patch->attachedEffect)
         {
-            Behaviour().Draw(*patch, false);
+            Behaviour().Draw(*patch, false, frameTime);
             continue;
         }
         if (patch->fadeDirection != 0 && patch->attachedEffect->GetEffect())
@@ -138,7 +138,7 @@ void Level::Draw(float frameTime)
     SetBlendMode(kBlendAlpha);
 
     for (LevelObject* object : topObjects)
-        Behaviour().Draw(*object, false);
+        Behaviour().Draw(*object, false, frameTime);
     topObjects.clear();
 }
 

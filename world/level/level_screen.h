@@ -36,6 +36,8 @@ public:
     virtual bool IsDimmerVisible() const { return false; }
     virtual bool IsPausedByMenu() const { return false; }
     virtual bool IsStartTextVisible() const { return false; }
+    // The layout for wide screens, which has room above the map.
+    virtual bool IsWideScreen() const { return false; }
 
     static LevelScreen& None();
 };

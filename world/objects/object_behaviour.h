@@ -16,8 +16,9 @@ public:
     virtual void Update(LevelObject&, float /*frameTime*/) {}
     // Per-frame motion step.
     virtual void Move(LevelObject&, float /*frameTime*/) {}
-    // Draws the object; with ghost only a hidden follow-up is drawn.
-    virtual void Draw(LevelObject&, bool /*ghost*/) {}
+    // Draws the object, its animation advancing by the frame time; with
+    // ghost only a hidden follow-up is drawn.
+    virtual void Draw(LevelObject&, bool /*ghost*/, float /*frameTime*/) {}
 
     // The behaviour that does nothing.
     static ObjectBehaviour& None();

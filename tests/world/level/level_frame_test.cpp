@@ -25,7 +25,7 @@ public:
             onUpdate(o);
     }
     void Move(LevelObject& o, float) override { m_log.push_back("move " + Name(o)); }
-    void Draw(LevelObject& o, bool) override { m_log.push_back("draw " + Name(o)); }
+    void Draw(LevelObject& o, bool, float) override { m_log.push_back("draw " + Name(o)); }
 
     std::function<void(LevelObject&)> onUpdate;
 

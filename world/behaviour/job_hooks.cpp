@@ -1,0 +1,7 @@
+#include "world/behaviour/job_hooks.h"
+
+JobHooks& JobHooks::None()
+{
+    static JobHooks none;
+    return none;
+}
