@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/render/renderer.h"
-#include "tests/engine/render/recording_render_device.h"
+#include "tests/support/recording_render_device.h"
 #include "tests/world/level/level_fixture.h"
 #include "world/behaviour/job_hooks.h"
 #include "world/behaviour/level_behaviour.h"
@@ -58,8 +58,7 @@ protected:
         level.SetController(&hooks);
         level.SetBehaviour(&behaviour);
         behaviour.SetJobs(&frames);
-        device = new RecordingRenderDevice({1920, 1080});
-        renderer = std::make_unique<Renderer>();
+        renderer = std::make_unique<Renderer>(RecordingRenderDevice::Make(device));
         renderer->SetAspectMode(kAspect16x9);
         ASSERT_TRUE(renderer->Init(false, false));
         device->draws.clear();
