@@ -31,8 +31,8 @@ namespace {
 constexpr int kQuadCounts[] = {2000, 20000};
 // Many short repetitions, shuffled between the sides, so that a burst of
 // load on the machine moves few of them.
-constexpr int kRepetitions = 21;
-constexpr double kRepetitionSeconds = 0.1;
+constexpr int kRepetitions = 101;
+constexpr double kRepetitionSeconds = 0.02;
 // Both sides rasterise the same triangles from the same texels, so only
 // rounding may differ: at most one step each in modulation and blending.
 constexpr int kChannelTolerance = 2;
