@@ -91,7 +91,7 @@ DeviceCreateResult GlRenderDevice::CreateBackend()
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, 0);
-    m_context = SDL_GL_CreateContext(m_window);
+    m_context.reset(SDL_GL_CreateContext(m_window));
     if (!m_context)
         return DeviceCreateResult::NoDevice;
     KeepGlDriversLoaded();
@@ -117,8 +117,7 @@ DeviceCreateResult GlRenderDevice::CreateBackend()
 
 void GlRenderDevice::ReleaseBackend()
 {
-    SDL_GL_DeleteContext(m_context);
-    m_context = nullptr;
+    m_context.reset();
     m_boundTexture = 0;
 }
 

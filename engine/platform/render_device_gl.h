@@ -3,8 +3,7 @@
 #include <vector>
 
 #include "engine/platform/render_device.h"
-
-struct SDL_Window;
+#include "engine/platform/sdl_handles.h"
 
 // The render device on OpenGL 2.1 (compatibility profile, fixed function)
 // in the main window. SDL video must be initialised before construction and
@@ -60,7 +59,7 @@ private:
     PixelSize DrawableSize() const;
 
     SDL_Window* m_window = nullptr;
-    void* m_context = nullptr;
+    GlContext m_context;
     int m_maxTextureSize = 0;
     int m_textureLimit = 0;
     bool m_wrapU = false;

@@ -6,11 +6,12 @@
 
 #include "engine/platform/cursor.h"
 #include "engine/platform/log.h"
+#include "engine/platform/sdl_handles.h"
 #include "engine/text/utf.h"
 
 namespace {
 
-SDL_Window* g_mainWindow = nullptr;
+SdlWindow g_mainWindow;
 bool g_mainWindowShown = false;
 
 void SetFramebufferAttributes()
@@ -35,8 +36,8 @@ bool CreateMainWindow(int width, int height, bool fullScreen)
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL;
     if (fullScreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    g_mainWindow = SDL_CreateWindow("Kalverin", SDL_WINDOWPOS_CENTERED_DISPLAY(0),
-                                    SDL_WINDOWPOS_CENTERED_DISPLAY(0), width, height, flags);
+    g_mainWindow.reset(SDL_CreateWindow("Kalverin", SDL_WINDOWPOS_CENTERED_DISPLAY(0),
+                                        SDL_WINDOWPOS_CENTERED_DISPLAY(0), width, height, flags));
     if (g_mainWindow == nullptr)
         LogError(LogCategory::Start, std::string("Could not create the window: ") + SDL_GetError());
     return g_mainWindow != nullptr;
@@ -44,23 +45,21 @@ bool CreateMainWindow(int width, int height, bool fullScreen)
 
 void DestroyMainWindow()
 {
-    if (g_mainWindow != nullptr)
-        SDL_DestroyWindow(g_mainWindow);
-    g_mainWindow = nullptr;
+    g_mainWindow.reset();
     g_mainWindowShown = false;
     ForgetCursorEvents();
 }
 
 SDL_Window* GetMainWindow()
 {
-    return g_mainWindow;
+    return g_mainWindow.get();
 }
 
 void ShowMainWindow()
 {
     if (g_mainWindow == nullptr)
         return;
-    SDL_ShowWindow(g_mainWindow);
+    SDL_ShowWindow(g_mainWindow.get());
     g_mainWindowShown = true;
 }
 
@@ -72,5 +71,5 @@ bool IsMainWindowShown()
 void SetWindowTitle(std::u16string_view title)
 {
     if (g_mainWindow != nullptr)
-        SDL_SetWindowTitle(g_mainWindow, WideToUtf8(title).c_str());
+        SDL_SetWindowTitle(g_mainWindow.get(), WideToUtf8(title).c_str());
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/cursor.h"
+#include "engine/platform/sdl_handles.h"
 #include "engine/platform/window_procedure.h"
 #include "tests/engine/platform/recording_sink.h"
 
@@ -23,18 +24,18 @@ protected:
         // As in the game, the window gets a GL context that is used; the GL
         // library then stays loaded, and the driver's memory stays reachable
         // for the leak checker after SDL_Quit.
-        m_context = SDL_GL_CreateContext(GetMainWindow());
+        m_context.reset(SDL_GL_CreateContext(GetMainWindow()));
         ASSERT_NE(m_context, nullptr) << SDL_GetError();
         ASSERT_GE(epoxy_gl_version(), 21);
     }
     void TearDown() override
     {
-        SDL_GL_DeleteContext(m_context);
+        m_context.reset();
         DestroyMainWindow();
         SDL_Quit();
     }
 
-    SDL_GLContext m_context = nullptr;
+    GlContext m_context;
 };
 
 }  // namespace
