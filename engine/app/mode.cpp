@@ -8,10 +8,14 @@
 #include "engine/gui/gui_one_shot_changers.h"
 #include "engine/gui/gui_text.h"
 #include "engine/gui/gui_value_changers.h"
+#include "engine/platform/virtual_screen_size.h"
 #include "engine/render/background_texture_load.h"
 
 namespace {
 
+// The notice's line spans the base screen's width.
+constexpr float kNoticeY = -270.0f;
+constexpr float kNoticeHeight = 20.0f;
 constexpr float kNoticeSeconds = 1.2f;
 constexpr float kNoticeGrowth = 1.4f;
 constexpr int kDurationMode = 1;
@@ -86,8 +90,8 @@ void Mode::ShowNotice(const std::u16string& text)
     const float size = g_valueTable ? g_valueTable->GetFloat("fs_common_info", 20.0f) : 20.0f;
     const int font = g_valueTable ? g_valueTable->GetInt("ft_common_info", 0) : 0;
     if (!m_notice) {
-        m_notice =
-            AddControl(std::make_unique<GUIText>(0, -512.0f, -270.0f, 1024.0f, 20.0f, font, size));
+        m_notice = AddControl(std::make_unique<GUIText>(0, -kBaseHalfWidth, kNoticeY, kBaseScreenWidth,
+                                                        kNoticeHeight, font, size));
         m_notice->SetAlign(1);
         m_notice->SetColour(0xFFFFFFFFu);
     }

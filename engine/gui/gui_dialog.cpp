@@ -12,6 +12,7 @@
 #include "engine/gui/gui_rect.h"
 #include "engine/gui/gui_value_changers.h"
 #include "engine/platform/input_event.h"
+#include "engine/platform/virtual_screen_size.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_registry.h"
 
@@ -71,8 +72,8 @@ GUIDialog::GUIDialog(int id, const Rect& rect, const char* fileName) : GUIContro
 
 Rect GUIDialog::ScreenRect()
 {
-    const float w = g_renderer ? g_renderer->GetWidth() : 1024.0f;
-    const float h = g_renderer ? g_renderer->GetHeight() : 768.0f;
+    const float w = g_renderer ? g_renderer->GetWidth() : kBaseScreenWidth;
+    const float h = g_renderer ? g_renderer->GetHeight() : kBaseScreenHeight;
     return {-w / 2.0f, -h / 2.0f, w / 2.0f, h / 2.0f};
 }
 

@@ -60,7 +60,7 @@ constexpr FactoryEntry kFactory[] = {
 
 } // namespace
 
-bool LayoutFlagsAllow(std::string_view flags, int aspectMode)
+bool LayoutFlagsAllow(std::string_view flags, AspectMode aspectMode)
 {
     if (HasLetter(flags, kLayoutNever) || HasLetter(flags, kLayoutNeverEither))
         return false;
@@ -71,7 +71,7 @@ bool LayoutFlagsAllow(std::string_view flags, int aspectMode)
 
 std::unique_ptr<GUIControl> CreateControlFromXml(const XmlDocument& doc, const GUIControl* parent)
 {
-    const int aspectMode = g_renderer ? g_renderer->GetAspectMode() : kAspect4x3;
+    const AspectMode aspectMode = g_renderer ? g_renderer->GetAspectMode() : kAspect4x3;
     if (!LayoutFlagsAllow(doc.GetString("flags"), aspectMode))
         return nullptr;
     const std::string name = doc.GetNodeName();

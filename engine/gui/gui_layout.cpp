@@ -2,19 +2,20 @@
 
 #include "engine/data/xml_document.h"
 #include "engine/gui/gui_control.h"
+#include "engine/platform/virtual_screen_size.h"
 #include "engine/render/renderer.h"
 
 namespace {
 
-// The 1024 x 768 screen's halves when there is no renderer.
+// The base screen's halves when there is no renderer.
 float HalfWidth()
 {
-    return g_renderer ? g_renderer->GetHalfWidth() : 512.0f;
+    return g_renderer ? g_renderer->GetHalfWidth() : kBaseHalfWidth;
 }
 
 float HalfUsableHeight()
 {
-    return g_renderer ? g_renderer->GetHalfHeight(false) : 384.0f;
+    return g_renderer ? g_renderer->GetHalfHeight(false) : kBaseHalfHeight;
 }
 
 // The anchor on the screen, origin at its centre.

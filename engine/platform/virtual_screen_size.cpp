@@ -2,8 +2,8 @@
 
 namespace {
 
-constexpr float kWidths[kAspectModeCount] = {1024.0f, 1080.0f, 1280.0f, 1280.0f, 1280.0f};
-constexpr float kHeights[kAspectModeCount] = {768.0f, 720.0f, 768.0f, 720.0f, 800.0f};
+constexpr float kWidths[kAspectModeCount] = {kBaseScreenWidth, 1080.0f, 1280.0f, 1280.0f, 1280.0f};
+constexpr float kHeights[kAspectModeCount] = {kBaseScreenHeight, 720.0f, 768.0f, 720.0f, 800.0f};
 
 int Index(AspectMode mode)
 {

@@ -11,6 +11,13 @@ enum AspectMode : int
     kAspectModeCount = 5,
 };
 
+// The base virtual screen, of mode kAspect4x3, and its halves: the size
+// layouts are made for, and the fallback where no renderer says otherwise.
+constexpr float kBaseScreenWidth = 1024.0f;
+constexpr float kBaseScreenHeight = 768.0f;
+constexpr float kBaseHalfWidth = kBaseScreenWidth / 2.0f;
+constexpr float kBaseHalfHeight = kBaseScreenHeight / 2.0f;
+
 float AspectModeWidth(AspectMode mode);
 float AspectModeHeight(AspectMode mode);
 

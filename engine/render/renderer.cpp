@@ -15,8 +15,8 @@ Renderer* g_renderer = nullptr;
 
 namespace {
 
-// Layouts are made for a usable height of at most this.
-constexpr float kUsableHeight = 768.0f;
+// Layouts are made for a usable height of at most the base screen's.
+constexpr float kUsableHeight = kBaseScreenHeight;
 constexpr float kViewDepth = 150.0f;
 constexpr float kNearZ = 1.0f;
 constexpr float kFarZ = 300.0f;
@@ -390,12 +390,16 @@ void Renderer::DrawCompositeBackground(uint32_t colour)
     const Rect centreUV{0.0f, 0.125f, 1.0f, 0.875f};
     if (m_aspectMode == kAspect4x3)
     {
-        DrawQuadFromTopLeft({0.0f, 0.0f, 1024.0f, 768.0f}, centreUV, colour);
+        DrawQuadFromTopLeft({0.0f, 0.0f, kBaseScreenWidth, kBaseScreenHeight}, centreUV, colour);
         return;
     }
-    DrawQuad({-512.0f, 384.0f, 512.0f, -384.0f}, centreUV, colour);
-    DrawQuadRotatedUV({512.0f, -384.0f, 640.0f, 384.0f}, {0.0f, 0.0f, 0.75f, 0.125f}, colour);
-    DrawQuadRotatedUV({-640.0f, -384.0f, -512.0f, 384.0f}, {0.0f, 0.875f, 0.75f, 1.0f}, colour);
+    constexpr float w = kBaseHalfWidth;
+    constexpr float h = kBaseHalfHeight;
+    // The side strips reach the edges of the 1280-unit wide screens.
+    constexpr float edge = 640.0f;
+    DrawQuad({-w, h, w, -h}, centreUV, colour);
+    DrawQuadRotatedUV({w, -h, edge, h}, {0.0f, 0.0f, 0.75f, 0.125f}, colour);
+    DrawQuadRotatedUV({-edge, -h, -w, h}, {0.0f, 0.875f, 0.75f, 1.0f}, colour);
 }
 
 void Renderer::DrawScreenFrame()
