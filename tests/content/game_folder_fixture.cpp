@@ -17,23 +17,24 @@ void GameFolderTest::StartServices(const std::filesystem::path& folder)
     std::filesystem::current_path(folder);
     ASSERT_NO_FATAL_FAILURE(GlWindowTest::SetUp());
     CreateFileSystem();
+    m_services.Hold(g_fileSystem);
     g_fileSystem->Mount("content");
     g_fileSystem->Mount("music");
     CreateStringTable();
+    m_services.Hold(g_stringTable);
     CreateValueTable();
+    m_services.Hold(g_valueTable);
     CreateSpriteRegistry();
+    m_services.Hold(g_spriteRegistry);
     g_spriteRegistry->LoadAtlases();
     CreateFontManager();
+    m_services.Hold(g_fontManager);
 }
 
 void GameFolderTest::TearDown()
 {
-    delete g_fontManager;
-    delete g_spriteRegistry;
+    m_services.Release();
     GlWindowTest::TearDown();
-    delete g_valueTable;
-    delete g_stringTable;
-    delete g_fileSystem;
     if (!m_previous.empty())
         std::filesystem::current_path(m_previous);
 }

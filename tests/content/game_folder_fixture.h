@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/gl_test_window.h"
+#include "tests/support/scoped_services.h"
 
 // The content services over the GL device in a small window, with a game
 // folder as the working directory: "content" and "music" mounted as the
@@ -22,6 +23,7 @@ protected:
     void StartServices(const std::filesystem::path& folder);
 
 private:
+    ScopedServices m_services;
     std::filesystem::path m_previous;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/files/file_system.h"
 #include "tests/engine/effects/effect_fixture.h"
 #include "tests/engine/effects/test_frames.h"
+#include "tests/support/scoped_services.h"
 #include "tests/support/scratch_folder.h"
 #include "tools/effectgen/pyro_writer.h"
 
@@ -26,8 +27,7 @@ protected:
 
     void TearDown() override
     {
-        delete g_effectManager;
-        delete g_fileSystem;
+        m_services.Release();
         RecordingEffectTest::TearDown();
     }
 
@@ -41,11 +41,14 @@ protected:
     void Load()
     {
         CreateFileSystem();
+        m_services.Hold(g_fileSystem);
         g_fileSystem->Mount(m_scratch.Path().string());
         CreateEffectManager();
+        m_services.Hold(g_effectManager);
         g_effectManager->Init();
     }
 
+    ScopedServices m_services;
     ScratchFolder m_scratch{"effects"};
 };
 

@@ -15,6 +15,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_registry.h"
 #include "engine/render/texture_manager.h"
+#include "tests/support/scoped_services.h"
 #include "tests/support/scratch_folder.h"
 
 // A content folder and the services text drawing uses: the renderer on the
@@ -33,16 +34,16 @@ public:
             CreateRenderer();
         EXPECT_TRUE(g_renderer->Init(false, false));
         CreateTextureManager();
+        owned.Hold(g_textureManager);
         CreateSpriteRegistry();
+        owned.Hold(g_spriteRegistry);
         CreateFontManager();
+        owned.Hold(g_fontManager);
     }
 
     ~FontServices()
     {
-        delete g_fontManager;
-        delete g_spriteRegistry;
-        delete g_textureManager;
-        delete g_fileSystem;
+        owned.Release();
         g_renderer->ReleaseDevice();
         delete g_renderer;
     }
@@ -61,11 +62,14 @@ public:
         Write(file, std::string(bytes.begin(), bytes.end()));
     }
 
-    void Mount() const
+    void Mount()
     {
         CreateFileSystem();
+        owned.Hold(g_fileSystem);
         g_fileSystem->Mount(scratch.Path().string());
     }
 
     ScratchFolder scratch{"fonts"};
+    // What draws text, the renderer aside.
+    ScopedServices owned;
 };

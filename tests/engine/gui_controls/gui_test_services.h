@@ -18,6 +18,7 @@
 #include "engine/render/sprite_registry.h"
 #include "engine/render/texture_manager.h"
 #include "tests/support/recording_render_device.h"
+#include "tests/support/scoped_services.h"
 #include "tests/support/scratch_folder.h"
 
 // One drawn quad as the device received it: the rect from the first to
@@ -40,14 +41,14 @@ protected:
         m_renderer = std::make_unique<Renderer>(RecordingRenderDevice::Make(m_device));
         ASSERT_TRUE(m_renderer->Init(false, false));
         CreateTextureManager();
+        m_services.Hold(g_textureManager);
         CreateSpriteRegistry();
+        m_services.Hold(g_spriteRegistry);
     }
 
     void TearDown() override
     {
-        delete g_fileSystem;
-        delete g_spriteRegistry;
-        delete g_textureManager;
+        m_services.Release();
         m_renderer.reset();
     }
 
@@ -72,6 +73,7 @@ protected:
     void Mount()
     {
         CreateFileSystem();
+        m_services.Hold(g_fileSystem);
         g_fileSystem->Mount(m_scratch.Path().string());
     }
 
@@ -104,6 +106,7 @@ protected:
 
     RecordingRenderDevice* m_device = nullptr;  // owned by the renderer
     std::unique_ptr<Renderer> m_renderer;
+    ScopedServices m_services;
     ScratchFolder m_scratch{"gui"};
 };
 

@@ -90,13 +90,19 @@ void MenuTest::SetUp()
     for (const auto& file : kFiles)
         std::ofstream(scratch.Path() / "content" / file[0], std::ios::binary) << file[1];
     CreateFileSystem();
+    owned.Hold(g_fileSystem);
     g_fileSystem->Mount((scratch.Path() / "content").string());
     CreateStringTable();
+    owned.Hold(g_stringTable);
     ASSERT_TRUE(g_stringTable->Load("strings"));
     new Audio(std::make_unique<FakeAudioBackend>(false), std::make_unique<FakeAudioClock>(), nullptr);
+    owned.Hold(g_audio);
+    // Made again by each MakeProfiles and Restart.
+    owned.Hold(g_playerProfiles);
     MakeProfiles(0, {u"Bob"});
 
     app = new Application(services, clock);
+    owned.Hold(app);
     MenuScreens screens;
     screens.map = &map;
     screens.level = &level;
@@ -115,11 +121,7 @@ void MenuTest::SetUp()
 void MenuTest::TearDown()
 {
     menu.Release();
-    delete app;
-    delete g_playerProfiles;
-    delete g_audio;
-    delete g_stringTable;
-    delete g_fileSystem;
+    owned.Release();
 }
 
 void MenuTest::MakeProfiles(int current, std::initializer_list<const char16_t*> names)

@@ -11,6 +11,7 @@
 #include "engine/app/mode.h"
 #include "screens/menu/mode_menu.h"
 #include "tests/support/fake_app_services.h"
+#include "tests/support/scoped_services.h"
 #include "tests/support/scratch_folder.h"
 
 class GUIDialog;
@@ -66,6 +67,8 @@ protected:
     static ProfileProgress SavedProgress();
 
     ScratchFolder scratch{"menu"};
+    // The file system, string table, audio, profiles and application.
+    ScopedServices owned;
     FakeAppServices services;
     FakeClock clock;
     Application* app = nullptr;
