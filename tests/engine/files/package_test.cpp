@@ -63,7 +63,7 @@ TEST_F(PackageTest, EveryMakerAndMethodReads) {
 
 TEST_F(PackageTest, PasswordOverrideComesFromTheEnvironment) {
   ASSERT_EQ(setenv("KALVERIN_PACKAGE_PASSWORD", "another password", 1), 0);
-  EXPECT_EQ(PackagePassword(), "another password");
+  EXPECT_TRUE(PackagePassword() == "another password") << "the override was not taken";
   ASSERT_EQ(setenv("KALVERIN_PACKAGE_PASSWORD", "", 1), 0);
   // Empty: the build's own, compared without printing it.
   EXPECT_TRUE(PackagePassword() == KALVERIN_PACKAGE_PASSWORD) << "not the build's password";

@@ -23,13 +23,13 @@ TEST(ScoreSignTemplate, ValidTemplatesHoldTheFourConversionsInOrder)
         EXPECT_FALSE(IsValidScoreSignTemplate(bad)) << bad;
 }
 
-// The build's template is compared without printing it.
+// Compared without printing: a failure would show the build's template.
 TEST(ScoreSignTemplate, EnvironmentOverridesTheBuildSettingWhenValid)
 {
     unsetenv(kVariable);
     EXPECT_TRUE(ScoreSignTemplate() == KALVERIN_SCORE_SIGN_TEMPLATE) << "not the build's template";
     setenv(kVariable, "<%s|%d|%d|%d>", 1);
-    EXPECT_EQ(ScoreSignTemplate(), "<%s|%d|%d|%d>");
+    EXPECT_TRUE(ScoreSignTemplate() == "<%s|%d|%d|%d>") << "a valid override was not taken";
     setenv(kVariable, "<%s|%d|%d>", 1);
     EXPECT_TRUE(ScoreSignTemplate() == KALVERIN_SCORE_SIGN_TEMPLATE) << "an invalid override was taken";
     unsetenv(kVariable);
