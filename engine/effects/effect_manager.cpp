@@ -71,12 +71,12 @@ void EffectManager::LoadFile(const std::string& baseName)
     m_effects.emplace(std::move(name), std::move(file));
 }
 
-ParticleEffect* EffectManager::CreateEffect(std::string_view name)
+std::unique_ptr<ParticleEffect> EffectManager::CreateEffect(std::string_view name)
 {
     const auto it = m_effects.find(name);
     if (it == m_effects.end())
         return nullptr;
-    return new ParticleEffect(*it->second);
+    return std::make_unique<ParticleEffect>(*it->second);
 }
 
 void CreateEffectManager()

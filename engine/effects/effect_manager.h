@@ -26,9 +26,8 @@ public:
     // or one whose pictures cannot be made into textures, is skipped; of
     // two files of one name the first (by path) stays.
     void Init();
-    // A new effect owned by the caller; null when no effect of that name
-    // was loaded.
-    ParticleEffect* CreateEffect(std::string_view name);
+    // A new effect; null when no effect of that name was loaded.
+    std::unique_ptr<ParticleEffect> CreateEffect(std::string_view name);
 
     bool HasEffect(std::string_view name) const { return m_effects.find(name) != m_effects.end(); }
     size_t GetEffectCount() const { return m_effects.size(); }

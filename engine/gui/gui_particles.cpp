@@ -32,7 +32,7 @@ GUIParticles::GUIParticles(const XmlDocument& doc, const GUIControl* parent)
     m_enabled = false;
     m_effectName = doc.GetString("particles");
     if (!m_effectName.empty() && g_effectManager)
-        m_effect.reset(g_effectManager->CreateEffect(m_effectName));
+        m_effect = g_effectManager->CreateEffect(m_effectName);
     LayoutPlacement placement;
     if (parent) {
         placement.bind = doc.GetString("bind");

@@ -34,7 +34,7 @@ TEST_F(DemoEffectsTest, EveryEffectFileLoadsAndRuns)
     for (const char* name : {"weather", "sparkles", "bonus", "firework", "trophy"})
     {
         SCOPED_TRACE(name);
-        std::unique_ptr<ParticleEffect> effect(g_effectManager->CreateEffect(name));
+        std::unique_ptr<ParticleEffect> effect = g_effectManager->CreateEffect(name);
         ASSERT_NE(effect, nullptr);
         EXPECT_FALSE(effect->GetEmitters().empty());
         size_t mostParticles = 0;

@@ -8,7 +8,7 @@
 LevelEffectItem::LevelEffectItem(std::string_view name, Vec2 where) : point(where), m_name(name)
 {
     if (g_effectManager)
-        m_effect.reset(g_effectManager->CreateEffect(name));
+        m_effect = g_effectManager->CreateEffect(name);
     if (m_effect)
         m_effect->SetPosition(-point.x, -point.y);
 }

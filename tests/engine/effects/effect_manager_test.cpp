@@ -89,7 +89,7 @@ TEST_F(EffectManagerTest, LoadsTheGoodFilesAndSkipsTheOthers)
     EXPECT_EQ(g_textureManager->GetTextureCount(), 2u);
     EXPECT_EQ(g_effectManager->CreateEffect("missing"), nullptr);
 
-    std::unique_ptr<ParticleEffect> effect(g_effectManager->CreateEffect("a_good"));
+    std::unique_ptr<ParticleEffect> effect = g_effectManager->CreateEffect("a_good");
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->GetEmitters().size(), 1u);
     effect->Update(100.0f);
