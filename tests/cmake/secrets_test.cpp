@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/net/score_signature.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -21,10 +22,8 @@ class SecretsTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        const char* scratch = std::getenv("KALVERIN_TEST_SCRATCH");
-        m_root = std::filesystem::path(scratch ? scratch : ".") / "secrets";
-        std::filesystem::create_directories(m_root / "source");
-        std::ofstream(m_root / "source" / "CMakeLists.txt")
+        std::filesystem::create_directories(m_scratch.Path() / "source");
+        std::ofstream(m_scratch.Path() / "source" / "CMakeLists.txt")
             << "cmake_minimum_required(VERSION 3.25)\n"
                "project(probe NONE)\n"
                "include(" KALVERIN_SECRETS_MODULE ")\n"
@@ -36,10 +35,10 @@ protected:
     // output goes to a file, since it may name the values.
     Secrets Configure(const std::string& build, const std::string& arguments = "")
     {
-        const std::filesystem::path folder = m_root / build;
-        const std::string command = std::string("'") + KALVERIN_CMAKE + "' -S '" + (m_root / "source").string() +
+        const std::filesystem::path folder = m_scratch.Path() / build;
+        const std::string command = std::string("'") + KALVERIN_CMAKE + "' -S '" + (m_scratch.Path() / "source").string() +
                                     "' -B '" + folder.string() + "' " + arguments + " > '" +
-                                    (m_root / "configure.log").string() + "' 2>&1";
+                                    (m_scratch.Path() / "configure.log").string() + "' 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << "configure of " << build;
         std::ifstream file(folder / "secrets.txt");
         Secrets secrets;
@@ -48,7 +47,7 @@ protected:
         return secrets;
     }
 
-    std::filesystem::path m_root;
+    ScratchFolder m_scratch{"secrets"};
 };
 
 // Compared without printing: a failure must not show a secret.
