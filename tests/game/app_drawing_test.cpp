@@ -11,12 +11,12 @@
 #include "engine/app/mode.h"
 #include "engine/files/player_profiles.h"
 #include "engine/files/settings.h"
-#include "engine/platform/render_device_gl.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_registry.h"
 #include "tests/game/real_app_fixture.h"
+#include "tests/support/gl_test_window.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ protected:
     std::vector<uint32_t> DrawnFrame()
     {
         EXPECT_TRUE(Frame());
-        return static_cast<GlRenderDevice*>(g_renderer->GetDevice())->ReadBack();
+        return ReadGlFrame();
     }
 
     // The pixels where the two frames differ all lie inside `area`, and

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -23,6 +22,8 @@
 #include "engine/platform/single_instance.h"
 #include "engine/platform/window.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -70,29 +71,6 @@ private:
     std::thread m_thread;
 };
 
-// Sets an environment variable until destruction.
-class ScopedVariable
-{
-public:
-    ScopedVariable(const char* name, const char* value) : m_name(name)
-    {
-        if (const char* previous = std::getenv(name))
-            m_previous = previous;
-        setenv(name, value, 1);
-    }
-    ~ScopedVariable()
-    {
-        if (m_previous)
-            setenv(m_name, m_previous->c_str(), 1);
-        else
-            unsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_previous;
-};
-
 }  // namespace
 
 // The GL case goes last: Mesa may keep what it read of its settings.
@@ -111,7 +89,8 @@ TEST(WinMain, EachFailedStartEndsWithOneAndSaysWhy)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.line);
-        ScopedVariable variable(c.variable, c.value);
+        ScopedEnv variable(c.variable);
+        setenv(c.variable, c.value, 1);
         LogCapture log;
         EXPECT_EQ(RunWinMain({"kalverin", "/wn"}), 1);
         const std::vector<LogCapture::Line> lines = log.Matching(c.line);
@@ -144,7 +123,8 @@ bool RecordMessage(std::u16string_view text, MessageBoxKind kind)
 
 TEST(WinMain, WithoutASaveFolderTheRunSaysSoAndSavesNothing)
 {
-    const std::filesystem::path blocker = std::filesystem::path(std::getenv("KALVERIN_TEST_SCRATCH")) / "blocker";
+    const ScratchFolder scratch("blocked");
+    const std::filesystem::path blocker = scratch.Path() / "blocker";
     std::ofstream(blocker) << "in the way";
     const std::string dataHome = std::getenv("XDG_DATA_HOME");
     setenv("XDG_DATA_HOME", (blocker / "data").c_str(), 1);

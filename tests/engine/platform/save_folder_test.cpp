@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/scoped_env.h"
+#include "tests/support/scratch_folder.h"
 
 // The user's home from the user database, as the last fallback.
 static std::filesystem::path DatabaseHome()
@@ -49,9 +50,8 @@ TEST(SaveFolder, IsFixedAtSetUpAndCreatedWithItsParents)
     setenv("XDG_DATA_HOME", "/elsewhere", 1);
     EXPECT_EQ(GetSaveFolder(), fixed) << "a later change of the environment moves nothing";
     unsetenv("XDG_DATA_HOME");
-    const char* scratch = std::getenv("KALVERIN_TEST_SCRATCH");
-    ASSERT_NE(scratch, nullptr);
-    const std::filesystem::path data = std::filesystem::path(scratch) / "fixed" / "data";
+    const ScratchFolder scratch("fixed");
+    const std::filesystem::path data = scratch.Path() / "data";
     setenv("XDG_DATA_HOME", data.c_str(), 1);
 
     ASSERT_TRUE(SetUpSaveFolder());
@@ -60,8 +60,8 @@ TEST(SaveFolder, IsFixedAtSetUpAndCreatedWithItsParents)
     EXPECT_TRUE(SetUpSaveFolder()) << "already there";
 
     // A file where a parent folder should be.
-    std::ofstream(std::filesystem::path(scratch) / "blocker") << "x";
-    setenv("XDG_DATA_HOME", (std::filesystem::path(scratch) / "blocker" / "data").c_str(), 1);
+    std::ofstream(scratch.Path() / "blocker") << "x";
+    setenv("XDG_DATA_HOME", (scratch.Path() / "blocker" / "data").c_str(), 1);
     EXPECT_FALSE(SetUpSaveFolder());
     EXPECT_TRUE(GetSaveFolder().empty());
 
