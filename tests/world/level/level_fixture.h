@@ -36,6 +36,7 @@ public:
     bool IsDimmerVisible() const override { return dimmer; }
     bool IsPausedByMenu() const override { return pausedByMenu; }
     bool IsStartTextVisible() const override { return startText; }
+    bool IsWideScreen() const override { return wide; }
 
     Level* level = nullptr;
     std::vector<MessageRecord> shown;
@@ -48,6 +49,7 @@ public:
     bool dimmer = false;
     bool pausedByMenu = false;
     bool startText = false;
+    bool wide = false;
 };
 
 // Controller hooks that record calls, in one log shared with the drawing.
