@@ -114,6 +114,14 @@ protected:
         return quads;
     }
 
+    std::vector<int> QuadAlphas()
+    {
+        std::vector<int> alphas;
+        for (const DrawnQuad& quad : Quads())
+            alphas.push_back(quad.Alpha());
+        return alphas;
+    }
+
     BehaviourController hooks;
     LevelBehaviour behaviour{level};
     FrameReports frames;

@@ -1,0 +1,127 @@
+// Objects drawn with real sprites: the respawn clock's frames, and
+// pictures that are missing.
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/sprite_registry.h"
+#include "tests/engine/render_textures/texture_manager_fixture.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/recording_render_device.h"
+#include "tools/imagelib/png_writer.h"
+#include "world/behaviour/level_behaviour.h"
+#include "world/level/level.h"
+#include "world/tables/helpers_desc.h"
+
+namespace {
+
+class ObjectPicturesTest : public TextureManagerTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(TextureManagerTest::SetUp());
+        CreateSpriteRegistry();
+    }
+
+    void TearDown() override
+    {
+        level.Reset();
+        FreeHelperObjects();
+        delete g_spriteRegistry;
+        TextureManagerTest::TearDown();
+    }
+
+    void WriteText(const std::string& file, const std::string& text)
+    {
+        std::ofstream(m_scratch.Path() / file, std::ios::binary) << text;
+    }
+
+    Level level;
+};
+
+TEST_F(ObjectPicturesTest, RespawnClockShowsTheShareOfTheWaitGone)
+{
+    Write("clock.png", EncodePng(Solid(96, 96, 10, 20, 30)));
+    WriteText("helpers_desc.xml", R"(<Helpers><Helper id="respawn" tex="clock" x="3" y="3"/></Helpers>)");
+    Mount();
+    LoadHelpers();
+    LevelBehaviour behaviour(level);
+    LevelObject& berry = level.objects.Create("", 1, {100.0f, 50.0f});
+    berry.objectClass = ObjectClass::Respawning;
+    berry.box.Set({100.0f, 50.0f}, {8.0f, 8.0f}, 0.0f);
+    berry.respawn = {2, 4};
+    berry.flags = kFlagDepleted;
+    berry.startTime = 1000;
+    berry.respTime = 3000;
+
+    struct Case
+    {
+        int gameTime;
+        int respTime;
+        uint32_t flags;
+        int frame;  // column-major in 3 x 3
+    };
+    const Case cases[] = {
+        {1000, 3000, kFlagDepleted, 0}, {2000, 3000, kFlagDepleted, 4}, {2999, 3000, kFlagDepleted, 8},
+        {5000, 3000, kFlagDepleted, 8},  // past its end under the respawn bonus: the last frame
+        {1000, 1000, kFlagDepleted, 8},  // no span to divide by
+        {2000, 3000, 0, 0},              // not depleted
+    };
+    // The clock's quads are read from a recording renderer; the textures
+    // stay on the GL one, which comes back at the end.
+    struct RestoreRenderer
+    {
+        Renderer* gl = g_renderer;
+        ~RestoreRenderer() { g_renderer = gl; }
+    } restore;
+    RecordingRenderDevice* device = nullptr;
+    Renderer recording(RecordingRenderDevice::Make(device));
+    ASSERT_TRUE(recording.Init(false, false));
+    for (const Case& c : cases)
+    {
+        level.gameTime = c.gameTime;
+        berry.respTime = c.respTime;
+        berry.flags = c.flags;
+        device->draws.clear();
+        behaviour.Draw(berry, false, 0.0f);
+        recording.Flush();
+        std::vector<QuadVertex> vertices;
+        for (const auto& draw : device->draws)
+            vertices.insert(vertices.end(), draw.vertices.begin(), draw.vertices.end());
+        ASSERT_GE(vertices.size(), 4u) << c.gameTime;
+        const float third = 1.0f / 3.0f;
+        EXPECT_NEAR(vertices[0].u, static_cast<float>(c.frame / 3) * third, 1e-4f) << c.gameTime;
+        EXPECT_NEAR(vertices[0].v, static_cast<float>(c.frame % 3) * third, 1e-4f) << c.gameTime;
+        EXPECT_FLOAT_EQ(vertices[0].y, 50.0f - 12.0f + 32.0f);  // below the resource's centre
+        EXPECT_FLOAT_EQ(vertices[0].x, 100.0f - 32.0f);
+    }
+    berry.flags |= kFlagSway;  // swaying resources never respawn: no clock
+    device->draws.clear();
+    behaviour.Draw(berry, false, 0.0f);
+    recording.Flush();
+    size_t quads = 0;
+    for (const auto& draw : device->draws)
+        quads += draw.vertices.size() / 4;
+    EXPECT_EQ(quads, 1u);
+}
+
+TEST_F(ObjectPicturesTest, MissingSpritesAndAnimationsAreLoggedOnceAndDrawnPlain)
+{
+    Mount();
+    LevelBehaviour behaviour(level);
+    LogCapture log;
+    for (int id = 1; id <= 2; ++id)
+    {
+        LevelObject& tree = level.objects.Create("no_such_tree", id, {});
+        tree.flags = kFlagAnimated;  // and no animation
+        behaviour.Prepare(tree);
+    }
+    EXPECT_EQ(log.Matching("no_such_tree").size(), 2u) << log.Text();  // one per kind of fault
+    EXPECT_EQ(log.Matching("no such sprite").size(), 1u) << log.Text();
+    g_renderer->BeginScene();
+    behaviour.Draw(level.objects[0], false, 16.0f);
+    g_renderer->EndScene();
+}
+
+}  // namespace
