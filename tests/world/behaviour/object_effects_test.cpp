@@ -130,6 +130,27 @@ TEST_F(ObjectEffectsTest, PrepareDevelopsFogAndStartsSpriteParticles)
     LoadObjectParticles();
 }
 
+TEST_F(ObjectEffectsTest, DetachedAndFadedOutEffectsPlayOutUnlessDroppedAtOnce)
+{
+    LevelObject& torch = Add(1, ObjectClass::Plain, kFlagSway);
+    behaviour.AttachEffect(torch, "spark");
+    behaviour.DetachEffect(torch, true);
+    EXPECT_EQ(torch.attachedEffect, nullptr);
+    EXPECT_FALSE(torch.Has(kFlagHasEffect));
+    EXPECT_EQ(level.effects.Size(), 0u);
+
+    behaviour.AttachEffect(torch, "spark");
+    behaviour.DetachEffect(torch, false);
+    EXPECT_EQ(torch.attachedEffect, nullptr);
+    ASSERT_EQ(level.effects.Size(), 1u);
+    EXPECT_FALSE(level.effects.At(0).GetEffect()->IsEmitting());
+
+    torch.particleEffect = std::make_unique<LevelEffectItem>("spark", torch.box.centre);
+    behaviour.StartFade(torch, -1, 0.0f);  // a fade out lets the sprite's particles go
+    EXPECT_EQ(torch.particleEffect, nullptr);
+    EXPECT_EQ(level.effects.Size(), 2u);
+}
+
 TEST_F(ObjectEffectsTest, FinishedEffectsAreDroppedFromObjectsAndTheLevel)
 {
     LevelObject& spot = Add(1, ObjectClass::EffectSpot);

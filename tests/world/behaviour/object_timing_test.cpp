@@ -159,6 +159,10 @@ TEST_F(ObjectTimingTest, IdlePauseHoldsTheLastFrameForItsTime)
     Step(16.0f);
     EXPECT_EQ(bird.animTime[2], 200 + 700 % 700);
     EXPECT_EQ(random.Draws(), 1);
+    bird.animTime = {90, 20, 0};  // given the wrong way round: the same range
+    Step(16.0f);
+    EXPECT_EQ(bird.animTime[2], 200);
+    EXPECT_EQ(random.Draws(), 2);
 }
 
 TEST_F(ObjectTimingTest, NegativeIdleMinimumNeverStartsByItself)
