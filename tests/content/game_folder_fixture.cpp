@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include <epoxy/gl.h>
-
 #include "engine/data/string_table.h"
 #include "engine/data/value_table.h"
 #include "engine/files/file_system.h"
@@ -41,11 +39,7 @@ void GameFolderTest::TearDown()
 
 uint32_t DeviceTexel(const Texture& texture, int x, int y)
 {
-    std::vector<uint8_t> texels(static_cast<size_t>(texture.m_textureWidth) * texture.m_textureHeight * 4);
-    glBindTexture(GL_TEXTURE_2D, texture.m_deviceTexture);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, texels.data());
-    glBindTexture(GL_TEXTURE_2D, 0);
+    const std::vector<uint8_t> texels = ReadGlTexture(texture);
     const uint8_t* bgra = texels.data() + (static_cast<size_t>(y) * texture.m_textureWidth + x) * 4;
     return static_cast<uint32_t>(bgra[2]) << 16 | static_cast<uint32_t>(bgra[1]) << 8 | bgra[0];
 }

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include "engine/data/string_table.h"
@@ -91,11 +90,7 @@ private:
 // Level 0 of a device texture as ARGB, first row first.
 std::vector<uint32_t> ReadTexture(const Texture& texture)
 {
-    std::vector<uint8_t> bgra(static_cast<size_t>(texture.m_textureWidth) * texture.m_textureHeight * 4);
-    glBindTexture(GL_TEXTURE_2D, texture.m_deviceTexture);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, bgra.data());
-    glBindTexture(GL_TEXTURE_2D, 0);
+    const std::vector<uint8_t> bgra = ReadGlTexture(texture);
     std::vector<uint32_t> texels(bgra.size() / 4);
     for (size_t i = 0; i < texels.size(); ++i)
         texels[i] = static_cast<uint32_t>(bgra[i * 4 + 3]) << 24 | static_cast<uint32_t>(bgra[i * 4 + 2]) << 16 |

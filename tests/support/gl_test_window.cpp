@@ -1,6 +1,7 @@
 #include "tests/support/gl_test_window.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include "engine/platform/render_device_gl.h"
 #include "engine/platform/window.h"
@@ -30,4 +31,16 @@ std::vector<uint32_t> ReadGlFrame(const Renderer* renderer)
 {
     const Renderer& source = renderer != nullptr ? *renderer : *g_renderer;
     return static_cast<const GlRenderDevice*>(source.GetDevice())->ReadBack();
+}
+
+std::vector<uint8_t> ReadGlTexture(const Texture& texture)
+{
+    std::vector<uint8_t> texels(static_cast<size_t>(texture.m_textureWidth) * texture.m_textureHeight * 4);
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    glBindTexture(GL_TEXTURE_2D, texture.m_deviceTexture);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, texels.data());
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+    return texels;
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 class Renderer;
+struct Texture;
 
 // A hidden window of the given size with a GL context, the renderer on the
 // GL device over it, and the texture manager. A derived fixture's SetUp
@@ -27,3 +28,7 @@ private:
 // The back buffer of the renderer's GL device (g_renderer's for null) as
 // ARGB values, top row first.
 std::vector<uint32_t> ReadGlFrame(const Renderer* renderer = nullptr);
+
+// Level 0 of the device texture as B, G, R, A bytes, first row first; the
+// texture binding is left as it was.
+std::vector<uint8_t> ReadGlTexture(const Texture& texture);

@@ -140,7 +140,7 @@ TEST_F(TextureManagerTest, MainThreadLoadsAndDrawsWhileTheWorkerDecodes)
     ASSERT_NE(wide, nullptr);
     EXPECT_NE(wide->m_flags & kTextureComposite, 0);
     EXPECT_EQ(wide->m_textureWidth, 1024);
-    EXPECT_EQ(TexelAt(DeviceTexels(*wide), 1024, 767, 0), Position(1152, 0));
+    EXPECT_EQ(TexelAt(ReadGlTexture(*wide), 1024, 767, 0), Position(1152, 0));
     for (Texture* other : others)
         EXPECT_NE(other, wide);
     EXPECT_EQ(g_textureManager->GetTextureCount(), static_cast<size_t>(kOthers) + 1);

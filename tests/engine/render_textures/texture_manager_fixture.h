@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include "engine/files/file_system.h"
@@ -48,29 +47,15 @@ protected:
         g_fileSystem->Mount(m_scratch.Path().string());
     }
 
-    // Level 0 of the device texture as B, G, R, A bytes.
-    static std::vector<uint8_t> DeviceTexels(const Texture& texture)
-    {
-        std::vector<uint8_t> texels(static_cast<size_t>(texture.m_textureWidth) *
-                                    texture.m_textureHeight * 4);
-        GLint bound = 0;
-        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-        glBindTexture(GL_TEXTURE_2D, texture.m_deviceTexture);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, texels.data());
-        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
-        return texels;
-    }
-
     static Bgra DeviceTexel(const Texture& texture, int x, int y)
     {
-        return TexelAt(DeviceTexels(texture), texture.m_textureWidth, x, y);
+        return TexelAt(ReadGlTexture(texture), texture.m_textureWidth, x, y);
     }
 
     static void ExpectDevicePicture(const Texture& texture, const RgbaImage& picture)
     {
         ASSERT_NE(texture.m_deviceTexture, 0u);
-        const std::vector<uint8_t> texels = DeviceTexels(texture);
+        const std::vector<uint8_t> texels = ReadGlTexture(texture);
         for (int y = 0; y < picture.height; ++y)
             for (int x = 0; x < picture.width; ++x)
                 ASSERT_EQ(TexelAt(texels, texture.m_textureWidth, x, y), BgraOf(picture, x, y))

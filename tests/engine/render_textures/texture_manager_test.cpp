@@ -77,7 +77,7 @@ TEST_F(TextureManagerTest, WideBackgroundBecomesASquareComposite)
     EXPECT_NE(texture->m_flags & kTextureComposite, 0);
     EXPECT_EQ(texture->m_imageWidth, 1024);
     EXPECT_EQ(texture->m_textureHeight, 1024);
-    const std::vector<uint8_t> texels = DeviceTexels(*texture);
+    const std::vector<uint8_t> texels = ReadGlTexture(*texture);
     EXPECT_EQ(TexelAt(texels, 1024, 0, 128), Position(128, 0));
     EXPECT_EQ(TexelAt(texels, 1024, 767, 0), Position(1152, 0));
     EXPECT_EQ(TexelAt(texels, 1024, 767, 896), Position(0, 0));
