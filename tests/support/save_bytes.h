@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The content of a save file built field by field in the game's
@@ -15,6 +16,8 @@ public:
     SaveBytes() = default;
     // `size` zero bytes, to be overwritten with Le32At.
     explicit SaveBytes(size_t size) : m_bytes(size, 0) {}
+    // Content to be changed.
+    explicit SaveBytes(std::vector<uint8_t> bytes) : m_bytes(std::move(bytes)) {}
 
     SaveBytes& Le16(uint16_t value);
     SaveBytes& Le32(uint32_t value);

@@ -10,6 +10,7 @@
 #include "engine/files/save_blob.h"
 #include "engine/files/save_files.h"
 #include "engine/platform/save_folder.h"
+#include "tests/support/save_bytes.h"
 #include "tests/support/save_faults.h"
 #include "world/tables/profile_progress.h"
 #include "world/tables/profile_progress_files.h"
@@ -17,12 +18,6 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-void PutLe32(Bytes& bytes, size_t at, uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
-}
 
 // The unpacked content of a save file, read past the record's own code.
 std::optional<Bytes> Unpacked(const std::string& name)
@@ -35,10 +30,11 @@ std::optional<Bytes> Unpacked(const std::string& name)
 // documented offsets.
 struct Fixture {
     ProfileProgress progress;
-    Bytes bytes = Bytes(2208, 0);
+    Bytes bytes;
 
     Fixture()
     {
+        SaveBytes record(2208);
         progress.lastEpisode = 3;
         progress.lastLevel = 9;
         progress.crystals = 1234;
@@ -49,28 +45,20 @@ struct Fixture {
         progress.resourceBonus[0] = 1;
         progress.resourceBonus[1] = 2;
         progress.resourceBonus[2] = 3;
-        PutLe32(bytes, 4, 3);
-        PutLe32(bytes, 8, 9);
-        PutLe32(bytes, 12, 1234);
-        PutLe32(bytes, 16, 0xFFFFFFFB);
-        PutLe32(bytes, 20, 0x60000101);
-        PutLe32(bytes, 24, 0x003FFFFF);
-        PutLe32(bytes, 2080, 2);
-        PutLe32(bytes, 2112, 1);
-        PutLe32(bytes, 2116, 2);
-        PutLe32(bytes, 2120, 3);
+        record.Le32At(4, 3).Le32At(8, 9).Le32At(12, 1234).Le32At(16, 0xFFFFFFFB);
+        record.Le32At(20, 0x60000101).Le32At(24, 0x003FFFFF).Le32At(2080, 2);
+        record.Le32At(2112, 1).Le32At(2116, 2).Le32At(2120, 3);
         for (int e = 0; e < 4; ++e) {
             for (int l = 0; l < 16; ++l) {
                 const int n = e * 16 + l;
                 LevelRecord& level = progress.levels[e][l];
                 level = {n % 4, 1000 + n, 60 + n, n % 2};
                 const size_t at = 32 + static_cast<size_t>(n) * 16;
-                PutLe32(bytes, at, n % 4);
-                PutLe32(bytes, at + 4, 1000 + n);
-                PutLe32(bytes, at + 8, 60 + n);
-                PutLe32(bytes, at + 12, n % 2);
+                record.Le32At(at, n % 4).Le32At(at + 4, 1000 + n).Le32At(at + 8, 60 + n);
+                record.Le32At(at + 12, n % 2);
             }
         }
+        bytes = record.Bytes();
     }
 };
 
@@ -111,7 +99,7 @@ TEST_F(ProfileProgressTest, ReservedBytesAreCarriedThrough)
     progress.Load(0);
     progress.crystals = 77;
     ASSERT_TRUE(progress.Save(0));
-    PutLe32(file, 12, 77);
+    file = SaveBytes(file).Le32At(12, 77).Bytes();
     EXPECT_EQ(Unpacked("1\\Progress"), file);
 
     progress.Clear();
@@ -156,11 +144,7 @@ TEST_F(ProfileProgressTest, MalformedFilesLoadAsAnEmptyRecord)
 
 TEST_F(ProfileProgressTest, IndexValuesAreClampedOnLoad)
 {
-    Bytes file(2208, 0);
-    PutLe32(file, 4, 9);
-    PutLe32(file, 8, 0xFFFFFFFF);
-    PutLe32(file, 32, 7);
-    PutLe32(file, 48, 0x80000000);
+    const Bytes file = SaveBytes(2208).Le32At(4, 9).Le32At(8, 0xFFFFFFFF).Le32At(32, 7).Le32At(48, 0x80000000).Bytes();
     PlayerProfiles::WriteBlob("1\\Progress", file);
     ProfileProgress progress;
     progress.Load(0);
@@ -238,7 +222,7 @@ TEST_F(ProfilesWithProgressTest, AddingAProfileLeavesOtherPlayersAlone)
     PlayerProfiles::WriteBlob("Profiles", profilesFile);
     Fixture ann;
     ann.progress.crystals = 5;
-    PutLe32(ann.bytes, 12, 5);
+    ann.bytes = SaveBytes(ann.bytes).Le32At(12, 5).Bytes();
     ann.progress.Save(0);
     Fixture bob;
     bob.progress.Save(2);
@@ -254,7 +238,7 @@ TEST_F(ProfilesWithProgressTest, AddingAProfileLeavesOtherPlayersAlone)
     ASSERT_EQ(CurrentProfileSlot(), 2);
     EXPECT_EQ(CurrentProgress()->crystals, bob.progress.crystals);
     CurrentProgress()->crystals = 99;
-    PutLe32(bob.bytes, 12, 99);
+    bob.bytes = SaveBytes(bob.bytes).Le32At(12, 99).Bytes();
 
     profiles->AddProfile(u"Cy");
     EXPECT_EQ(CurrentProfileSlot(), 1);
