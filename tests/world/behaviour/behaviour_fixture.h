@@ -16,6 +16,7 @@ class BehaviourController : public RecordingController
 public:
     float GetSceneClock() const override { return sceneClock; }
     Rect GetCameraView() const override { return view; }
+    Vec2 GetCameraCentre() const override { return centre; }
     float GetRespawnFactor() const override { return respawnFactor; }
     LevelObject* GetHoveredObject() const override { return hovered; }
     void ClearHover() override { hovered = nullptr; }
@@ -23,6 +24,7 @@ public:
 
     float sceneClock = 0.0f;
     Rect view{-640.0f, 384.0f, 640.0f, -384.0f};
+    Vec2 centre;
     float respawnFactor = 1.0f;
     LevelObject* hovered = nullptr;
     int destroyed = 0;

@@ -1,9 +1,11 @@
 // Drawing one object through the recording renderer: culling, layers,
 // ghosts, highlights, shadows, fog tint, sway and targets.
 #include <cmath>
+#include <numbers>
 
 #include <gtest/gtest.h>
 
+#include "engine/render/sprite.h"
 #include "tests/world/behaviour/behaviour_fixture.h"
 #include "world/tables/game_settings.h"
 #include "world/tables/object_desc.h"
@@ -244,6 +246,38 @@ TEST_F(ObjectDrawingTest, ScrollingPictureWrapsForItsDrawOnly)
     behaviour.Draw(still, false, 16.0f);
     Quads();
     EXPECT_GE(LogIndex(*device, "ClearSamplerFlags 3"), 0);
+}
+
+TEST_F(ObjectDrawingTest, TiledPictureFillsTheViewAndAdditiveOnesBlend)
+{
+    Sprite tile;
+    tile.m_width = 64.0f;
+    tile.m_height = 32.0f;
+    LevelObject& grass = Add(1, ObjectClass::Plain, kFlagTiled);
+    grass.box.sprite = &tile;
+    hooks.view = {-320.0f, 192.0f, 320.0f, -192.0f};
+    hooks.centre = {64.0f, 32.0f};
+    behaviour.Draw(grass, false, 16.0f);
+    std::vector<DrawnQuad> quads = Quads();
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_EQ(quads[0].corners[0].x, -320.0f);
+    EXPECT_EQ(quads[0].corners[2].y, -192.0f);
+    EXPECT_FLOAT_EQ(quads[0].corners[0].u, (-320.0f - 64.0f) / 64.0f);
+    EXPECT_FLOAT_EQ(quads[0].corners[0].v, (192.0f - 32.0f) / 32.0f);
+    EXPECT_EQ(quads[0].Colour(), 0xFFFFFFFFu);
+    const int wrap = LogIndex(*device, "SetSamplerFlags 3");
+    ASSERT_GE(wrap, 0);
+    EXPECT_GE(LogIndex(*device, "ClearSamplerFlags 3", wrap), 0);
+
+    device->log.clear();
+    LevelObject& glow = Add(2, ObjectClass::Plain, kFlagAdditive);
+    behaviour.Draw(glow, false, 16.0f);
+    quads = Quads();
+    ASSERT_EQ(quads.size(), 1u);
+    const int additive = LogIndex(*device, "SetBlendMode 1");
+    ASSERT_GE(additive, 0);
+    EXPECT_GT(LogIndex(*device, "DrawIndexed 4 6", additive), additive);
+    EXPECT_GE(LogIndex(*device, "SetBlendMode 0", additive), 0);
 }
 
 }  // namespace
