@@ -198,7 +198,10 @@ void LevelBehaviour::Draw(LevelObject& object, bool ghost, float frameTime)
 
     if (scrolled)
         object.box.uv = uv;
-    QueueEffects(object);
+    // A ghost is only a picture; the object's own draw queues its effects,
+    // so they advance once a frame.
+    if (!ghost)
+        QueueEffects(object);
 }
 
 void LevelBehaviour::DrawAnimated(LevelObject& object, bool ghost, float frameTime)

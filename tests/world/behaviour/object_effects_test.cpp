@@ -68,6 +68,18 @@ TEST_F(ObjectEffectsTest, AttachedEffectFollowsItsObject)
     EXPECT_FALSE(level.effects.At(0).GetEffect()->IsEmitting());
 }
 
+TEST_F(ObjectEffectsTest, FollowUpShownAsAGhostAdvancesItsEffectsOnceAFrame)
+{
+    LevelObject& site = Add(1, ObjectClass::Plain, kFlagReachable);
+    LevelObject& torch = Add(3);  // drawn between the ghost and the house
+    behaviour.AttachEffect(torch, "spark");
+    LevelObject& house = Add(2, ObjectClass::Building, kFlagHidden);
+    site.linkedObject = &house;
+    behaviour.AttachEffect(house, "spark");
+    level.Draw(20.0f);
+    EXPECT_FLOAT_EQ(house.attachedEffect->GetEffect()->GetElapsed(), 0.02f);
+}
+
 TEST_F(ObjectEffectsTest, ObjectiveSignStaysBelowTheTopPanels)
 {
     ObjectDesc desc;
