@@ -1,8 +1,31 @@
 #include "game/first_screen.h"
 
+#include "screens/level/mode_game.h"
+#include "screens/menu/mode_menu.h"
 #include "screens/splash/mode_splash.h"
+#include "world/level/level.h"
+
+namespace {
+
+// How the screens lead to each other. Until the episode map exists, the
+// title menu's way to the map starts the current level, and the level
+// screen goes back to the title menu.
+void WireScreens()
+{
+    MenuScreens menu;
+    menu.map = &g_modeGame;
+    menu.level = &g_modeGame;
+    g_modeMenu.SetScreens(menu);
+    GameScreens game;
+    game.map = &g_modeMenu;
+    g_modeGame.SetScreens(game);
+    g_level.SetScreen(&g_modeGame);
+}
+
+} // namespace
 
 Mode* FirstScreen()
 {
+    WireScreens();
     return &g_modeSplash;
 }

@@ -36,6 +36,11 @@ public:
 
     // A non-null sprite also sets the overlay size to its size.
     void SetOverlaySprite(Sprite* sprite);
+    void SetOverlaySize(float width, float height)
+    {
+        m_overlayWidth = width;
+        m_overlayHeight = height;
+    }
     // The UV rect of frame index of count inside the sprite's UV rect.
     Rect GetFrameUV(int index, int count, const Sprite& sprite) const;
 

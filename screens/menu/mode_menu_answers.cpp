@@ -81,7 +81,8 @@ void ModeMenu::HandleDifficulty()
     g_currentLevel = 1;
     if (m_screens.playComic)
         m_screens.playComic(kFirstComic, m_screens.level);
-    LeaveFor(m_screens.comics);
+    // Without the comic screen the level comes at once.
+    LeaveFor(m_screens.comics ? m_screens.comics : m_screens.level);
 }
 
 void ModeMenu::HandleNameTaken()

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "engine/gui/gui_easing.h"
+
+class GUIControl;
+struct Sprite;
+
+// Small shared steps of the level screen: table values with defaults,
+// sprites and sounds by name, and the animators the HUD adds.
+namespace hud {
+
+constexpr int kDurationMode = 1;
+constexpr int kSpeedMode = 0;
+
+float Value(std::string_view name, float fallback);
+Sprite* SpriteNamed(std::string_view name);
+void PlaySound(std::string_view name);
+
+// Alpha from..to (0-1) over seconds; blocking ones hold back the animators
+// added after them.
+void AddFade(GUIControl& control, float seconds, float from, float to, bool blocking = false,
+             Easing easing = EaseIdentity);
+// A fade to 0 from the current alpha, then hidden.
+void FadeOutAndHide(GUIControl& control, float seconds);
+void AddColourFade(GUIControl& control, float seconds, uint32_t from, uint32_t to);
+
+} // namespace hud

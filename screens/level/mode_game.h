@@ -1,0 +1,128 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "engine/app/mode.h"
+#include "screens/level/level_hud.h"
+#include "world/level/level_screen.h"
+
+class GUIDialog;
+class GUIPic;
+class GUIText;
+class Level;
+class LevelDriver;
+
+// Commands of the level screen's controls and dialogs.
+namespace game_command {
+constexpr int kPause = 16;
+constexpr int kBriefing = 17;
+constexpr int kBonusBoost = 71;
+constexpr int kPlayAgain = 100;
+constexpr int kNext = 101;
+constexpr int kToMap = 102;
+constexpr int kContinue = 1000;
+constexpr int kRestart = 1001;
+constexpr int kSettings = 1002;
+constexpr int kMenuBriefing = 1003;
+constexpr int kMenuToMap = 1010;
+} // namespace game_command
+
+// The screens the level screen leads to.
+struct GameScreens
+{
+    Mode* map = nullptr;
+    // The comic screen, told which comic to play before the map.
+    Mode* comics = nullptr;
+    void (*playComic)(int comic, Mode* after) = nullptr;
+};
+
+// The level screen: the HUD over the level, the pause menu, the clocks, and
+// the input that reaches the level's controller. The world holds still
+// while a dialog is open, the start prompt shows, the window is being
+// deactivated, a fade runs or the dimmer is up.
+class ModeGame : public Mode, public LevelScreen
+{
+public:
+    explicit ModeGame(Level& level);
+    ~ModeGame() override;
+
+    bool Load() override;
+    void Update() override;
+    void Draw() override;
+    void Release() override;
+    void OnFadeDone(int kind) override;
+    void Enter() override;
+    void Leave() override;
+    void OnCommand(int commandId) override;
+    bool OnAppActivate(bool wasActive) override;
+    int OnInput(int type, int parameter, Vec2 cursor) override;
+
+    void SetDriver(LevelDriver* driver);
+    void SetScreens(const GameScreens& screens) { m_screens = screens; }
+
+    // Saves the level and shows the pause menu on top, fading in.
+    void OpenPauseMenu();
+    // Leaves the start prompt: play begins.
+    void StartLevel();
+    // The start prompt ("click_to_start") pulses until the first click.
+    void ShowStartPrompt();
+    // The level's start: start prompt, full alphas, bonus buttons, counters.
+    void ShowStartOverlay();
+    // The level's unload: dialogs, prompt and HUD hidden, lists emptied.
+    void ResetLevelHud();
+    static bool IsWideScreen();
+
+    // LevelScreen.
+    void DecrementPhaseCounter() override { m_hud.DecrementPhaseCounter(); }
+    int GetLevelTime() const override { return m_hud.GetLevelTime(); }
+    int GetPeriodTime() const override { return m_hud.GetPeriodTime(); }
+    int GetBonusTime() const override { return m_hud.GetBonusTime(); }
+    void QueueTrophy(int id) override { m_trophies.push_back(id); }
+    bool IsDimmerVisible() const override;
+    bool IsPausedByMenu() const override { return m_paused; }
+    bool IsStartTextVisible() const override;
+
+    LevelHud& Hud() { return m_hud; }
+    GUIControlList& GetWorldControls() { return m_world; }
+    GUIControlList& GetOverlayControls() { return m_overlay; }
+    GUIDialog* GetPauseMenu() const { return m_pauseMenu; }
+    GUIText* GetStartText() const { return m_startText; }
+    GUIPic* GetDimmer() const { return m_dimmer; }
+    bool IsPaused() const { return m_paused; }
+    bool IsInPlay() const { return m_inPlay; }
+    bool IsHudFaded() const { return m_hudFaded; }
+    const std::deque<int>& GetTrophies() const { return m_trophies; }
+
+private:
+    void BuildGui();
+    void UpdatePaused();
+    void UpdateInPlay(float frameTime);
+    void FadeHudAtEnd();
+    void OnEscape();
+    void HidePauseMenu();
+    // Leaves for the map with the level's result taken.
+    void LeaveForMap();
+    static void Click();
+
+    Level& m_level;
+    LevelDriver* m_driver;
+    GameScreens m_screens;
+    GUIControlList m_world;
+    GUIControlList m_overlay;
+    LevelHud m_hud;
+
+    GUIDialog* m_pauseMenu = nullptr;
+    GUIPic* m_dimmer = nullptr;
+    GUIText* m_startText = nullptr;
+    GUIControl* m_objectHint = nullptr;
+
+    std::deque<int> m_trophies;
+    bool m_episodeFinished = false;
+    bool m_paused = false;
+    bool m_inPlay = false;
+    bool m_hudFaded = false;
+};
+
+// The level screen of the program, over the global level.
+extern ModeGame g_modeGame;
