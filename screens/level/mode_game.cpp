@@ -45,7 +45,7 @@ void ModeGame::SetDriver(LevelDriver* driver)
     m_hud.SetDriver(m_driver);
 }
 
-bool ModeGame::IsWideScreen()
+bool ModeGame::IsWideScreen() const
 {
     return g_renderer && g_renderer->GetAspectMode() != kAspect4x3;
 }

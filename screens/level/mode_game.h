@@ -71,7 +71,7 @@ public:
     void ShowStartOverlay();
     // The level's unload: dialogs, prompt and HUD hidden, lists emptied.
     void ResetLevelHud();
-    static bool IsWideScreen();
+    bool IsWideScreen() const override;
 
     // LevelScreen.
     void DecrementPhaseCounter() override { m_hud.DecrementPhaseCounter(); }
