@@ -56,5 +56,28 @@ public:
     // Quest objects destroyed so far.
     virtual int GetDestroyedQuestObjects() const { return 0; }
 
+    // Worker jobs. Map units a worker walks per 10 ms at walk factor 1
+    // (none without a controller); true while the workers walk off at the
+    // level end.
+    virtual float GetWalkSpeed() const { return 0.0f; }
+    virtual bool IsLevelEnding() const { return false; }
+    // Work on the object begins: its work animation number when an obstacle
+    // bar now runs, else -1 (the work is done at once).
+    virtual int StartObstacleWork(LevelObject&) { return -1; }
+    // Work on the object ended: true when the worker carries a yield home.
+    virtual bool OnObstacleCleared(LevelObject&) { return false; }
+    virtual void OnBuildingCompleted(LevelObject&) {}
+    // A worker came home with the yield of that object.
+    virtual void DeliverGoods(LevelObject&) {}
+    virtual void OnWorkerReturned(LevelObject&) {}
+    // Sends free workers to the queued commands they can serve.
+    virtual void RunQueue() {}
+    virtual bool HasAchievement(int /*index*/) const { return false; }
+    virtual void AwardAchievement(int /*index*/) {}
+    // A storage building was finished: every delivery brings that much more.
+    virtual void AddDeliveryBonus(int /*amount*/) {}
+    // The building that houses the workers of that type (0 ordinary).
+    virtual void SetHouse(int /*workerType*/, LevelObject&) {}
+
     static LevelControllerHooks& None();
 };

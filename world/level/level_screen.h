@@ -24,6 +24,13 @@ public:
     // Mini-game phases: lowers the current phase's count.
     virtual void DecrementPhaseCounter() {}
 
+    // Obstacle bars: the remaining ms of the object's bar (0 without one),
+    // and fading it out.
+    virtual int GetObstacleProgress(int /*objectId*/) const { return 0; }
+    virtual void FadeObstacleBar(int /*objectId*/) {}
+    // The income of a resource (0 food, 1 wood, 2 gold) changed to that value.
+    virtual void ShowIncome(int /*resource*/, int /*income*/) {}
+
     // The values of the level-time, period and bonus-time bars (ms).
     virtual int GetLevelTime() const { return 0; }
     virtual int GetPeriodTime() const { return 0; }
