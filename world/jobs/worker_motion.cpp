@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "world/jobs/job_support.h"
 #include "world/objects/level_object.h"
 #include "world/tables/anim_desc.h"
 
@@ -11,12 +12,6 @@ namespace {
 
 constexpr int kSectors = 8;
 constexpr int kFramesOfNegativeNumber = 16;
-
-int PositiveModulo(int value, int divisor)
-{
-    const int rest = value % divisor;
-    return rest < 0 ? rest + divisor : rest;
-}
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "world/behaviour/level_behaviour.h"
+#include "world/jobs/job_support.h"
 #include "world/jobs/worker_jobs.h"
 #include "world/jobs/worker_motion.h"
 #include "world/level/level.h"
@@ -16,21 +17,9 @@ namespace {
 constexpr float kSiteFadeFrom = 2000.0f;  // the old building stays opaque for 725 of it
 constexpr int kNewWorkerPhase = 6;        // frames a new worker walks out of step
 
-const ObjectDesc& DescOf(const LevelObject& object)
-{
-    static const ObjectDesc none;
-    return object.description ? *object.description : none;
-}
-
 bool IsSpecialType(int value)
 {
     return value >= 1 && value <= Level::kSpecialWorkerTypes;
-}
-
-int PositiveModulo(int value, int divisor)
-{
-    const int rest = value % divisor;
-    return rest < 0 ? rest + divisor : rest;
 }
 
 }  // namespace
@@ -73,7 +62,7 @@ void WorkerJobs::Upgrade(const Chain& chain, int remaining)
             g_audio->PlaySound(built->Has(kFlagQuest) ? "objective" : "upgrade_complete");
         return;
     }
-    const float siteAt = (DescOf(target).time - 1.0f) * 1000.0f;
+    const float siteAt = (DescriptionOf(target).time - 1.0f) * 1000.0f;
     if (static_cast<float>(remaining) < siteAt && !site->Has(kFlagBusy))
     {
         site->flags |= kFlagBusy;
@@ -90,8 +79,8 @@ void WorkerJobs::FinishUpgrade(const Chain& chain)
     LevelObject& target = chain.target;
     LevelObject& site = *chain.next;
     LevelObject& built = *chain.last;
-    const ObjectDesc& oldDesc = DescOf(target);
-    const ObjectDesc& newDesc = DescOf(built);
+    const ObjectDesc& oldDesc = DescriptionOf(target);
+    const ObjectDesc& newDesc = DescriptionOf(built);
     for (int r = 0; r < Level::kResources; ++r)
     {
         const auto i = static_cast<size_t>(r);
@@ -125,8 +114,8 @@ void WorkerJobs::FinishUpgrade(const Chain& chain)
 
 void WorkerJobs::ApplyBuildingType(LevelObject& built, LevelObject& old)
 {
-    const ObjectDesc& desc = DescOf(built);
-    const int change = desc.value - DescOf(old).value;
+    const ObjectDesc& desc = DescriptionOf(built);
+    const int change = desc.value - DescriptionOf(old).value;
     LevelControllerHooks& controller = m_level.Controller();
     switch (desc.type)
     {

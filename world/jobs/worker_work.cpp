@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/render/sprite_registry.h"
 #include "world/behaviour/level_behaviour.h"
+#include "world/jobs/job_support.h"
 #include "world/jobs/worker_jobs.h"
 #include "world/jobs/worker_motion.h"
 #include "world/level/level.h"
@@ -20,13 +21,6 @@ void PlaySound(const char* name)
 {
     if (g_audio)
         g_audio->PlaySound(name);
-}
-
-// A missing description counts as one with no work time, yield or type.
-const ObjectDesc& DescOf(const LevelObject& object)
-{
-    static const ObjectDesc none;
-    return object.description ? *object.description : none;
 }
 
 }  // namespace
@@ -108,7 +102,7 @@ void WorkerJobs::Complete(const Chain& chain)
     target.flags &= ~(kFlagFinishing | kFlagBusy);
     target.flags |= kFlagDone;
     CompleteVisibility(chain);
-    const ObjectDesc& desc = DescOf(target);
+    const ObjectDesc& desc = DescriptionOf(target);
     if (desc.time != 0.0f && desc.fade == 0)
         m_behaviour.PlayDoneEffect(target);
     if (!target.Has(kFlagQuest) && chain.next && !chain.next->Is(ObjectClass::Building) &&
@@ -234,7 +228,7 @@ void WorkerJobs::MoveWaypointOn(const Chain& chain)
     if (!last || !(last->Is(ObjectClass::Plain) || last->Is(ObjectClass::Respawning)) ||
         target.Has(kFlagKeepVisibility) || next->Has(kFlagKeepVisibility))
         return;
-    if (DescOf(target).time == 0.0f)
+    if (DescriptionOf(target).time == 0.0f)
         m_behaviour.StartFade(target, target.IsHidden() ? -1 : 1, 0.0f);
     else
         m_behaviour.ToggleActive(*next);
@@ -249,8 +243,8 @@ void WorkerJobs::MoveWaypointOn(const Chain& chain)
 void WorkerJobs::CompleteAnimation(const Chain& chain, bool carries)
 {
     LevelObject& worker = chain.worker;
-    const AnimDesc* oneShot = GetWorkerAnim(DescOf(chain.target).work, 2);
-    if (m_level.IsNormalMode() && DescOf(chain.target).type == 0 && oneShot && !oneShot->name.empty())
+    const AnimDesc* oneShot = GetWorkerAnim(DescriptionOf(chain.target).work, 2);
+    if (m_level.IsNormalMode() && DescriptionOf(chain.target).type == 0 && oneShot && !oneShot->name.empty())
     {
         worker.flags |= kFlagShownAtEnd;
         worker.SetWorkerAnim(2);

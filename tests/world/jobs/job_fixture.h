@@ -68,7 +68,8 @@ public:
     int GetObstacleProgress(int id) const override
     {
         const auto bar = bars.find(id);
-        return bar == bars.end() ? 0 : static_cast<int>(bar->second);
+        lastProgress = bar == bars.end() ? 0 : static_cast<int>(bar->second);
+        return lastProgress;
     }
     void FadeObstacleBar(int id) override { faded.push_back(id); }
     void ShowIncome(int resource, int value) override { incomes[resource] = value; }
@@ -84,6 +85,7 @@ public:
     std::map<int, float> bars;  // object id: remaining ms
     std::vector<int> faded;
     std::map<int, int> incomes;
+    mutable int lastProgress = 0;  // the last value answered
 };
 
 // The controller's side of a job: bars start on the screen for the work
