@@ -115,6 +115,42 @@ TEST_F(JobTest, LateWorkAwardsItsAchievementOnce)
     }
 }
 
+TEST_F(JobTest, FinishedQuestObjectCountsAsObjectiveDone)
+{
+    // The rock itself, or the stump it leaves, is the objective.
+    for (int quest : {20, 21})
+    {
+        ASSERT_TRUE(Read(kJobLevel));
+        ASSERT_TRUE(level.Prepare());
+        Object(quest).flags |= kFlagQuest;
+        level.questObjectCount = 2;
+        const int refreshes = bars.refreshes;
+        LevelObject& worker = Worker();
+        Send(worker, 3);
+        ASSERT_TRUE(RunUntil([&] { return IsHome(worker); }));
+        EXPECT_EQ(level.questObjectCount, 1) << quest;
+        EXPECT_FALSE(Object(quest).Has(kFlagQuest)) << quest;
+        EXPECT_GT(bars.refreshes, refreshes) << quest;
+    }
+}
+
+TEST_F(JobTest, HiddenTargetAppearsWhileWorkedAndStaysWithItsFollowUpHidden)
+{
+    LevelObject& rock = Object(20);
+    LevelObject& stump = Object(21);
+    rock.flags |= kFlagHidden;
+    LevelObject& worker = Worker();
+    Send(worker, 3);
+    ASSERT_TRUE(RunUntil([&] { return AtWork(worker); }));
+    EXPECT_TRUE(rock.Has(kFlagShownAtEnd));
+    ASSERT_TRUE(RunUntil([&] { return rock.Has(kFlagFinishing); }));
+    EXPECT_FALSE(rock.IsHidden());  // the end fade shows what the work makes
+    EXPECT_EQ(rock.fadeDirection, 1);
+    ASSERT_TRUE(RunUntil([&] { return rock.Has(kFlagDone); }));
+    EXPECT_FALSE(rock.IsHidden());
+    EXPECT_TRUE(stump.IsHidden());
+}
+
 class OneShotTest : public JobTest
 {
 protected:
