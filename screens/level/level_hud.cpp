@@ -124,7 +124,7 @@ void LevelHud::PlaceNotch()
     const Rect& bar = m_levelTime->GetRect();
     const float height = std::fabs(bar.y1 - bar.y2);
     const Vec2 centre{bar.x1 + hud::Value("if_gm_prg_offs_x", 0.0f),
-                      bar.y2 + (1.0f - frac) * height - hud::Value("if_gm_prg_offs_y", 0.0f)};
+                      std::min(bar.y1, bar.y2) + (1.0f - frac) * height - hud::Value("if_gm_prg_offs_y", 0.0f)};
     m_notch->SetRect(RectSetCentre(m_notch->GetRect(), centre));
     const int elapsed = Truncated(m_levelTime->GetMaximum()) - Truncated(m_levelTime->GetValue());
     m_notch->SetVisible(elapsed < m_level.timeHard * 1000);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 
 #include "engine/app/mode.h"
@@ -34,7 +35,7 @@ struct GameScreens
     Mode* map = nullptr;
     // The comic screen, told which comic to play before the map.
     Mode* comics = nullptr;
-    void (*playComic)(int comic, Mode* after) = nullptr;
+    std::function<void(int comic, Mode* after)> playComic;
 };
 
 // The level screen: the HUD over the level, the pause menu, the clocks, and
