@@ -76,6 +76,10 @@ public:
 
     // LevelScreen.
     void DecrementPhaseCounter() override { m_hud.DecrementPhaseCounter(); }
+    int GetObstacleProgress(int objectId) const override { return m_hud.GetObstacleProgress(objectId); }
+    void FadeObstacleBar(int objectId) override { m_hud.FadeObstacleBar(objectId); }
+    // The indicators follow the level's income.
+    void ShowIncome(int, int) override { m_hud.ShowIncomeIndicators(); }
     int GetLevelTime() const override { return m_hud.GetLevelTime(); }
     int GetPeriodTime() const override { return m_hud.GetPeriodTime(); }
     int GetBonusTime() const override { return m_hud.GetBonusTime(); }
