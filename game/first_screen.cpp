@@ -1,5 +1,6 @@
 #include "game/first_screen.h"
 
+#include "screens/credits/mode_credits.h"
 #include "screens/level/mode_game.h"
 #include "screens/menu/mode_menu.h"
 #include "screens/splash/mode_splash.h"
@@ -15,7 +16,9 @@ void WireScreens()
     MenuScreens menu;
     menu.map = &g_modeGame;
     menu.level = &g_modeGame;
+    menu.credits = &g_modeCredits;
     g_modeMenu.SetScreens(menu);
+    g_modeCredits.SetTitleMenu(&g_modeMenu);
     GameScreens game;
     game.map = &g_modeMenu;
     g_modeGame.SetScreens(game);
