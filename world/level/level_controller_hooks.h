@@ -78,6 +78,10 @@ public:
     virtual void AddDeliveryBonus(int /*amount*/) {}
     // The building that houses the workers of that type (0 ordinary).
     virtual void SetHouse(int /*workerType*/, LevelObject&) {}
+    virtual LevelObject* GetHouse(int /*workerType*/) const { return nullptr; }
+    virtual void ClearClickTarget() {}
+    // How far towards the achievement the player is, 0..1.
+    virtual void ReportAchievementProgress(int /*index*/, float /*fraction*/) {}
 
     static LevelControllerHooks& None();
 };

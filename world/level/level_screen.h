@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/vectors.h"
 #include "world/objects/message_record.h"
 
 // What the level tells the level screen and reads back from it. The level
@@ -45,6 +46,24 @@ public:
     virtual bool IsStartTextVisible() const { return false; }
     // The layout for wide screens, which has room above the map.
     virtual bool IsWideScreen() const { return false; }
+
+    // Resources (0 food, 1 wood, 2 gold): the HUD counters of the stock and
+    // of what was lost at the storage limit; a counter flashing as a
+    // spending or a gain.
+    virtual void ShowResource(int /*resource*/, int /*amount*/) {}
+    virtual void ShowResourceLost(int /*resource*/, int /*lost*/) {}
+    virtual void FlashResourceCounter(int /*resource*/, bool /*spent*/) {}
+    // Rising labels at a level point: a ready text, a building's yield with
+    // the resource's icon, the points of a cleared obstacle.
+    virtual void AddFloatingLabel(const std::u16string& /*text*/, Vec2 /*point*/) {}
+    virtual void ShowResourceGain(int /*amount*/, int /*resource*/, Vec2 /*point*/) {}
+    virtual void ShowGainLabel(int /*amount*/, Vec2 /*point*/) {}
+    // An obstacle bar of the object running that many seconds at a point.
+    virtual void AddObstacleBar(int /*objectId*/, float /*seconds*/, Vec2 /*point*/) {}
+    // The timer bar of bonus 0-5 is running.
+    virtual bool IsBonusRunning(int /*bonus*/) const { return false; }
+    // The pointer arrow of the message shown now goes.
+    virtual void HideMessageArrow() {}
 
     static LevelScreen& None();
 };
