@@ -36,6 +36,12 @@ public:
     // Every word to its level-start value; the quest counters are kept for
     // a saved level.
     void Reset(bool saved = false);
+    // The level start: the words reset; unless saved, the profile's start
+    // bonus on each stock and the income of the visible buildings; the
+    // delivery bonus of the storage buildings standing; every counter shown.
+    void Start(bool saved);
+    // The HUD counters of every stock, income and loss.
+    void ShowCounters() const;
 
     // Resources. A gain goes into the stock; the part above storage is
     // counted as lost. A stock never drops below 0.
