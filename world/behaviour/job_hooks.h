@@ -14,6 +14,8 @@ public:
     virtual void UpdateWorker(LevelObject&, float /*frameTime*/) {}
     // Any object's update in a mini-game level.
     virtual void UpdateMiniGame(LevelObject&, float /*frameTime*/) {}
+    // The walk of a mini-game's hero ended at a special node.
+    virtual void OnHeroArrived(LevelObject&) {}
     void OnAnimFrame(LevelObject&, int /*frame*/, int /*count*/) override {}
 
     static JobHooks& None();

@@ -34,6 +34,7 @@ public:
     // The jobs that update workers and hear of animation frames; null sets
     // the ones that do nothing.
     void SetJobs(JobHooks* jobs);
+    JobHooks& Jobs() const { return *m_jobs; }
 
     void Prepare(LevelObject& object) override;
     void Update(LevelObject& object, float frameTime) override;

@@ -28,6 +28,10 @@ public:
     virtual LevelObject* GetHero(int /*animation*/) { return nullptr; }
     virtual LevelObject* FindHero() const { return nullptr; }
     virtual void StartPhase() {}
+    // A target of the current phase was hit or missed; the number of the
+    // active target, 0 or below while none is.
+    virtual void OnPhaseHit(bool /*hit*/) {}
+    virtual int GetPhaseTarget() const { return 0; }
 
     // Saved-level state of the controller.
     virtual std::array<int, 3> GetQuestResourceCounters() const { return {}; }

@@ -22,8 +22,10 @@ public:
     virtual void RebuildObjectives(const std::vector<int>& /*objectIds*/) {}
     virtual void QueueTrophy(int /*id*/) {}
 
-    // Mini-game phases: lowers the current phase's count.
+    // Mini-game phases: lowers the current phase's count; the hero was
+    // struck and loses a life.
     virtual void DecrementPhaseCounter() {}
+    virtual void OnHeroHit() {}
 
     // Obstacle bars: the remaining ms of the object's bar (0 without one),
     // and fading it out.
