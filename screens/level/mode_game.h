@@ -76,6 +76,7 @@ public:
 
     // LevelScreen.
     void DecrementPhaseCounter() override { m_hud.DecrementPhaseCounter(); }
+    void OnHeroHit() override { m_hud.OnHeroHit(); }
     int GetObstacleProgress(int objectId) const override { return m_hud.GetObstacleProgress(objectId); }
     void FadeObstacleBar(int objectId) override { m_hud.FadeObstacleBar(objectId); }
     // The indicators follow the level's income.

@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kNodeRadius = 1.0f;
 constexpr int kRespawnDelay = 1500;  // ms, plus up to as much again
+constexpr int kHeroSubclass = 1;     // the hero of a mini-game
 
 LevelObject* WaypointOfNode(const Level& level, int index)
 {
@@ -128,6 +129,11 @@ void WorkerJobs::ArriveHome(LevelObject& worker)
 {
     worker.job->path.clear();
     worker.flags &= ~kFlagBusy;
+    if (m_level.mode == Level::kModeMiniGame && worker.subclass == kHeroSubclass)
+    {
+        m_behaviour.Jobs().OnHeroArrived(worker);
+        return;
+    }
     worker.job->direction = -1;
     m_behaviour.SetActive(worker, false);
     LevelControllerHooks& controller = m_level.Controller();

@@ -1,4 +1,5 @@
 #include "engine/audio/audio.h"
+#include "world/jobs/worker_motion.h"
 #include "world/level/level.h"
 #include "world/level/level_controller_hooks.h"
 #include "world/level/level_screen.h"
@@ -65,7 +66,10 @@ void MiniGameObjects::PassEagleNode(LevelObject& eagle)
         if (companion)
             Hide(*companion);
     }
-    NextNode(m_level, eagle);
+    if (!NextNode(m_level, eagle))
+        return;
+    const Vec2 heading{eagle.job->destination.x - eagle.box.centre.x, eagle.job->destination.y - eagle.box.centre.y};
+    FaceDirection(eagle, heading);
 }
 
 void MiniGameObjects::EndEagle(LevelObject& eagle)

@@ -1,6 +1,7 @@
 #include "world/minigame/mini_game_objects.h"
 
 #include "world/behaviour/level_behaviour.h"
+#include "world/jobs/worker_motion.h"
 #include "world/level/level.h"
 #include "world/level/level_controller_hooks.h"
 #include "world/objects/level_object.h"
@@ -62,6 +63,8 @@ void MiniGameObjects::UpdateMiniGame(LevelObject& object, float frameTime)
     {
         if (type == kHeroWalks || type == kHeroFetches)
             m_workers.UpdateWorker(object, frameTime);
+        else
+            UpdateDirectionFrames(object);
         return;
     }
     if (IsWorkerOf(object, kWalker) && type == kEagles)
