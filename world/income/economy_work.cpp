@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/math/vectors.h"
 #include "world/behaviour/level_behaviour.h"
@@ -85,8 +86,10 @@ bool Economy::OnObstacleCleared(LevelObject& obstacle)
     const ObjectDesc* desc = obstacle.description;
     if (desc)
     {
-        const int points = 10 * (desc->cost[0] + desc->cost[1] + desc->cost[2]) +
-                           10 * static_cast<int>(std::fabs(desc->time));
+        // Wide sums: the file's costs and times may be any int.
+        const int64_t sum = int64_t{desc->cost[0]} + desc->cost[1] + desc->cost[2] +
+                            static_cast<int64_t>(std::fabs(desc->time));
+        const int points = static_cast<int>(std::clamp<int64_t>(10 * sum, INT32_MIN, INT32_MAX));
         if (points != 0)
             m_level.Screen().ShowGainLabel(points, obstacle.box.centre);
     }

@@ -94,7 +94,8 @@ TEST_F(WorkTest, ClearedObstacleScoresCostAndTime)
         int points;  // 0: no label
     };
     for (const Case& c : {Case{{1, 2, 0}, 2.5f, 0, 50}, Case{{1, 2, 0}, -3.0f, 7, 60}, Case{{0, 0, 0}, -3.9f, 0, 30},
-                          Case{{0, 0, 0}, 0.5f, 1, 0}})
+                          Case{{0, 0, 0}, 0.5f, 1, 0},
+                          Case{{INT32_MAX, INT32_MAX, 0}, 1.0f, 0, INT32_MAX}})
     {
         economyScreen.pointLabels.clear();
         ObjectDesc desc;
