@@ -104,7 +104,7 @@ void MiniGameObjects::StepPopUp(LevelObject& waypoint, LevelObject& target, cons
     {
         if (target.fadeDirection != 0)
             return;
-        target.flags |= kFlagHidden;
+        Hide(target);
         waypoint.flags &= ~kFlagDone;
         newWait = true;
     }
