@@ -258,6 +258,35 @@ void LevelHud::ShowLevelNumber(int episode, int level)
     }
 }
 
+void LevelHud::ShowNumber(GUIControl* control, const char16_t* format, int value)
+{
+    if (!control)
+        return;
+    std::u16string text;
+    FormatWideString(text, format, value);
+    control->SetText(text);
+}
+
+void LevelHud::ShowResource(int resource, int amount)
+{
+    if (resource >= 0 && resource < 3)
+        ShowNumber(m_counters[resource], u"%d", amount);
+}
+
+void LevelHud::ShowResourceLost(int resource, int lost)
+{
+    if (resource >= 0 && resource < 3)
+        ShowNumber(m_lostSigns[resource], u"%d", lost);
+}
+
+void LevelHud::ShowIncome(int resource, int income)
+{
+    if (resource < 0 || resource >= 3)
+        return;
+    ShowNumber(m_incomeSigns[resource], u"+%d", income);
+    SetVisible(m_incomeSigns[resource], income > 0);
+}
+
 void LevelHud::FlashResourceCounter(int resource, bool spent)
 {
     if (resource < 0 || resource >= 3 || !m_counters[resource])

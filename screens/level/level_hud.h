@@ -85,11 +85,18 @@ public:
     void UseBonus(int index);
     // The button's command: the bonus, its effect and its price.
     void BuyBonus(int index);
+    // Its timer bar runs.
+    bool IsBonusRunning(int index) const;
 
     // Score and counters.
     void SetScore(int score);
     void CountScore(float frameTime);
     void ShowLevelNumber(int episode, int level);
+    // Counters 40-42 show the stock, 60-62 what the storage limit lost,
+    // 50-52 the income with a plus sign.
+    void ShowResource(int resource, int amount);
+    void ShowResourceLost(int resource, int lost);
+    void ShowIncome(int resource, int income);
     void FlashResourceCounter(int resource, bool spent);
     void FlashMissingResource(int resource);
 
@@ -139,6 +146,7 @@ public:
 
 private:
     void PlaceNotch();
+    static void ShowNumber(GUIControl* control, const char16_t* format, int value);
     void PlaceBonusButtons(bool wideScreen);
     void AdvanceBonusTimers(float frameTime);
     void ShowScoreText();

@@ -138,6 +138,11 @@ void LevelHud::BuyBonus(int index)
     AdvanceMeter(-static_cast<float>(m_level.bonusCost[index]) * 1000.0f);
 }
 
+bool LevelHud::IsBonusRunning(int index) const
+{
+    return index >= 0 && index < hud::kBonuses && m_bonusTimers[index] && m_bonusTimers[index]->IsVisible();
+}
+
 void LevelHud::UseBonus(int index)
 {
     if (index < 0 || index >= hud::kBonuses)

@@ -79,8 +79,21 @@ public:
     void OnHeroHit() override { m_hud.OnHeroHit(); }
     int GetObstacleProgress(int objectId) const override { return m_hud.GetObstacleProgress(objectId); }
     void FadeObstacleBar(int objectId) override { m_hud.FadeObstacleBar(objectId); }
-    // The indicators follow the level's income.
-    void ShowIncome(int, int) override { m_hud.ShowIncomeIndicators(); }
+    void ShowIncome(int resource, int income) override { m_hud.ShowIncome(resource, income); }
+    void ShowResource(int resource, int amount) override { m_hud.ShowResource(resource, amount); }
+    void ShowResourceLost(int resource, int lost) override { m_hud.ShowResourceLost(resource, lost); }
+    void FlashResourceCounter(int resource, bool spent) override { m_hud.FlashResourceCounter(resource, spent); }
+    void AddFloatingLabel(const std::u16string& text, Vec2 point) override { m_hud.AddFloatingLabel(text, point); }
+    void ShowResourceGain(int amount, int resource, Vec2 point) override
+    {
+        m_hud.ShowResourceGain(amount, resource, point);
+    }
+    void ShowGainLabel(int amount, Vec2 point) override { m_hud.ShowGainLabel(amount, point); }
+    void AddObstacleBar(int objectId, float seconds, Vec2 point) override
+    {
+        m_hud.AddObstacleBar(objectId, seconds, point);
+    }
+    bool IsBonusRunning(int bonus) const override { return m_hud.IsBonusRunning(bonus); }
     int GetLevelTime() const override { return m_hud.GetLevelTime(); }
     int GetPeriodTime() const override { return m_hud.GetPeriodTime(); }
     int GetBonusTime() const override { return m_hud.GetBonusTime(); }

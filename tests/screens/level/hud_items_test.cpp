@@ -111,6 +111,24 @@ TEST_F(LevelScreenTest, PeriodBooksItsIncomeWhenItCompletes)
     EXPECT_LT(game.GetPeriodTime(), 1000);
 }
 
+TEST_F(LevelScreenTest, CountersShowWhatTheLevelReports)
+{
+    LevelScreen& screen = game;
+    screen.ShowResource(1, 17);
+    screen.ShowResourceLost(2, 4);
+    screen.ShowIncome(0, 3);
+    screen.ShowIncome(2, 0);
+    EXPECT_EQ(dynamic_cast<GUIText*>(game.GetControls().FindById(41))->GetText(), u"17");
+    EXPECT_EQ(dynamic_cast<GUIText*>(game.GetControls().FindById(50))->GetText(), u"+3");
+    EXPECT_TRUE(game.GetControls().FindById(50)->IsVisible());
+    EXPECT_FALSE(game.GetControls().FindById(52)->IsVisible());
+    screen.ShowResource(3, 1);
+    EXPECT_FALSE(screen.IsBonusRunning(0));
+    game.Hud().UseBonus(0);
+    EXPECT_TRUE(screen.IsBonusRunning(0));
+    EXPECT_FALSE(screen.IsBonusRunning(6));
+}
+
 TEST_F(LevelScreenTest, ScoreCountsUpToWhatTheGainsBring)
 {
     game.Hud().SetScore(0);

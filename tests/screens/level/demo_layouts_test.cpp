@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "engine/data/string_table.h"
+#include "engine/files/file_system.h"
+#include "engine/gui/gui_button.h"
+#include "engine/gui/gui_control_list.h"
+#include "engine/gui/gui_dialog.h"
+#include "engine/gui/gui_progress_bar.h"
+#include "engine/gui/gui_text.h"
+
+namespace {
+
+// The demo content's layouts of the level screen, read from the sources.
+class GameLayoutsTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CreateFileSystem();
+        g_fileSystem->Mount(KALVERIN_CONTENT_SOURCE_DIR);
+        CreateStringTable();
+        ASSERT_TRUE(g_stringTable->Load("strings"));
+        ASSERT_TRUE(g_stringTable->Load("game_strings"));
+    }
+
+    void TearDown() override
+    {
+        delete g_stringTable;
+        delete g_fileSystem;
+    }
+};
+
+TEST_F(GameLayoutsTest, HudHasTheBarsTextsAndPauseButtonTheScreenDrives)
+{
+    GUIControlList list;
+    list.LoadLayout("game_gui", false);
+    for (int id : {30, 31, 73, 75, 77}) {
+        SCOPED_TRACE(id);
+        EXPECT_NE(dynamic_cast<GUIProgressBar*>(list.FindById(id)), nullptr);
+    }
+    for (int id : {18, 40, 41, 42, 50, 51, 52, 89}) {
+        SCOPED_TRACE(id);
+        EXPECT_NE(dynamic_cast<GUIText*>(list.FindById(id)), nullptr);
+    }
+    const auto* pause = dynamic_cast<const GUIButton*>(list.FindById(16));
+    ASSERT_NE(pause, nullptr);
+    EXPECT_FALSE(pause->GetCaption().empty());
+    for (int id : {35, 72, 74, 76, 110, 111, 112})
+        EXPECT_NE(list.FindById(id), nullptr) << id;
+
+    GUIControlList overlay;
+    overlay.LoadLayout("game_gui_ovr", false);
+    EXPECT_NE(overlay.FindById(78), nullptr);
+    EXPECT_NE(overlay.FindById(79), nullptr);
+}
+
+TEST_F(GameLayoutsTest, PauseMenuOffersContinueRestartAndLeaving)
+{
+    GUIDialog menu(0, Rect{}, "menu_dlg");
+    for (int id : {1000, 1001, 1010}) {
+        SCOPED_TRACE(id);
+        const auto* button = dynamic_cast<const GUIButton*>(menu.GetChildren().FindById(id));
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->GetCaption().empty());
+    }
+    for (const char* key : {"click_to_start", "score", "pause_title", "control016"})
+        EXPECT_FALSE(g_stringTable->GetByAsciiKey(key).empty()) << key;
+}
+
+} // namespace
