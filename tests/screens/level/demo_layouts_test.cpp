@@ -1,33 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/string_table.h"
-#include "engine/files/file_system.h"
 #include "engine/gui/gui_button.h"
 #include "engine/gui/gui_control_list.h"
 #include "engine/gui/gui_dialog.h"
 #include "engine/gui/gui_progress_bar.h"
 #include "engine/gui/gui_text.h"
+#include "tests/support/content_source_test.h"
 
 namespace {
 
 // The demo content's layouts of the level screen, read from the sources.
-class GameLayoutsTest : public testing::Test
+class GameLayoutsTest : public ContentSourceTest
 {
 protected:
-    void SetUp() override
-    {
-        CreateFileSystem();
-        g_fileSystem->Mount(KALVERIN_CONTENT_SOURCE_DIR);
-        CreateStringTable();
-        ASSERT_TRUE(g_stringTable->Load("strings"));
-        ASSERT_TRUE(g_stringTable->Load("game_strings"));
-    }
-
-    void TearDown() override
-    {
-        delete g_stringTable;
-        delete g_fileSystem;
-    }
+    GameLayoutsTest() : ContentSourceTest({"strings", "game_strings"}) {}
 };
 
 TEST_F(GameLayoutsTest, HudHasTheBarsTextsAndPauseButtonTheScreenDrives)

@@ -22,27 +22,15 @@
 #include "screens/menu/player_dlg.h"
 #include "screens/menu/player_name_dlg.h"
 #include "screens/menu/settings_dlg.h"
+#include "tests/support/content_source_test.h"
 
 namespace {
 
 // The demo content's layouts of the title menu, read from the sources.
-class DemoLayoutsTest : public testing::Test
+class DemoLayoutsTest : public ContentSourceTest
 {
 protected:
-    void SetUp() override
-    {
-        CreateFileSystem();
-        g_fileSystem->Mount(KALVERIN_CONTENT_SOURCE_DIR);
-        CreateStringTable();
-        ASSERT_TRUE(g_stringTable->Load("strings"));
-        ASSERT_TRUE(g_stringTable->Load("menu_strings"));
-    }
-
-    void TearDown() override
-    {
-        delete g_stringTable;
-        delete g_fileSystem;
-    }
+    DemoLayoutsTest() : ContentSourceTest({"strings", "menu_strings"}) {}
 
     // Every button there is, with a caption.
     static void ExpectButtons(GUIControlList& list, const std::vector<int>& ids)
