@@ -4,15 +4,15 @@
 #include "engine/math/random.h"
 #include "world/level/level.h"
 #include "world/minigame/mini_game_objects.h"
+#include "world/minigame/mini_game_roles.h"
 #include "world/objects/level_object.h"
 #include "world/routes/route_search.h"
 
 namespace {
 
-constexpr size_t kHeroEntry = 1;
-constexpr size_t kTargetEntry = 3;
-constexpr int kLauncherEntry = 12;
-constexpr int kEagle = 12;
+using minigame::kHeroEntry;
+using minigame::kLauncherEntry;
+using minigame::kTargetEntry;
 constexpr int kBranches = PathNode::kForwardSlots;
 // A source that keeps answering the branch just taken gets the next one
 // after this many draws.
@@ -48,7 +48,7 @@ void MiniGameObjects::LaunchEagle(LevelObject& waypoint)
     std::unique_ptr<LevelObject> eagle = m_level.CloneObject(*eagleTemplate);
     Show(*eagle);
     eagle->objectClass = ObjectClass::Worker;
-    eagle->subclass = kEagle;
+    eagle->subclass = minigame::kWalkerSubclass;
     std::unique_ptr<LevelObject> form = m_level.CloneObject(*formTemplate);
     Hide(*form);
     eagle->job = std::make_unique<WorkerJob>();
@@ -83,7 +83,7 @@ bool MiniGameObjects::FindEagleRoute(LevelObject& waypoint, int branch, std::vec
         if (slot != branch)
             node.neighbours[static_cast<size_t>(slot)] = nullptr;
     }
-    const bool found = FindRouteFromSpecial(m_level, kLauncherEntry, target->waypoint, path);
+    const bool found = FindRouteFromSpecial(m_level, static_cast<int>(kLauncherEntry), target->waypoint, path);
     for (int slot = 0; slot < kBranches; ++slot)
         node.neighbours[static_cast<size_t>(slot)] = kept[static_cast<size_t>(slot)];
     return found;

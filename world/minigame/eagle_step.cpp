@@ -4,6 +4,7 @@
 #include "world/level/level_controller_hooks.h"
 #include "world/level/level_screen.h"
 #include "world/minigame/mini_game_objects.h"
+#include "world/minigame/mini_game_roles.h"
 #include "world/minigame/walk_step.h"
 #include "world/objects/level_object.h"
 
@@ -12,7 +13,6 @@ namespace {
 constexpr float kHitFlight = 2.0f;  // a hit eagle flies home this much faster
 constexpr size_t kBeforeTarget = 3;  // nodes left on the node before the target
 constexpr size_t kAtTarget = 2;
-constexpr size_t kLauncherEntry = 12;
 
 }  // namespace
 
@@ -79,7 +79,7 @@ void MiniGameObjects::EndEagle(LevelObject& eagle)
     Hide(eagle);
     if (companion)
         Hide(*companion);
-    if (const PathNode* node = m_level.specialNodes[kLauncherEntry]; node && node->waypoint)
+    if (const PathNode* node = m_level.specialNodes[minigame::kLauncherEntry]; node && node->waypoint)
     {
         LevelObject& launcher = *node->waypoint;
         launcher.flags &= ~kFlagBusy;

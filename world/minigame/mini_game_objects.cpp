@@ -1,4 +1,5 @@
 #include "world/minigame/mini_game_objects.h"
+#include "world/minigame/mini_game_roles.h"
 
 #include "world/behaviour/level_behaviour.h"
 #include "world/jobs/worker_motion.h"
@@ -8,8 +9,8 @@
 
 namespace {
 
-constexpr int kHero = 1;
-constexpr int kWalker = 12;  // creatures and eagles
+using minigame::kHeroSubclass;
+using minigame::kWalkerSubclass;
 
 enum PhaseType
 {
@@ -54,12 +55,12 @@ void MiniGameObjects::UpdateMiniGame(LevelObject& object, float frameTime)
 {
     MiniGamePhase* phase = m_level.CurrentPhase();
     const int type = phase ? phase->type : -1;
-    if (IsWorkerOf(object, kWalker) && type == kCreatures)
+    if (IsWorkerOf(object, kWalkerSubclass) && type == kCreatures)
     {
         StepCreature(object, *phase, frameTime);
         return;
     }
-    if (IsWorkerOf(object, kHero))
+    if (IsWorkerOf(object, kHeroSubclass))
     {
         if (type == kHeroWalks || type == kHeroFetches)
             m_workers.UpdateWorker(object, frameTime);
@@ -67,7 +68,7 @@ void MiniGameObjects::UpdateMiniGame(LevelObject& object, float frameTime)
             UpdateDirectionFrames(object);
         return;
     }
-    if (IsWorkerOf(object, kWalker) && type == kEagles)
+    if (IsWorkerOf(object, kWalkerSubclass) && type == kEagles)
     {
         StepEagle(object, *phase, frameTime);
         return;

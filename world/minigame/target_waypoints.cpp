@@ -6,6 +6,7 @@
 #include "world/level/level.h"
 #include "world/level/level_screen.h"
 #include "world/minigame/mini_game_objects.h"
+#include "world/minigame/mini_game_roles.h"
 #include "world/minigame/mini_game_waits.h"
 #include "world/objects/level_object.h"
 #include "world/routes/route_search.h"
@@ -13,8 +14,7 @@
 namespace {
 
 constexpr std::string_view kAttackSuffix = "_a";
-constexpr size_t kHeroEntry = 1;
-constexpr int kCreature = 12;
+using minigame::kHeroEntry;
 
 bool SpriteExists(const std::string& name)
 {
@@ -152,7 +152,7 @@ void MiniGameObjects::StepSpawner(LevelObject& waypoint, LevelObject& creatureTe
     std::unique_ptr<LevelObject> creature = m_level.CloneObject(creatureTemplate);
     ShowFadingIn(*creature);
     creature->objectClass = ObjectClass::Worker;
-    creature->subclass = kCreature;
+    creature->subclass = minigame::kWalkerSubclass;
     creature->job = std::make_unique<WorkerJob>();
     WorkerJob& job = *creature->job;
     if (!FindRouteFromSpecial(m_level, static_cast<int>(kHeroEntry), &waypoint, job.returnPath))
