@@ -19,11 +19,14 @@
 // A screen's world without a window: a file system over a fresh "content"
 // folder the test writes into before it starts the screen, and an application over fake services and a
 // hand-moved clock. A recording screen stands in for the screen it leads to.
-class ScreenFixture : public testing::Test
+// Base: the test class beneath, such as one with a GL window.
+template <class Base>
+class ScreenFixtureOn : public Base
 {
 protected:
     void SetUp() override
     {
+        Base::SetUp();
         std::filesystem::create_directories(scratch.Path() / "content");
         CreateFileSystem();
         owned.Hold(g_fileSystem);
@@ -31,7 +34,11 @@ protected:
         owned.Hold(app);
     }
 
-    void TearDown() override { owned.Release(); }
+    void TearDown() override
+    {
+        owned.Release();
+        Base::TearDown();
+    }
 
     void Write(const std::string& path, const std::string& bytes)
     {
@@ -40,11 +47,13 @@ protected:
         std::ofstream(file, std::ios::binary) << bytes;
     }
 
+    void MountContent() { g_fileSystem->Mount((scratch.Path() / "content").string()); }
+
     // Mounts the content folder as written so far, then starts the screen
     // with a frame timer that counts from now.
     void Start(Mode& screen)
     {
-        g_fileSystem->Mount((scratch.Path() / "content").string());
+        MountContent();
         app->SetMode(&screen, false);
         app->ResetFrameTimer();
         // Over another screen the switch takes a frame.
@@ -85,3 +94,5 @@ protected:
     std::vector<std::string> log;
     RecordingMode next{"next", log};
 };
+
+using ScreenFixture = ScreenFixtureOn<testing::Test>;

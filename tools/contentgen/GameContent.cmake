@@ -7,6 +7,8 @@
 #   *.pic   picture manifest -> <name>.<ext> (or _<name>_comp.<ext>), contentgen
 #   *.font  font manifest    -> <name>.fnt and <name>_0.png, fontgen
 #   *.snd   sound manifest   -> <name>.ogg, contentgen
+#   *.say   voice line       -> <name>.ogg, espeak-ng then oggenc (left out,
+#           with a note, when either is missing)
 #   effects/**/*.xml  effect description -> <name>.pyro, effectgen (remade
 #           when a picture beside it changes)
 #   other   copied as it is (CMakeLists.txt, README.md and dot-files are left out)
@@ -51,6 +53,9 @@ function(_kalverin_picture_extension format out)
   endif()
   set(${out} ${ext} PARENT_SCOPE)
 endfunction()
+
+find_program(KALVERIN_ESPEAK espeak-ng)
+find_program(KALVERIN_OGGENC oggenc)
 
 function(kalverin_game_content target)
   cmake_parse_arguments(G "ALL" "SOURCE;OUTPUT" "" ${ARGN})
@@ -142,6 +147,25 @@ function(kalverin_game_content target)
         COMMAND contentgen sound ${src} ${out}
         DEPENDS ${src} contentgen
         COMMENT "Sound ${name}.ogg" VERBATIM)
+    elseif(ext STREQUAL ".say")
+      _kalverin_asset_name(${src} name)
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${src})
+      if(NOT KALVERIN_ESPEAK OR NOT KALVERIN_OGGENC)
+        message(STATUS "Voice line ${name} left out: espeak-ng and oggenc are needed")
+        continue()
+      endif()
+      _kalverin_manifest_value(${src} voice voice)
+      _kalverin_manifest_value(${src} speed speed)
+      _kalverin_manifest_value(${src} pitch pitch)
+      _kalverin_manifest_value(${src} text text)
+      set(wav ${CMAKE_CURRENT_BINARY_DIR}/voice/${name}.wav)
+      set(out ${dest_dir}/${name}.ogg)
+      add_custom_command(OUTPUT ${out}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${dest_dir} ${CMAKE_CURRENT_BINARY_DIR}/voice
+        COMMAND ${KALVERIN_ESPEAK} -v ${voice} -s ${speed} -p ${pitch} -w ${wav} ${text}
+        COMMAND ${KALVERIN_OGGENC} -Q -q 3 -o ${out} ${wav}
+        DEPENDS ${src}
+        COMMENT "Voice line ${name}.ogg" VERBATIM)
     elseif(folder STREQUAL "content" AND rel MATCHES "^effects/.*\\.xml$")
       get_filename_component(name ${rel} NAME_WLE)
       get_filename_component(src_dir ${src} DIRECTORY)
