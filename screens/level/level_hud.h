@@ -111,6 +111,8 @@ public:
     GUIProgressBar* AddObstacleBar(int objectId, float seconds, Vec2 point);
     int GetObstacleProgress(int objectId) const;
     void FadeObstacleBar(int objectId);
+    // The running obstacle bars and bonus timers as saved-level elements.
+    void WriteBars(std::string& out) const;
     // Obstacle bars count, finished items leave.
     void RetireItems(float frameTime, float speedFactor);
 

@@ -183,6 +183,33 @@ void LevelHud::FadeObstacleBar(int objectId)
     }
 }
 
+namespace {
+
+// The elapsed part of a bar, by its direction.
+void WriteBar(std::string& out, const char* element, int id, const GUIProgressBar& bar, bool countsDown)
+{
+    const float value = bar.GetValue();
+    const int elapsed = static_cast<int>(countsDown ? bar.GetMaximum() - value : value);
+    std::string line;
+    FormatString(line, "<%s id=\"%d\" cur=\"%d\" max=\"%d\"/>\n", element, id, elapsed,
+                 static_cast<int>(bar.GetMaximum()));
+    out += line;
+}
+
+} // namespace
+
+void LevelHud::WriteBars(std::string& out) const
+{
+    for (const GUIProgressBar* bar : m_obstacleBars) {
+        if (!bar->IsDone())
+            WriteBar(out, "obstacle", bar->GetId() - hud::kObstacleBase, *bar, false);
+    }
+    for (int i = 0; i < hud::kBonuses; ++i) {
+        if (IsBonusRunning(i))
+            WriteBar(out, "bonus", i, *m_bonusTimers[i], true);
+    }
+}
+
 void LevelHud::RetireItems(float frameTime, float speedFactor)
 {
     std::erase_if(m_obstacleBars, [this, frameTime, speedFactor](GUIProgressBar* bar) {

@@ -10,6 +10,7 @@
 #include "engine/gui/gui_wave_changers.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_manager.h"
+#include "engine/text/format.h"
 #include "screens/level/hud_helpers.h"
 #include "screens/level/level_driver.h"
 #include "world/level/current_level.h"
@@ -209,6 +210,17 @@ void ModeGame::ResetLevelHud()
     }
     m_hud.ResetLevelHud();
     m_trophies.clear();
+    m_objectiveIds.clear();
+}
+
+void ModeGame::WriteLevelState(std::string& out) const
+{
+    m_hud.WriteBars(out);
+    std::string line;
+    for (int id : m_trophies)
+        out += FormatString(line, "<trophy id=\"%d\"/>\n", id);
+    for (int id : m_objectiveIds)
+        out += FormatString(line, "<objective id=\"%d\"/>\n", id);
 }
 
 bool ModeGame::IsDimmerVisible() const

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/app/mode.h"
 #include "screens/level/level_hud.h"
@@ -98,6 +99,9 @@ public:
     int GetPeriodTime() const override { return m_hud.GetPeriodTime(); }
     int GetBonusTime() const override { return m_hud.GetBonusTime(); }
     void QueueTrophy(int id) override { m_trophies.push_back(id); }
+    void RebuildObjectives(const std::vector<int>& objectIds) override { m_objectiveIds = objectIds; }
+    // Running bars, waiting trophies and objectives, as saved-level elements.
+    void WriteLevelState(std::string& out) const override;
     bool IsDimmerVisible() const override;
     bool IsPausedByMenu() const override { return m_paused; }
     bool IsStartTextVisible() const override;
@@ -112,6 +116,7 @@ public:
     bool IsInPlay() const { return m_inPlay; }
     bool IsHudFaded() const { return m_hudFaded; }
     const std::deque<int>& GetTrophies() const { return m_trophies; }
+    const std::vector<int>& GetObjectiveIds() const { return m_objectiveIds; }
 
 private:
     void BuildGui();
@@ -137,6 +142,7 @@ private:
     GUIControl* m_objectHint = nullptr;
 
     std::deque<int> m_trophies;
+    std::vector<int> m_objectiveIds;
     bool m_episodeFinished = false;
     bool m_paused = false;
     bool m_inPlay = false;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/gui/gui_button.h"
 #include "engine/gui/gui_dialog.h"
@@ -241,6 +242,24 @@ TEST_F(LevelScreenTest, MiniGameBarsFollowTheirCountersAndTheLastLifeLoses)
     driver.stateTime = 0.0f;
     game.Hud().OnHeroHit();
     EXPECT_EQ(driver.Count("lost"), 1);
+}
+
+TEST_F(LevelScreenTest, SavedLevelGetsTheRunningBarsTrophiesAndObjectives)
+{
+    BeginPlay();
+    game.Hud().AddObstacleBar(12, 2.0f, {0.0f, 0.0f});
+    game.Hud().UseBonus(1);
+    Run(10);
+    game.QueueTrophy(3);
+    game.QueueTrophy(9);
+    game.RebuildObjectives({7, 8});
+    std::string out = "<level>\n";
+    game.WriteLevelState(out);
+    EXPECT_EQ(out, "<level>\n"
+                   "<obstacle id=\"12\" cur=\"160\" max=\"2000\"/>\n"
+                   "<bonus id=\"1\" cur=\"160\" max=\"20000\"/>\n"
+                   "<trophy id=\"3\"/>\n<trophy id=\"9\"/>\n"
+                   "<objective id=\"7\"/>\n<objective id=\"8\"/>\n");
 }
 
 TEST_F(LevelScreenTest, LevelUnloadHidesTheHudAndEmptiesItsLists)
