@@ -27,6 +27,8 @@ void WireScreens()
     g_modeComics.SetScreens(comics);
     GameScreens game;
     game.map = &g_modeMenu;
+    game.comics = &g_modeComics;
+    game.playComic = menu.playComic;
     g_modeGame.SetScreens(game);
     g_level.SetScreen(&g_modeGame);
 }
