@@ -83,6 +83,11 @@ UrlHandle BuildUrl(const ServerAddress& address, std::string_view path)
 }
 
 // Milliseconds for libcurl, where 0 would mean "no limit".
+int CheckCancel(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<const std::atomic<bool>*>(user)->load() ? 1 : 0;
+}
+
 long TimeoutMs(std::chrono::milliseconds timeout)
 {
     return std::max<long>(1, static_cast<long>(timeout.count()));
@@ -101,6 +106,10 @@ bool SetOptions(CURL* easy, bool post, CURLU* url, curl_slist* headers, ReplySin
               curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers) == CURLE_OK &&
               curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendReply) == CURLE_OK &&
               curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink) == CURLE_OK;
+    if (ok && limits.cancel)
+        ok = curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L) == CURLE_OK &&
+             curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, CheckCancel) == CURLE_OK &&
+             curl_easy_setopt(easy, CURLOPT_XFERINFODATA, limits.cancel) == CURLE_OK;
     if (!ok)
         return false;
     if (post)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <memory>
@@ -11,6 +12,8 @@ struct HttpLimits
     std::chrono::milliseconds connectTimeout{15000};
     std::chrono::milliseconds totalTimeout{30000};
     size_t maxReplyBytes = size_t(1) << 20;
+    // When set, the request gives up soon after the flag turns true.
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 // One plain-HTTP request (GET, or POST with an empty body) for `path` (with
