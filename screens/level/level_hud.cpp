@@ -69,6 +69,7 @@ void LevelHud::Build()
         m_notch = m_main.Add(std::make_unique<GUIPic>(
             hud::kNotch, 0.0f, 0.0f, hud::Value("if_gm_prg_div_w", 32.0f),
             hud::Value("if_gm_prg_div_h", 32.0f), hud::SpriteNamed("level_time_divider")));
+        m_notch->SetVisible(false);  // until the level clock places it
     }
     const bool showLost = !g_gameSettings || g_gameSettings->showResLost;
     for (int i = 0; i < 3; ++i) {

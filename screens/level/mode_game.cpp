@@ -73,6 +73,14 @@ void ModeGame::BuildGui()
     m_dimmer->SetColour(kDimmerColour);
     m_dimmer->SetVisible(false);
     m_overlay.LoadLayout("game_gui_ovr", false);
+    // Shown by a level start as its mode needs.
+    for (GUIControlList* list : {&m_controls, &m_overlay}) {
+        for (int id : {hud::kTargetsFrame, hud::kTargets, hud::kLivesFrame, hud::kLives, hud::kOverlay78,
+                       hud::kOverlay79}) {
+            if (GUIControl* control = list->FindById(id))
+                control->SetVisible(false);
+        }
+    }
     m_startText = AddControl(std::make_unique<GUIText>(0, -300.0f, 40.0f, 600.0f, 80.0f, 1, 40.0f));
     m_startText->SetAlign(1);
     m_startText->SetColour(kStartTextColour);
