@@ -3,33 +3,43 @@
 #include "screens/comics/mode_comics.h"
 #include "screens/credits/mode_credits.h"
 #include "screens/level/mode_game.h"
+#include "screens/map/mode_stage.h"
 #include "screens/menu/mode_menu.h"
 #include "screens/splash/mode_splash.h"
 #include "world/level/level.h"
 
 namespace {
 
-// How the screens lead to each other. Until the episode map exists, the
-// title menu's way to the map starts the current level, and the level
-// screen and a comic without a next screen go back to the title menu.
+void PlayComic(int comic, Mode* after)
+{
+    g_modeComics.Play(comic, after);
+}
+
+// How the screens lead to each other.
 void WireScreens()
 {
     MenuScreens menu;
-    menu.map = &g_modeGame;
+    menu.map = &g_modeStage;
     menu.level = &g_modeGame;
     menu.comics = &g_modeComics;
     menu.credits = &g_modeCredits;
-    menu.playComic = [](int comic, Mode* after) { g_modeComics.Play(comic, after); };
+    menu.playComic = PlayComic;
     g_modeMenu.SetScreens(menu);
     g_modeCredits.SetTitleMenu(&g_modeMenu);
     ComicsScreens comics;
-    comics.map = &g_modeMenu;
+    comics.map = &g_modeStage;
     g_modeComics.SetScreens(comics);
     GameScreens game;
-    game.map = &g_modeMenu;
+    game.map = &g_modeStage;
     game.comics = &g_modeComics;
-    game.playComic = menu.playComic;
+    game.playComic = PlayComic;
     g_modeGame.SetScreens(game);
+    StageScreens stage;
+    stage.menu = &g_modeMenu;
+    stage.level = &g_modeGame;
+    stage.comics = &g_modeComics;
+    stage.playComic = PlayComic;
+    g_modeStage.SetScreens(stage);
     g_level.SetScreen(&g_modeGame);
 }
 

@@ -123,7 +123,8 @@ void ReadObject(const XmlDocument& doc, LevelObject& object, Level& level, std::
         ++level.questObjectCount;
     object.respawn = ReadInts<2>(doc, "respawn");
     object.animTime = ReadInts<3>(doc, "animtime");
-    if (object.Is(ObjectClass::Waypoint))
+    // The map's objects carry their episode and level numbers as links.
+    if (object.Is(ObjectClass::Waypoint) || level.mode == Level::kModeMap)
         object.links = ReadInts<LevelObject::kLinks>(doc, "links");
     object.objLink = doc.GetInt("obj_link", 0);
     object.startTime = doc.GetInt("start_time", 0);
