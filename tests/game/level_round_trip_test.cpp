@@ -7,6 +7,8 @@
 #include "engine/platform/window.h"
 #include "game/first_screen.h"
 #include "screens/level/mode_game.h"
+#include "screens/map/mode_stage.h"
+#include "world/objects/level_object.h"
 #include "screens/menu/menu_choice_dlgs.h"
 #include "screens/menu/mode_menu.h"
 #include "tests/game/real_app_fixture.h"
@@ -65,9 +67,10 @@ void PushKey(SDL_Keycode key, SDL_Scancode scancode)
 }
 
 // The title menu's play leads through the difficulty into the level
-// screen; Escape pauses it, and the pause menu leads back to the title
-// menu. All input goes through the window's events.
-TEST_F(LevelRoundTripTest, PlayPauseAndBackToTheMenu)
+// screen; Escape pauses it, the pause menu leads to the episode map, with
+// the first level selected, and Escape there back to the title menu. All
+// input goes through the window's events.
+TEST_F(LevelRoundTripTest, PlayPauseMapAndBackToTheMenu)
 {
     Enter(FirstScreen());
     const auto runUntil = [this](auto done) {
@@ -95,9 +98,17 @@ TEST_F(LevelRoundTripTest, PlayPauseAndBackToTheMenu)
     EXPECT_TRUE(g_modeGame.IsPaused());
 
     PushClick(g_modeGame.GetPauseMenu()->GetChildren().FindById(game_command::kMenuToMap)->GetCentre());
+    runUntil([] { return g_application->GetCurrentMode() == &g_modeStage && g_application->GetFadeKind() == 0; });
+    ASSERT_EQ(g_application->GetCurrentMode(), &g_modeStage);
+    EXPECT_FALSE(g_modeGame.GetPauseMenu()->IsVisible());
+    ASSERT_NE(g_modeStage.GetSelected(), nullptr);
+    EXPECT_EQ(g_modeStage.GetSelected()->links[0], 1);
+    EXPECT_EQ(g_modeStage.GetSelected()->links[1], 1);
+    EXPECT_EQ(g_modeStage.GetSelected()->textureName, "level_current");
+
+    PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
     runUntil([] { return g_application->GetCurrentMode() == &g_modeMenu; });
     EXPECT_EQ(g_application->GetCurrentMode(), &g_modeMenu);
-    EXPECT_FALSE(g_modeGame.GetPauseMenu()->IsVisible());
 }
 
 } // namespace
