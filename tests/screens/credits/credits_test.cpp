@@ -1,13 +1,21 @@
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/platform/key_table.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_registry.h"
+#include "engine/render/texture_manager.h"
 #include "engine/platform/virtual_screen_size.h"
 #include "screens/credits/mode_credits.h"
 #include "tests/screens/screen_fixture.h"
+#include "tests/support/recording_render_device.h"
+#include "tools/imagelib/png_writer.h"
 
 namespace {
 
@@ -189,15 +197,81 @@ TEST_F(CreditsTest, OtherKeysAndButtonsStay)
     EXPECT_EQ(app->GetFadeKind(), kFadeNone);
 }
 
-TEST(CreditsLogo, DrawnAtHalfSizeWhenWiderThanAThousandUnits)
+// The credits drawn through a renderer on a recording device, with the
+// logo a picture file of the width under test.
+class CreditsLogoTest : public CreditsTest
+{
+protected:
+    void SetUp() override
+    {
+        CreditsTest::SetUp();
+        renderer = std::make_unique<Renderer>(RecordingRenderDevice::Make(device));
+        ASSERT_TRUE(renderer->Init(false, false));
+        textures = std::make_unique<TextureManager>();
+        CreateSpriteRegistry();
+        owned.Hold(g_spriteRegistry);
+    }
+
+    void TearDown() override
+    {
+        CreditsTest::TearDown();
+        textures.reset();
+        renderer.reset();
+    }
+
+    void WriteLogo(int width, int height)
+    {
+        RgbaImage image(width, height);
+        const std::vector<uint8_t> png = EncodePng(image);
+        Write("game_logo.png", std::string(png.begin(), png.end()));
+    }
+
+    // The corners of the quads drawn in the next frame: x1, y1, x2, y2.
+    std::vector<std::array<float, 4>> FrameQuads()
+    {
+        device->draws.clear();
+        Frame();
+        renderer->Flush();
+        std::vector<std::array<float, 4>> quads;
+        for (const auto& draw : device->draws)
+            for (size_t i = 0; i + 3 < draw.vertices.size(); i += 4)
+                quads.push_back({draw.vertices[i].x, draw.vertices[i].y, draw.vertices[i + 2].x,
+                                 draw.vertices[i + 2].y});
+        return quads;
+    }
+
+    RecordingRenderDevice* device = nullptr;  // owned by the renderer
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<TextureManager> textures;
+};
+
+TEST_F(CreditsLogoTest, ALogoWiderThanAThousandUnitsIsDrawnAtHalfItsSize)
 {
     struct Case
     {
-        float width;
-        float scale;
+        int width;
+        float halfWidth;
     };
-    for (const Case& c : {Case{1200.0f, 0.25f}, Case{1000.0f, 0.5f}, Case{800.0f, 0.5f}})
-        EXPECT_FLOAT_EQ(ModeCredits::LogoScale(c.width), c.scale) << c.width;
+    for (const Case& c : {Case{1200, 300.0f}, Case{1000, 500.0f}, Case{800, 400.0f}}) {
+        SCOPED_TRACE(c.width);
+        WriteLogo(c.width, 200);
+        StartWith(CreditsOf(3));
+        const auto quads = FrameQuads();
+        ASSERT_FALSE(quads.empty());
+        // Centred, as the scroll has not reached 0.
+        for (const auto& quad : quads) {
+            EXPECT_FLOAT_EQ(quad[0], -c.halfWidth);
+            EXPECT_FLOAT_EQ(quad[2], c.halfWidth);
+            EXPECT_FLOAT_EQ(quad[1], c.halfWidth / c.width * 200.0f);
+            EXPECT_FLOAT_EQ(quad[3], -c.halfWidth / c.width * 200.0f);
+        }
+        // The next logo is read afresh.
+        credits.Leave();
+        delete g_spriteRegistry;
+        g_spriteRegistry = nullptr;
+        CreateSpriteRegistry();
+        textures = std::make_unique<TextureManager>();
+    }
 }
 
 } // namespace
