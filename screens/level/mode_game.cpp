@@ -5,10 +5,12 @@
 #include "engine/app/application.h"
 #include "engine/data/string_table.h"
 #include "engine/gui/gui_dialog.h"
+#include "engine/gui/gui_hint.h"
 #include "engine/gui/gui_pic.h"
 #include "engine/gui/gui_text.h"
 #include "engine/gui/gui_wave_changers.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture_manager.h"
 #include "engine/text/format.h"
 #include "screens/level/hud_helpers.h"
@@ -24,6 +26,7 @@ namespace {
 constexpr int kLastLevelOfEpisode = 10;
 constexpr uint32_t kDimmerColour = 0x7F000000u;
 constexpr uint32_t kStartTextColour = 0xFFFFFFFFu;
+constexpr uint32_t kHintColour = 0xFF282828u;
 
 void ReleaseFlaggedTextures()
 {
@@ -72,6 +75,13 @@ void ModeGame::BuildGui()
                                                    hud::SpriteNamed("black")));
     m_dimmer->SetColour(kDimmerColour);
     m_dimmer->SetVisible(false);
+    Sprite* hintBack = hud::SpriteNamed("hintback");
+    m_objectHint = AddControl(std::make_unique<GUIHint>(
+        0, 0.0f, 0.0f, hud::Value("if_gm_obj_hint_w", hintBack ? hintBack->m_width : 0.0f),
+        hud::Value("if_gm_obj_hint_h", hintBack ? hintBack->m_height : 0.0f),
+        static_cast<int>(hud::Value("ft_game_hint", 0.0f)), hud::Value("fs_game_hint", 20.0f), kHintColour,
+        hintBack));
+    m_objectHint->SetVisible(false);
     m_overlay.LoadLayout("game_gui_ovr", false);
     // Shown by a level start as its mode needs.
     for (GUIControlList* list : {&m_controls, &m_overlay}) {
@@ -144,6 +154,7 @@ void ModeGame::Release()
     m_pauseMenu = nullptr;
     m_dimmer = nullptr;
     m_startText = nullptr;
+    m_objectHint = nullptr;
 }
 
 void ModeGame::OpenPauseMenu()
@@ -212,7 +223,7 @@ void ModeGame::ResetLevelHud()
     if (!g_application || g_application->GetCurrentMode() != this)
         return;
     for (GUIControl* control : {static_cast<GUIControl*>(m_pauseMenu), static_cast<GUIControl*>(m_dimmer),
-                                static_cast<GUIControl*>(m_startText)}) {
+                                static_cast<GUIControl*>(m_startText), static_cast<GUIControl*>(m_objectHint)}) {
         if (control)
             control->SetVisible(false);
     }

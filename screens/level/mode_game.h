@@ -10,6 +10,7 @@
 #include "world/level/level_screen.h"
 
 class GUIDialog;
+class GUIHint;
 class GUIPic;
 class GUIText;
 class Level;
@@ -69,6 +70,8 @@ public:
     void StartLevel();
     // The start prompt ("click_to_start") pulses until the first click.
     void ShowStartPrompt();
+    // A short-lived hint box near the screen point.
+    void ShowTooltip(Vec2 point, const std::u16string& text);
     // The level's start: start prompt, full alphas, bonus buttons, counters.
     void ShowStartOverlay();
     // The level's unload: dialogs, prompt and HUD hidden, lists emptied.
@@ -112,6 +115,7 @@ public:
     GUIDialog* GetPauseMenu() const { return m_pauseMenu; }
     GUIText* GetStartText() const { return m_startText; }
     GUIPic* GetDimmer() const { return m_dimmer; }
+    GUIHint* GetObjectHint() const { return m_objectHint; }
     bool IsPaused() const { return m_paused; }
     bool IsInPlay() const { return m_inPlay; }
     bool IsHudFaded() const { return m_hudFaded; }
@@ -123,6 +127,8 @@ private:
     void UpdatePaused();
     void UpdateInPlay(float frameTime);
     void FadeHudAtEnd();
+    // The tooltip of the hovered control of the list, if it has one.
+    bool ShowHoverTooltip(const GUIControlList& list, Vec2 cursor);
     void OnEscape();
     void HidePauseMenu();
     // Leaves for the map with the level's result taken.
@@ -139,7 +145,7 @@ private:
     GUIDialog* m_pauseMenu = nullptr;
     GUIPic* m_dimmer = nullptr;
     GUIText* m_startText = nullptr;
-    GUIControl* m_objectHint = nullptr;
+    GUIHint* m_objectHint = nullptr;
 
     std::deque<int> m_trophies;
     std::vector<int> m_objectiveIds;

@@ -2,6 +2,7 @@
 
 #include "engine/app/application.h"
 #include "engine/gui/gui_dialog.h"
+#include "engine/gui/gui_hint.h"
 #include "engine/gui/gui_pic.h"
 #include "screens/level/level_driver.h"
 #include "screens/level/mode_game.h"
@@ -21,6 +22,7 @@ bool Relaxed()
 void ModeGame::Update()
 {
     const float frameTime = g_application->GetFrameTime();
+    const Vec2 cursor = g_application->GetMousePosition();
     Mode::Update();
     m_world.Update(frameTime);
     m_overlay.Update(frameTime);
@@ -34,15 +36,26 @@ void ModeGame::Update()
     m_inPlay = dialog == nullptr;
     if (m_inPlay) {
         m_driver->Tick(frameTime);
-        if (m_driver->GetStateTime() >= 0.0f && !m_hudFaded)
+        if (m_driver->GetStateTime() < 0.0f) {
+            if (!ShowHoverTooltip(m_controls, cursor))
+                ShowHoverTooltip(m_overlay, cursor);
+        } else if (!m_hudFaded) {
             FadeHudAtEnd();
-    } else if (const int result = static_cast<GUIDialog*>(dialog)->GetPendingResult(); result != 0) {
-        OnCommand(result);
-        // A command that did not run (or had nothing to do) is not taken
-        // again every frame; the restart waits for the menu's fade.
-        if (result != game_command::kRestart)
-            static_cast<GUIDialog*>(dialog)->SetPendingResult(0);
+        }
+    } else {
+        auto* open = static_cast<GUIDialog*>(dialog);
+        if (const int result = open->GetPendingResult(); result != 0) {
+            OnCommand(result);
+            // A command that did not run (or had nothing to do) is not
+            // taken again every frame; the restart waits for the menu's fade.
+            if (result != game_command::kRestart)
+                open->SetPendingResult(0);
+        }
+        if (ShowHoverTooltip(open->GetChildren(), cursor) && m_objectHint)
+            m_controls.MoveToTop(m_objectHint);
     }
+    if (m_objectHint && m_objectHint->IsVisible() && !IsDimmerVisible() && m_inPlay)
+        m_controls.MoveToTop(m_objectHint);
     if (switching)
         return;
     m_hud.CountScore(frameTime);

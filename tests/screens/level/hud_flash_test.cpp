@@ -1,4 +1,6 @@
+#include "engine/gui/gui_button.h"
 #include "engine/gui/gui_dialog.h"
+#include "engine/gui/gui_hint.h"
 #include "engine/gui/gui_pic.h"
 #include "engine/gui/gui_progress_bar.h"
 #include "tests/screens/level/level_fixture.h"
@@ -60,6 +62,27 @@ TEST_F(LevelScreenTest, ShortageSignFlashesAndCounterFlashesBySpendingOrGain)
     }
     game.Hud().FlashMissingResource(3);
     game.Hud().FlashResourceCounter(-1, true);
+}
+
+TEST_F(LevelScreenTest, HoveredControlsShowTheirTooltips)
+{
+    BeginPlay();
+    GUIHint* hint = game.GetObjectHint();
+    ASSERT_FALSE(hint->IsVisible());
+    Hover(game.GetControls().FindById(16));
+    EXPECT_TRUE(hint->IsVisible());
+    EXPECT_EQ(hint->GetText(), u"Pause");
+    EXPECT_EQ(hint->GetColour() >> 24, 255u);
+    EXPECT_EQ(game.GetControls().GetControls().back().get(), hint);
+    EXPECT_LT(hint->GetCentre().y, game.GetControls().FindById(16)->GetCentre().y + 60.0f);
+
+    game.Hud().ShowStartOverlay(false);
+    Hover(game.Hud().GetBonusButton(0));
+    EXPECT_EQ(hint->GetText(), u"Run");
+
+    Hover(game.GetControls().FindById(18));
+    Run(30);
+    EXPECT_EQ(hint->GetCountdown(), 0.0f);
 }
 
 TEST_F(LevelScreenTest, BoostFillsTheMeterAndPlayAgainRestarts)

@@ -77,6 +77,7 @@ constexpr const char* kFiles[][2] = {
      R"(<StringTable>
           <String name="score" value="Score"/>
           <String name="click_to_start" value="Click to start"/>
+          <String name="control016" value="Pause"/>
         </StringTable>)"},
 };
 
@@ -174,6 +175,15 @@ void LevelScreenTest::Click(const GUIControl* control)
 {
     ASSERT_NE(control, nullptr);
     ClickAt(control->GetCentre());
+}
+
+void LevelScreenTest::Hover(const GUIControl* control)
+{
+    ASSERT_NE(control, nullptr);
+    services.cursor = control->GetCentre();
+    Run(1);
+    app->OnInput(kEventMouseMove, 0);
+    Run(1);
 }
 
 GUIControl* LevelScreenTest::PauseButton(int id)

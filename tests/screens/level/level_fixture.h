@@ -74,6 +74,8 @@ protected:
     void Key(int gameKey);
     void ClickAt(Vec2 position);
     void Click(const GUIControl* control);
+    // Moves the mouse over the control.
+    void Hover(const GUIControl* control);
     // The pause menu's button of that id.
     GUIControl* PauseButton(int id);
     // Clicks at an empty place: play begins.
