@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 
 #include "engine/data/string_table.h"
 #include "engine/data/value_table.h"
@@ -61,8 +62,10 @@ protected:
     FakeProgressStore store;
     TrophyScreen screen;
     AchievementAwards awards{store, screen};
+    std::mutex sentLock;
     std::vector<std::string> sent;
     ScorePoster poster{[this](const std::string& server, const std::string&, const std::atomic<bool>&) {
+        const std::lock_guard lock(sentLock);
         sent.push_back(server);
         return true;
     }};
