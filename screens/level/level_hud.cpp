@@ -225,7 +225,6 @@ void LevelHud::ShowIncomeIndicators()
 void LevelHud::SetScore(int score)
 {
     m_shownScore = m_scoreTarget = std::max(score, 0);
-    SetVisible(m_scoreText, true);
     ShowScoreText();
 }
 
