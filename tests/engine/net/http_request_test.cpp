@@ -166,6 +166,20 @@ TEST_F(HttpRequestTest, FailsOnADeadPortAndWithinTheTimeOutOnASilentServer)
     EXPECT_EQ(stalled.bytes, nullptr);
 }
 
+TEST_F(HttpRequestTest, ACancelledRequestGivesUpEvenOnAWorkingServer)
+{
+    ScoreServerProcess server;
+    ASSERT_TRUE(server.IsRunning());
+    std::atomic<bool> cancel{false};
+    HttpLimits limits = kTestLimits;
+    limits.cancel = &cancel;
+    EXPECT_EQ(Request(server.GetAddress(), "/getscore?level=all", limits).Body(), kEmptyTable);
+    cancel = true;
+    const Reply cancelled = Request(server.GetAddress(), "/getscore?level=all", limits);
+    EXPECT_EQ(cancelled.count, 0u);
+    EXPECT_EQ(cancelled.bytes, nullptr);
+}
+
 TEST_F(HttpRequestTest, RepliesOverTheSizeLimitFail)
 {
     {
