@@ -70,6 +70,8 @@ std::u16string MapObjectText(const LevelObject& object, const ProfileProgress& p
     const int a = object.links[0];
     const int b = object.links[1];
     std::u16string text;
+    if (!object.Is(ObjectClass::Respawning))
+        return text;
     switch (object.subclass) {
     case kMapLevelPin:
         return LevelPinText(a, b, progress, open);

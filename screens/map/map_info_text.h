@@ -23,5 +23,5 @@ inline bool IsPinOpen(const LevelObject& object)
 }
 
 // The information box's text for a map object, with its colour, shadow and
-// line-break codes; empty for objects that have none.
+// line-break codes; empty for objects that have none (any of another class).
 std::u16string MapObjectText(const LevelObject& object, const ProfileProgress& progress, bool open);

@@ -52,6 +52,22 @@ constexpr const char* kFiles[][2] = {
           <String name="map_control001" value="Play it"/>
           <String name="wonder_explain" value="Wonders grow"/>
           <String name="complete_message" value="All done"/>
+          <String name="level" value="Level"/>
+          <String name="time" value="Time"/>
+          <String name="level_name_01_02" value="Mill"/>
+          <String name="unfinished" value="Open"/>
+          <String name="locked" value="Shut"/>
+          <String name="map_comics" value="Story"/>
+          <String name="comics_name_02" value="Valley"/>
+          <String name="map_achievement" value="Trophy"/>
+          <String name="ach_01_name" value="Quick"/>
+          <String name="ach_01_desc" value="Be quick"/>
+          <String name="ach_01_earn" value="Earned"/>
+          <String name="map_wonder" value="Wonder"/>
+          <String name="wonder_1" value="Tower"/>
+          <String name="wonder_completed" value="Complete"/>
+          <String name="wonder_progress" value="%d of 10"/>
+          <String name="wonder_description" value="Gold in %d"/>
         </StringTable>)"},
 };
 
