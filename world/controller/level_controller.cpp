@@ -1,0 +1,325 @@
+#include "world/controller/level_controller.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "engine/effects/particle_effect.h"
+#include "engine/math/matrix4.h"
+#include "engine/render/renderer.h"
+#include "world/controller/level_controller_host.h"
+#include "world/level/level.h"
+#include "world/level/level_screen.h"
+#include "world/objects/level_object.h"
+#include "world/tables/object_desc.h"
+
+namespace {
+
+constexpr float kVirtualWidth = 1280.0f;
+constexpr float kVirtualHeight = 768.0f;
+constexpr int kWeatherSteps = 10;
+constexpr float kWeatherStep = 1000.0f;
+
+struct Weather
+{
+    const char* name;
+    Vec2 point;
+    float parameter;  // 0: the effect keeps its own
+};
+
+// By the level's effect word 1-4.
+constexpr Weather kWeather[] = {
+    {"rain", {100.0f, 400.0f}, 1.4f},
+    {"snow", {0.0f, 400.0f}, 1.3f},
+    {"sand", {-680.0f, 0.0f}, 0.0f},
+    {"leaves", {500.0f, 0.0f}, 0.0f},
+};
+
+Vec2 VirtualSize()
+{
+    if (g_renderer)
+        return {g_renderer->GetWidth(), g_renderer->GetHeight()};
+    return {kVirtualWidth, kVirtualHeight};
+}
+
+}  // namespace
+
+LevelController::LevelController(Level& level, LevelControllerHost* host)
+    : m_level(level), m_host(host ? host : &LevelControllerHost::None())
+{
+    m_level.SetController(this);
+}
+
+LevelController::~LevelController()
+{
+    m_level.SetController(nullptr);
+}
+
+bool LevelController::EnterLevel()
+{
+    if (LoadAndStart())
+        return true;
+    m_host->DeleteSavedLevel();
+    m_host->ShowEpisodeMap();
+    return false;
+}
+
+bool LevelController::LoadAndStart()
+{
+    UnloadLevel();
+    if (m_resumeSaved)
+    {
+        m_resumeSaved = false;
+        std::string text;
+        // A saved level that does not read is treated as missing.
+        if (!m_host->ReadSavedLevel(text) || !m_level.ReadXml(text.data(), text.size(), "saved level"))
+            return false;
+    }
+    else if (!m_level.Load())
+        return false;
+    return StartLevelPlay();
+}
+
+bool LevelController::Restart()
+{
+    m_host->StartFadeIn();
+    return LoadAndStart();
+}
+
+void LevelController::UnloadLevel()
+{
+    m_started = false;
+    m_stateTime = 0.0f;
+    m_worldEffects.Clear();
+    m_endEffects.Clear();
+    m_topEffects.Clear();
+    m_clickTarget = nullptr;
+    m_hovered = nullptr;
+    m_hero = nullptr;
+    m_houses = {};
+    m_level.Reset();
+}
+
+bool LevelController::StartLevelPlay()
+{
+    ResetCamera();
+    m_worldEffects.Clear();
+    m_endEffects.Clear();
+    m_topEffects.Clear();
+    m_stateTime = -1.0f;
+    m_hovered = nullptr;
+    if (!m_level.Prepare())
+    {
+        UnloadLevel();
+        return false;
+    }
+    char music[24];
+    std::snprintf(music, sizeof music, "level_music_%02d", m_level.music);
+    m_host->PlayMusic(m_level.music != 0 ? music : "main_menu");
+    StartWeather();
+    PrepareLevel();
+    m_started = true;
+    return true;
+}
+
+void LevelController::StartWeather()
+{
+    if (m_level.effect < 1 || m_level.effect > static_cast<int>(std::size(kWeather)))
+        return;
+    const Weather& weather = kWeather[m_level.effect - 1];
+    m_worldEffects.Add(weather.name, weather.point);
+    if (m_worldEffects.Size() == 0)
+        return;
+    ParticleEffect* effect = m_worldEffects.At(m_worldEffects.Size() - 1).GetEffect();
+    if (!effect)
+        return;
+    if (weather.parameter != 0.0f)
+        effect->SetEmitterParam(weather.parameter);
+    for (int step = 0; step < kWeatherSteps; ++step)
+        effect->Update(kWeatherStep);
+}
+
+// Incomes, start bonuses and the delivery bonus are the economy's.
+void LevelController::PrepareLevel()
+{
+    const bool saved = m_level.state == Level::kStateResumed;
+    m_walkHome = 0;
+    m_queueCapacity = 3;
+    m_houses = {};
+    m_hero = nullptr;
+    m_clickTarget = nullptr;
+    m_clockStopped = false;
+    m_speedFactor = 1.0f;
+    if (!saved)
+    {
+        m_questResources = {};
+        m_questObjects = {};
+    }
+    for (size_t i = 0; i < m_level.objects.Size(); ++i)
+    {
+        LevelObject& object = m_level.objects[i];
+        if (!saved && object.Has(kFlagDestroyQuest))
+            ++m_questObjects[0];
+        const ObjectDesc* desc = object.description;
+        if (!object.Is(ObjectClass::Building) || !desc)
+            continue;
+        const bool hidden = object.IsHidden();
+        if (desc->type == 2 && !hidden)
+        {
+            m_houses[0] = &object;
+            m_level.workerCount = std::clamp(desc->value + m_level.workersFree, 0, Level::kOrdinaryWorkers);
+        }
+        // A special house names a worker type 1-5; any other value gives it
+        // no house role.
+        else if (desc->type == 5 && desc->value >= 1 && desc->value < static_cast<int>(m_houses.size()))
+        {
+            m_houses[desc->value] = &object;
+            if (!hidden)
+                m_level.workerTypes |= 1 << desc->value;
+        }
+    }
+}
+
+void LevelController::BeginPlay()
+{
+    m_level.state = Level::kStatePlaying;
+}
+
+void LevelController::Tick(float frameTime)
+{
+    if (!m_started || m_host->IsSwitchPending())
+        return;
+    LevelScreen& screen = m_level.Screen();
+    if (screen.IsDimmerVisible() || screen.IsStartTextVisible())
+        return;
+    if (m_stateTime > 0.0f)
+    {
+        FinishLevel(frameTime);
+        return;
+    }
+    if (screen.IsPausedByMenu())
+        return;
+    if (!m_clockStopped && m_stateTime < 0.0f)
+        m_level.gameTime += static_cast<int>(frameTime);
+    UpdatePlay();
+    m_level.Update(frameTime);
+    FinishLevel(frameTime);
+}
+
+void LevelController::DecideLevel()
+{
+    if (m_started && m_stateTime < 0.0f)
+    {
+        m_stateTime = 0.0f;
+        m_level.state = Level::kStateDecided;
+    }
+}
+
+void LevelController::UpdatePlay()
+{
+    // Worker upkeep and mini-game phases are driven from here by their own
+    // code once it is attached.
+}
+
+void LevelController::FinishLevel(float frameTime)
+{
+    if (m_stateTime >= 0.0f && m_walkHome != 1)
+        m_stateTime += frameTime;
+}
+
+void LevelController::ResetCamera()
+{
+    m_centre = {};
+    m_scaleOffset = 0.0f;
+    ApplyCamera();
+}
+
+void LevelController::SetCamera(Vec2 centre, float scale)
+{
+    m_centre = centre;
+    m_scaleOffset = scale - 1.0f;
+    const float s = scale;
+    const Vec2 size = VirtualSize();
+    m_view = {-centre.x - size.x * s / 2.0f, -centre.y + size.y * s / 2.0f, -centre.x + size.x * s / 2.0f,
+              -centre.y - size.y * s / 2.0f};
+}
+
+bool LevelController::ApplyCamera()
+{
+    const Vec2 size = VirtualSize();
+    if (m_centre.x == 0.0f && m_centre.y == 0.0f && m_scaleOffset == 0.0f)
+    {
+        m_view = {-size.x / 2.0f, size.y / 2.0f, size.x / 2.0f, -size.y / 2.0f};
+        if (g_renderer)
+            g_renderer->SetDefaultTransforms();
+        return false;
+    }
+    SetCamera(m_centre, m_scaleOffset + 1.0f);
+    if (g_renderer)
+    {
+        const float scale = m_scaleOffset + 1.0f;
+        Matrix4 view = Matrix4::Identity();
+        view.Translate(m_centre.x, m_centre.y, 150.0f);
+        Matrix4 projection = Matrix4::Identity();
+        projection.SetOrthographic(size.x * scale, size.y * scale, 1.0f, 300.0f);
+        g_renderer->SetWorldTransform(Matrix4::Identity());
+        g_renderer->SetViewTransform(view);
+        g_renderer->SetProjectionTransform(projection);
+    }
+    return true;
+}
+
+void LevelController::Draw(float frameTime)
+{
+    const bool moved = ApplyCamera();
+    m_level.Draw(frameTime);
+    m_level.DrawFog();
+    m_worldEffects.Render(frameTime, true, true);
+    m_endEffects.Render(frameTime, true, true);
+    if (moved && g_renderer)
+        g_renderer->SetDefaultTransforms();
+}
+
+void LevelController::DrawTopLayer(float frameTime)
+{
+    const bool moved = ApplyCamera();
+    m_topEffects.Render(frameTime, true, true);
+    if (moved && g_renderer)
+        g_renderer->SetDefaultTransforms();
+}
+
+void LevelController::PlayScreenEffect(std::string_view name, Vec2 point)
+{
+    m_topEffects.Add(name, {point.x - m_centre.x, point.y - m_centre.y});
+}
+
+float LevelController::GetSpeedFactor() const
+{
+    return m_stateTime >= 0.0f ? 10.0f : m_speedFactor;
+}
+
+float LevelController::GetWalkSpeed() const
+{
+    return m_level.runSpeed * m_walkFactor;
+}
+
+void LevelController::SetHouse(int workerType, LevelObject& house)
+{
+    if (workerType >= 0 && workerType < static_cast<int>(m_houses.size()))
+        m_houses[workerType] = &house;
+}
+
+LevelObject* LevelController::GetHouse(int workerType) const
+{
+    return workerType >= 0 && workerType < static_cast<int>(m_houses.size()) ? m_houses[workerType] : nullptr;
+}
+
+void LevelController::ForgetObject(const LevelObject& object)
+{
+    for (LevelObject*& house : m_houses)
+        if (house == &object)
+            house = nullptr;
+    for (LevelObject** pointer : {&m_hovered, &m_clickTarget, &m_hero})
+        if (*pointer == &object)
+            *pointer = nullptr;
+}

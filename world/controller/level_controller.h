@@ -1,0 +1,121 @@
+#pragma once
+
+#include <array>
+
+#include "engine/math/vectors.h"
+#include "engine/render/rect.h"
+#include "world/level/level_controller_hooks.h"
+#include "world/objects/level_effect.h"
+
+class Level;
+class LevelControllerHost;
+
+// Plays the one running level: starts, ticks, restarts and unloads it,
+// keeps its camera and effect lists, and answers the level's hooks.
+class LevelController final : public LevelControllerHooks
+{
+public:
+    // Registers itself as the level's controller; a null host sets the one
+    // that does nothing. Stopped until a start succeeds.
+    explicit LevelController(Level& level, LevelControllerHost* host = nullptr);
+    ~LevelController() override;
+    LevelController(const LevelController&) = delete;
+    LevelController& operator=(const LevelController&) = delete;
+
+    // Starts the level; on failure the saved level is deleted and the game
+    // goes to the episode map. False then.
+    bool EnterLevel();
+    // Unloads, then reads the saved level when asked to resume, else the
+    // current level file, and starts it. False when it cannot be read or
+    // prepared; the controller is stopped then.
+    bool LoadAndStart();
+    bool Restart();
+    void UnloadLevel();
+    // The first click on the start prompt.
+    void BeginPlay();
+    // The per-level words, houses and worker count of the loaded level.
+    void PrepareLevel();
+    void SetResumeSavedLevel(bool resume) { m_resumeSaved = resume; }
+    bool GetResumeSavedLevel() const { return m_resumeSaved; }
+
+    void Tick(float frameTime);
+    // Marks the level as decided: play stops and the end sequence begins.
+    void DecideLevel();
+    bool IsRunning() const { return m_started && m_stateTime < 0.0f; }
+    bool IsStarted() const { return m_started; }
+
+    // Sets the view rectangle from the camera; true when the view differs
+    // from the default one (and the renderer's transforms were set).
+    bool ApplyCamera();
+    void SetCamera(Vec2 centre, float scale);
+    void Draw(float frameTime);
+    void DrawTopLayer(float frameTime);
+    void PlayScreenEffect(std::string_view name, Vec2 point);
+
+    float GetSpeedFactor() const;
+    void SetSpeedFactor(float factor) { m_speedFactor = factor; }
+    float GetWorkTimeFactor() const { return m_workTimeFactor; }
+    float GetPeriodFactor() const { return m_periodFactor; }
+    bool IsClockStopped() const { return m_clockStopped; }
+    void SetClockStopped(bool stopped) { m_clockStopped = stopped; }
+    void SetWalkHomeState(int state) { m_walkHome = state; }
+    int GetQueueCapacity() const { return m_queueCapacity; }
+
+    LevelEffectList& WorldEffects() { return m_worldEffects; }
+    LevelEffectList& EndEffects() { return m_endEffects; }
+    LevelEffectList& TopEffects() { return m_topEffects; }
+
+    // Hooks of the level.
+    float GetStateTime() const override { return m_stateTime; }
+    std::array<int, 3> GetQuestResourceCounters() const override { return m_questResources; }
+    void SetQuestResourceCounters(const std::array<int, 3>& counters) override { m_questResources = counters; }
+    std::array<int, 2> GetQuestObjects() const override { return m_questObjects; }
+    void SetQuestObjects(const std::array<int, 2>& objects) override { m_questObjects = objects; }
+    void ForgetObject(const LevelObject& object) override;
+    Rect GetCameraView() const override { return m_view; }
+    Vec2 GetCameraCentre() const override { return m_centre; }
+    float GetRespawnFactor() const override { return m_respawnFactor; }
+    LevelObject* GetHoveredObject() const override { return m_hovered; }
+    void ClearHover() override { m_hovered = nullptr; }
+    int GetDestroyedQuestObjects() const override { return m_questObjects[1]; }
+    float GetWalkSpeed() const override;
+    bool IsLevelEnding() const override { return m_walkHome != 0; }
+    void SetHouse(int workerType, LevelObject& house) override;
+    LevelObject* GetHouse(int workerType) const override;
+    void ClearClickTarget() override { m_clickTarget = nullptr; }
+
+private:
+    bool StartLevelPlay();
+    void StartWeather();
+    void UpdatePlay();
+    void FinishLevel(float frameTime);
+    void ResetCamera();
+
+    Level& m_level;
+    LevelControllerHost* m_host;
+    bool m_started = false;
+    float m_stateTime = 0.0f;
+    LevelObject* m_hovered = nullptr;
+    LevelObject* m_clickTarget = nullptr;
+    LevelObject* m_hero = nullptr;
+    bool m_resumeSaved = false;
+    std::array<int, 3> m_questResources{};
+    std::array<int, 2> m_questObjects{};
+    float m_walkFactor = 1.0f;
+    float m_workTimeFactor = 1.0f;
+    float m_respawnFactor = 1.0f;
+    float m_periodFactor = 1.0f;
+    float m_speedFactor = 1.0f;
+    Vec2 m_centre;
+    float m_scaleOffset = 0.0f;
+    LevelEffectList m_worldEffects;
+    LevelEffectList m_endEffects;
+    LevelEffectList m_topEffects;
+    Rect m_view{};
+
+    // Per-level words, reset at each start.
+    int m_walkHome = 0;
+    std::array<LevelObject*, 6> m_houses{};
+    bool m_clockStopped = false;
+    int m_queueCapacity = 3;
+};
