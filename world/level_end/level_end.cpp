@@ -1,11 +1,13 @@
 #include "world/level_end/level_end.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/data/string_table.h"
 #include "engine/data/value_table.h"
 #include "engine/text/format.h"
 #include "engine/text/utf.h"
+#include "world/level/current_level.h"
 #include "world/level/level.h"
 #include "world/level/level_screen.h"
 #include "world/level_end/achievement_awards.h"
@@ -51,6 +53,16 @@ LevelRecord* FindRecord(ProfileProgress* progress, const LevelEndRun& run)
     return &progress->levels[run.episode - 1][run.level - 1];
 }
 } // namespace
+
+LevelEndRun DescribeCurrentLevelEnd(const Level& level)
+{
+    LevelEndRun run;
+    run.episode = g_currentEpisode;
+    run.level = g_currentLevel;
+    run.levelTimeTotal = static_cast<int>(std::clamp<int64_t>(int64_t(level.timeNorm) * 1000, 0, INT32_MAX));
+    run.levelTimeLeft = level.Screen().GetLevelTime();
+    return run;
+}
 
 std::string ConfiguredScoreServer()
 {

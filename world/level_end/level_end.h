@@ -74,5 +74,10 @@ private:
     std::string m_server;
 };
 
+// The current episode and level, and the level-time bar as the level
+// screen reports it (counting down from the normal limit); the controller
+// adds its lost, forced and lives values.
+LevelEndRun DescribeCurrentLevelEnd(const Level& level);
+
 // The string-table text "stat_server" in UTF-8; empty without one.
 std::string ConfiguredScoreServer();

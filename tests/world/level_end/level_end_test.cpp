@@ -4,8 +4,10 @@
 
 #include <functional>
 #include <mutex>
+#include <utility>
 
 #include "tests/world/level_end/level_end_fakes.h"
+#include "world/level/current_level.h"
 #include "world/level/level.h"
 #include "world/level_end/score_post.h"
 
@@ -265,4 +267,23 @@ TEST_F(LevelEndTest, AnExtraGoalMetWithoutAnAwardIsSaved)
     EXPECT_EQ(Record().extraGoal, 1);
     EXPECT_EQ(store.saves, saves + 2);
     EXPECT_EQ(store.progress.achievements, 0u);
+}
+
+TEST_F(LevelEndTest, TheCurrentRunReadsTheLevelAndItsTimeBar)
+{
+    struct ClockScreen final : LevelScreen
+    {
+        int GetLevelTime() const override { return 61000; }
+    } clock;
+    level.SetScreen(&clock);
+    const int episode = std::exchange(g_currentEpisode, 3);
+    const int levelNumber = std::exchange(g_currentLevel, 7);
+    const LevelEndRun run = DescribeCurrentLevelEnd(level);
+    level.SetScreen(&screen);
+    g_currentEpisode = episode;
+    g_currentLevel = levelNumber;
+    EXPECT_EQ(run.episode, 3);
+    EXPECT_EQ(run.level, 7);
+    EXPECT_EQ(run.levelTimeTotal, 200000);
+    EXPECT_EQ(run.levelTimeLeft, 61000);
 }
