@@ -93,9 +93,9 @@ private:
     void Centre(const LevelObject& pin);
     void ScrollBy(float dx);
 
-    void Press();
+    void Press(Vec2 cursor);
     void Release(bool ratings);
-    void Move();
+    void Move(Vec2 cursor);
     void StartSelected(bool ratings);
     void SetHovered(LevelObject* object);
     void RefreshInfoBox();

@@ -56,17 +56,17 @@ int ModeStage::OnInput(int type, int parameter, Vec2 cursor)
             OnCommand(stage_command::kBack);
         break;
     case kEventLeftDown:
-        Press();
+        Press(cursor);
         break;
     case kEventLeftDoubleClick:
-        Press();
+        Press(cursor);
         Release(false);
         break;
     case kEventLeftUp:
         Release(false);
         break;
     case kEventMouseMove:
-        Move();
+        Move(cursor);
         break;
     default:
         break;
@@ -104,10 +104,10 @@ void ModeStage::OnCommand(int commandId)
     }
 }
 
-void ModeStage::Press()
+void ModeStage::Press(Vec2 cursor)
 {
     m_pressed = true;
-    m_pressPosition = m_lastPosition = Mouse();
+    m_pressPosition = m_lastPosition = cursor;
     if (m_controls.GetUnderCursor() || m_overlay.GetUnderCursor())
         m_pressed = false;
     else if (!m_hovered)
@@ -156,11 +156,10 @@ void ModeStage::StartSelected(bool ratings)
     }
 }
 
-void ModeStage::Move()
+void ModeStage::Move(Vec2 mouse)
 {
     if (g_application && g_application->GetPendingMode())
         return;
-    const Vec2 mouse = Mouse();
     if (m_pressed) {
         if (!m_dragging) {
             const float dx = mouse.x - m_pressPosition.x;
