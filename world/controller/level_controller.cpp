@@ -93,6 +93,7 @@ void LevelController::UnloadLevel()
     m_worldEffects.Clear();
     m_endEffects.Clear();
     m_topEffects.Clear();
+    m_queue.Forget();
     m_clickTarget = nullptr;
     m_hovered = nullptr;
     m_hero = nullptr;
@@ -144,7 +145,7 @@ void LevelController::PrepareLevel()
 {
     const bool saved = m_level.state == Level::kStateResumed;
     m_walkHome = 0;
-    m_queueCapacity = 3;
+    m_queue.SetCapacity(3);
     m_houses = {};
     m_hero = nullptr;
     m_clickTarget = nullptr;
@@ -212,6 +213,7 @@ void LevelController::DecideLevel()
     {
         m_stateTime = 0.0f;
         m_level.state = Level::kStateDecided;
+        m_queue.Clear();
     }
 }
 
@@ -314,8 +316,14 @@ LevelObject* LevelController::GetHouse(int workerType) const
     return workerType >= 0 && workerType < static_cast<int>(m_houses.size()) ? m_houses[workerType] : nullptr;
 }
 
+void LevelController::RestoreCommands(const std::array<int, 3>& objectIds)
+{
+    m_queue.Restore(m_level.objects, objectIds, m_host->GetQueueRestoreCount());
+}
+
 void LevelController::ForgetObject(const LevelObject& object)
 {
+    m_queue.Remove(object);
     for (LevelObject*& house : m_houses)
         if (house == &object)
             house = nullptr;

@@ -4,6 +4,7 @@
 
 #include "engine/math/vectors.h"
 #include "engine/render/rect.h"
+#include "world/controller/command_queue.h"
 #include "world/level/level_controller_hooks.h"
 #include "world/objects/level_effect.h"
 
@@ -59,7 +60,7 @@ public:
     bool IsClockStopped() const { return m_clockStopped; }
     void SetClockStopped(bool stopped) { m_clockStopped = stopped; }
     void SetWalkHomeState(int state) { m_walkHome = state; }
-    int GetQueueCapacity() const { return m_queueCapacity; }
+    CommandQueue& Queue() { return m_queue; }
 
     LevelEffectList& WorldEffects() { return m_worldEffects; }
     LevelEffectList& EndEffects() { return m_endEffects; }
@@ -83,6 +84,8 @@ public:
     void SetHouse(int workerType, LevelObject& house) override;
     LevelObject* GetHouse(int workerType) const override;
     void ClearClickTarget() override { m_clickTarget = nullptr; }
+    std::vector<int> GetQueuedCommands() const override { return m_queue.Ids(); }
+    void RestoreCommands(const std::array<int, 3>& objectIds) override;
 
 private:
     bool StartLevelPlay();
@@ -117,5 +120,5 @@ private:
     int m_walkHome = 0;
     std::array<LevelObject*, 6> m_houses{};
     bool m_clockStopped = false;
-    int m_queueCapacity = 3;
+    CommandQueue m_queue;
 };

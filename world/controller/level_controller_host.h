@@ -20,6 +20,9 @@ public:
     // A fade in from black.
     virtual void StartFadeIn() {}
     virtual void PlayMusic(std::string_view /*name*/) {}
+    // How many commands of a saved level's queue are taken back (the
+    // progress record's word; 0 by default).
+    virtual int GetQueueRestoreCount() const { return 0; }
 
     static LevelControllerHost& None();
 };

@@ -217,3 +217,59 @@ TEST_F(ControllerTest, HousesAndWorkerCountComeFromTheBuildings)
 }
 
 }  // namespace
+
+namespace {
+
+class QueueHost : public RecordingHost
+{
+public:
+    int GetQueueRestoreCount() const override { return restoreCount; }
+    int restoreCount = 0;
+};
+
+TEST_F(ControllerTest, QueuedCommandsAreSavedAndGoWhenTheLevelIsDecidedOrUnloaded)
+{
+    ASSERT_TRUE(play.LoadAndStart());
+    LevelObject& home = *level.FindObject(2);
+    LevelObject& waypoint = *level.FindObject(3);
+    ASSERT_TRUE(play.Queue().Push(waypoint));
+    ASSERT_TRUE(play.Queue().Push(home));
+    EXPECT_NE(WriteLevel().find("commands=\"3,2\" "), std::string::npos);
+
+    play.DecideLevel();
+    EXPECT_TRUE(play.Queue().Empty());
+    EXPECT_FALSE(waypoint.Has(kFlagQueued));
+
+    ASSERT_TRUE(play.Restart());
+    ASSERT_TRUE(play.Queue().Push(*level.FindObject(3)));
+    play.ForgetObject(*level.FindObject(3));
+    EXPECT_TRUE(play.Queue().Empty());
+    ASSERT_TRUE(play.Queue().Push(*level.FindObject(3)));
+    play.UnloadLevel();
+    EXPECT_TRUE(play.Queue().Empty());
+}
+
+TEST_F(ControllerTest, SavedQueueIsTakenBackAsFarAsTheProgressRecordSays)
+{
+    ASSERT_TRUE(play.LoadAndStart());
+    ASSERT_TRUE(play.Queue().Push(*level.FindObject(3)));
+    ASSERT_TRUE(play.Queue().Push(*level.FindObject(2)));
+    level.state = Level::kStateResumed;
+    const std::string saved = WriteLevel();
+    for (int count : {0, 1, 2})
+    {
+        QueueHost queueHost;
+        queueHost.hasSave = true;
+        queueHost.save = saved;
+        queueHost.restoreCount = count;
+        Level other;
+        LevelController resumed(other, &queueHost);
+        resumed.SetResumeSavedLevel(true);
+        ASSERT_TRUE(resumed.LoadAndStart()) << other.GetError();
+        const std::vector<int> all{3, 2};
+        EXPECT_EQ(resumed.Queue().Ids(), std::vector<int>(all.begin(), all.begin() + count));
+        EXPECT_EQ(other.FindObject(3)->Has(kFlagQueued), count >= 1);
+    }
+}
+
+}  // namespace
