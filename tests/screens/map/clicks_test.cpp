@@ -30,6 +30,17 @@ TEST_F(MapTest, FirstClickSelectsSecondClickStarts)
     EXPECT_EQ(&level.Controller(), &LevelControllerHooks::None());
 }
 
+TEST_F(MapTest, DoubleClickOnTheSelectedPinStartsIt)
+{
+    EnterMap();
+    ASSERT_EQ(stage.GetSelected(), &Object(kPin11));
+    MoveTo(ScreenPoint(Object(kPin11)));
+    app->OnInput(kEventLeftDoubleClick, 0);
+    Settle();
+    EXPECT_EQ(app->GetCurrentMode(), &game);
+    EXPECT_EQ(g_currentLevel, 1);
+}
+
 TEST_F(MapTest, LockedPinsAndDragsDoNothing)
 {
     EnterMap();
