@@ -5,6 +5,7 @@
 #include "screens/level/mode_game.h"
 #include "screens/map/mode_stage.h"
 #include "screens/menu/mode_menu.h"
+#include "screens/ratings/mode_ratings.h"
 #include "screens/splash/mode_splash.h"
 #include "world/level/level.h"
 
@@ -37,9 +38,14 @@ void WireScreens()
     StageScreens stage;
     stage.menu = &g_modeMenu;
     stage.level = &g_modeGame;
+    stage.ratings = &g_modeRatings;
     stage.comics = &g_modeComics;
     stage.playComic = PlayComic;
     g_modeStage.SetScreens(stage);
+    RatingsScreens ratings;
+    ratings.level = &g_modeGame;
+    ratings.map = &g_modeStage;
+    g_modeRatings.SetScreens(ratings);
     g_level.SetScreen(&g_modeGame);
 }
 
