@@ -219,8 +219,8 @@ void LevelController::DecideLevel()
 
 void LevelController::UpdatePlay()
 {
-    // Worker upkeep and mini-game phases are driven from here by their own
-    // code once it is attached.
+    if (m_level.IsNormalMode())
+        MaintainWorkers();
 }
 
 void LevelController::FinishLevel(float frameTime)

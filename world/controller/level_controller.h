@@ -8,7 +8,9 @@
 #include "world/level/level_controller_hooks.h"
 #include "world/objects/level_effect.h"
 
+class Economy;
 class Level;
+class LevelBehaviour;
 class LevelControllerHost;
 
 // Plays the one running level: starts, ticks, restarts and unloads it,
@@ -62,6 +64,50 @@ public:
     void SetWalkHomeState(int state) { m_walkHome = state; }
     CommandQueue& Queue() { return m_queue; }
 
+    // Costs are paid through the economy and workers made active through
+    // the behaviour; without them no worker is sent.
+    void SetEconomy(Economy* economy) { m_economy = economy; }
+    void SetBehaviour(LevelBehaviour* behaviour) { m_behaviour = behaviour; }
+
+    // Readiness of the click target's job.
+    enum CommandState
+    {
+        kReady = 0,
+        kUnreachable = 1,
+        kNoResources = 2,
+        kNoWorkerType = 4,
+        kNoFreeWorker = 8,
+        kQuestObjectsLeft = 16,
+    };
+    enum class ClickOutcome
+    {
+        None,
+        Dispatched,
+        Queued,
+        Dequeued,
+        Parked,
+        Refused,
+    };
+    struct ClickResult
+    {
+        ClickOutcome outcome = ClickOutcome::None;
+        const char* messageKey = nullptr;  // string-table key of the hint, or null
+        int workerType = 0;                // for "no_free_worker_%02d"
+        LevelObject* pointer = nullptr;    // what the pointer arrow shows
+    };
+    // A click on the object (a waypoint in front of its target).
+    ClickResult OnClick(LevelObject* object);
+    void SetClickTarget(LevelObject* waypoint) { m_clickTarget = waypoint; }
+    LevelObject* GetClickTarget() const { return m_clickTarget; }
+    int CheckCommand();
+    int GetCommandState() const { return m_commandState; }
+    LevelObject* FindFreeWorker(int workerType) const;
+    int CountFreeWorkers() const;
+    bool AllWorkersIdle() const;
+    // Starts at most one queued command whose job is ready.
+    void RunQueue() override;
+    void MaintainWorkers();
+
     LevelEffectList& WorldEffects() { return m_worldEffects; }
     LevelEffectList& EndEffects() { return m_endEffects; }
     LevelEffectList& TopEffects() { return m_topEffects; }
@@ -93,9 +139,15 @@ private:
     void UpdatePlay();
     void FinishLevel(float frameTime);
     void ResetCamera();
+    bool DispatchWorker();
+    bool SendFromHome(LevelObject& worker, LevelObject& waypoint, LevelObject& target, int workerType);
+    LevelObject* TargetOf(const LevelObject* waypoint) const;
 
     Level& m_level;
     LevelControllerHost* m_host;
+    Economy* m_economy = nullptr;
+    LevelBehaviour* m_behaviour = nullptr;
+    int m_commandState = kNoFreeWorker;
     bool m_started = false;
     float m_stateTime = 0.0f;
     LevelObject* m_hovered = nullptr;

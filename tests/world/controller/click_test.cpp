@@ -1,0 +1,161 @@
+// Clicks on waypoints: workers sent, commands queued, parked or refused,
+// costs paid once, and a random run within every limit.
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/world/level/level_fixture.h"
+#include "world/behaviour/level_behaviour.h"
+#include "world/controller/level_controller.h"
+#include "world/income/economy.h"
+#include "world/objects/level_object.h"
+#include "world/tables/object_desc.h"
+
+namespace {
+
+using Outcome = LevelController::ClickOutcome;
+
+// The small fixture level: home waypoint 2 linked to waypoint 3 in front
+// of tree 9, which is made a reachable job costing 5 wood.
+class ClickTest : public LevelTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(LevelTest::SetUp());
+        g_currentEpisode = 1;
+        g_currentLevel = 3;
+        Write("level_01_03.xml", ReadFixture("small.xml"));
+        Mount();
+        level.SetController(&play);
+        play.SetEconomy(&economy);
+        play.SetBehaviour(&behaviour);
+        ASSERT_TRUE(play.LoadAndStart());
+        tree().description = &desc;
+        tree().flags |= kFlagPulsing;
+        desc.cost[1] = 5;
+    }
+
+    LevelObject& waypoint() { return *level.FindObject(3); }
+    LevelObject& tree() { return *level.FindObject(9); }
+    LevelObject& worker() { return *level.GetWorker(0); }
+
+    ObjectDesc desc;
+    LevelBehaviour behaviour{level};
+    Economy economy{level, behaviour};
+    LevelController play{level};
+};
+
+TEST_F(ClickTest, ShortOfWoodQueuesAndTheQueueSendsTheWorkerOnceItIsAffordable)
+{
+    ASSERT_NE(level.GetWorker(0), nullptr);
+    level.resources = {1, 2, 3};
+    const LevelController::ClickResult queued = play.OnClick(&waypoint());
+    EXPECT_EQ(queued.outcome, Outcome::Queued);
+    ASSERT_NE(queued.messageKey, nullptr);
+    EXPECT_EQ(std::string(queued.messageKey), "insuf_res");
+    EXPECT_TRUE(waypoint().Has(kFlagQueued));
+    EXPECT_FALSE(worker().Has(kFlagBusy));
+
+    play.Tick(16.0f);
+    EXPECT_FALSE(worker().Has(kFlagBusy)) << "still short of wood";
+
+    level.resources[1] = 7;
+    play.Tick(16.0f);
+    EXPECT_TRUE(worker().Has(kFlagBusy));
+    EXPECT_TRUE(tree().Has(kFlagAssigned));
+    EXPECT_FALSE(tree().Has(kFlagPulsing));
+    EXPECT_TRUE(play.Queue().Empty());
+    EXPECT_EQ(level.resources[1], 2);
+    EXPECT_FALSE(worker().job->path.empty());
+    EXPECT_EQ(worker().job->returnPath.front(), worker().job->path.back());
+
+    // A second click on the worked tree neither sends nor pays again.
+    EXPECT_EQ(play.OnClick(&waypoint()).outcome, Outcome::None);
+    play.Tick(16.0f);
+    EXPECT_EQ(level.resources[1], 2);
+}
+
+TEST_F(ClickTest, ReadyClickSendsAtOnceAndASecondClickOnAQueuedOneTakesItOut)
+{
+    level.resources = {0, 5, 0};
+    EXPECT_EQ(play.OnClick(&waypoint()).outcome, Outcome::Dispatched);
+    EXPECT_EQ(level.resources[1], 0);
+    EXPECT_EQ(play.GetClickTarget(), nullptr);
+
+    play.Restart();
+    tree().description = &desc;
+    tree().flags |= kFlagPulsing;
+    level.resources = {0, 0, 0};
+    EXPECT_EQ(play.OnClick(&waypoint()).outcome, Outcome::Queued);
+    const LevelController::ClickResult again = play.OnClick(&waypoint());
+    EXPECT_EQ(again.outcome, Outcome::Dequeued);
+    EXPECT_EQ(again.messageKey, nullptr);
+    EXPECT_FALSE(waypoint().Has(kFlagQueued));
+}
+
+TEST_F(ClickTest, RefusalsNameTheirReason)
+{
+    struct Case
+    {
+        const char* name;
+        int work;
+        bool reachable;
+        bool questGated;
+        bool queueFull;
+        Outcome outcome;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"worker type missing", 2, true, false, false, Outcome::Refused, "no_free_worker_%02d"},
+        {"quest gated", 0, true, true, false, Outcome::Refused, "no_quest_object"},
+        {"blocked with room", 0, false, false, false, Outcome::Queued, nullptr},
+        {"blocked, queue full", 0, false, false, true, Outcome::Refused, "path_blocked"},
+    };
+    for (const Case& c : cases)
+    {
+        play.Queue().Clear();
+        play.Queue().SetCapacity(c.queueFull ? 0 : 3);
+        level.resources = {0, 9, 0};
+        desc.work = c.work;
+        tree().flags = c.reachable ? kFlagPulsing : 0u;
+        if (c.questGated)
+            tree().flags |= kFlagAfterDestroy;
+        play.SetQuestObjects({c.questGated ? 1 : 0, 0});
+        const LevelController::ClickResult result = play.OnClick(&waypoint());
+        EXPECT_EQ(result.outcome, c.outcome) << c.name;
+        EXPECT_EQ(std::string(result.messageKey ? result.messageKey : ""), std::string(c.key ? c.key : ""))
+            << c.name;
+        EXPECT_EQ(level.resources[1], 9) << c.name << ": nothing paid";
+        EXPECT_FALSE(worker().Has(kFlagBusy)) << c.name;
+    }
+}
+
+TEST_F(ClickTest, RandomClicksKeepEveryCounterWithinItsLimits)
+{
+    std::mt19937 random(20261219);
+    for (int click = 0; click < 4000; ++click)
+    {
+        if (click % 500 == 0)
+        {
+            ASSERT_TRUE(play.Restart());
+            tree().description = &desc;
+        }
+        std::uniform_int_distribution<int> pick(0, static_cast<int>(level.objects.Size()));
+        LevelObject* object = level.objects.At(static_cast<size_t>(pick(random)));
+        if (random() % 3 == 0)
+            tree().flags ^= kFlagPulsing;
+        if (random() % 5 == 0)
+            level.resources[random() % 3] = static_cast<int>(random() % 12);
+        play.OnClick(object);
+        play.Tick(static_cast<float>(random() % 40));
+        for (int r = 0; r < 3; ++r)
+            ASSERT_GE(level.resources[r], 0) << click;
+        ASSERT_LE(play.CountFreeWorkers(), level.workerCount) << click;
+        ASSERT_LE(play.Queue().Size(), play.Queue().Capacity()) << click;
+    }
+}
+
+}  // namespace
