@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/world/level/level_fixture.h"
+#include "tests/world/controller/controller_fixture.h"
 #include "world/behaviour/level_behaviour.h"
 #include "world/controller/level_controller.h"
 #include "world/income/economy.h"
@@ -19,17 +19,13 @@ using Outcome = LevelController::ClickOutcome;
 
 // The small fixture level: home waypoint 2 linked to waypoint 3 in front
 // of tree 9, which is made a reachable job costing 5 wood.
-class ClickTest : public LevelTest
+class ClickTest : public ControllerFixture
 {
 protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(LevelTest::SetUp());
-        g_currentEpisode = 1;
-        g_currentLevel = 3;
-        Write("level_01_03.xml", ReadFixture("small.xml"));
-        Mount();
-        level.SetController(&play);
+        ServeSmallLevel(3, play);
         play.SetEconomy(&economy);
         play.SetBehaviour(&behaviour);
         ASSERT_TRUE(play.LoadAndStart());

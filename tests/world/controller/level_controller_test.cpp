@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/world/level/level_fixture.h"
+#include "tests/world/controller/controller_fixture.h"
 #include "world/controller/level_controller.h"
 #include "world/controller/level_controller_host.h"
 #include "world/objects/level_object.h"
@@ -34,17 +34,13 @@ public:
     std::vector<std::string> log;
 };
 
-class ControllerTest : public LevelTest
+class ControllerTest : public ControllerFixture
 {
 protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(LevelTest::SetUp());
-        g_currentEpisode = 1;
-        g_currentLevel = 2;
-        Write("level_01_02.xml", ReadFixture("small.xml"));
-        Mount();
-        level.SetController(&play);
+        ServeSmallLevel(2, play);
     }
 
     RecordingHost host;
