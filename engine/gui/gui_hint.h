@@ -31,6 +31,7 @@ public:
     void FadeOut();
     float GetCountdown() const { return m_countdown; }
     const GUITilePic& GetBackground() const { return *m_background; }
+    GUITilePic& GetBackground() { return *m_background; }
 
     // Shows the hint without a time limit.
     void SetText(const std::u16string& text) override;

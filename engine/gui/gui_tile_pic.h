@@ -22,6 +22,12 @@ public:
     int GetTileMode() const { return m_tileMode; }
     float GetTileWidth() const { return m_tileWidth; }
     float GetTileHeight() const { return m_tileHeight; }
+    // The size of the sprite's nine pieces as drawn: a third of each.
+    void SetTileSize(float width, float height)
+    {
+        m_tileWidth = width;
+        m_tileHeight = height;
+    }
 
 protected:
     // The sprite's UV rect cut into thirds.

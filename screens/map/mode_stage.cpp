@@ -15,6 +15,7 @@
 #include "engine/gui/gui_hint.h"
 #include "engine/gui/gui_layout_loader.h"
 #include "engine/gui/gui_ok_dialog.h"
+#include "engine/gui/gui_tile_pic.h"
 #include "engine/platform/cursor.h"
 #include "engine/render/background_texture_load.h"
 #include "engine/render/renderer.h"
@@ -77,6 +78,11 @@ bool ModeStage::Load()
     const float size = g_valueTable ? g_valueTable->GetFloat("fs_game_hint", 20.0f) : 20.0f;
     Sprite* back = g_spriteRegistry ? g_spriteRegistry->Get("hintback") : nullptr;
     m_infoBox = AddControl(std::make_unique<GUIHint>(0, 0.0f, 0.0f, 1.0f, 1.0f, font, size, kHintColour, back));
+    if (back && g_valueTable) {
+        GUITilePic& frame = m_infoBox->GetBackground();
+        frame.SetTileSize(g_valueTable->GetFloat("if_gm_obj_hint_w", frame.GetTileWidth()),
+                          g_valueTable->GetFloat("if_gm_obj_hint_h", frame.GetTileHeight()));
+    }
     return true;
 }
 
