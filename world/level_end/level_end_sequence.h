@@ -38,6 +38,8 @@ public:
     void Begin(bool lost);
     // Back to a running level (state time -1).
     void Reset();
+    // The level goes: reset, and the score posts are stopped and joined.
+    void Unload();
     // Every tick; nothing while the level runs or once the dialog is shown.
     void Tick(Level& level, float frameTime);
     // A press before the dialog is due brings it to the next tick.
