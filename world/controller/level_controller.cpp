@@ -10,6 +10,8 @@
 #include "world/controller/level_controller_host.h"
 #include "world/level/level.h"
 #include "world/level/level_screen.h"
+#include "world/level_end/achievement_awards.h"
+#include "world/level_end/level_end_sequence.h"
 #include "world/objects/level_object.h"
 #include "world/tables/object_desc.h"
 
@@ -88,6 +90,8 @@ bool LevelController::Restart()
 
 void LevelController::UnloadLevel()
 {
+    if (m_levelEnd)
+        m_levelEnd->Unload();
     m_started = false;
     m_stateTime = 0.0f;
     m_worldEffects.Clear();
@@ -214,6 +218,8 @@ void LevelController::DecideLevel()
         m_stateTime = 0.0f;
         m_level.state = Level::kStateDecided;
         m_queue.Clear();
+        if (m_levelEnd)
+            m_levelEnd->Begin(false);
     }
 }
 
@@ -225,8 +231,25 @@ void LevelController::UpdatePlay()
 
 void LevelController::FinishLevel(float frameTime)
 {
+    if (m_levelEnd && m_stateTime >= 0.0f)
+    {
+        m_levelEnd->Tick(m_level, frameTime);
+        m_stateTime = m_levelEnd->GetStateTime();
+        return;
+    }
     if (m_stateTime >= 0.0f && m_walkHome != 1)
         m_stateTime += frameTime;
+}
+
+bool LevelController::HasAchievement(int index) const
+{
+    return m_awards && m_awards->Has(index);
+}
+
+void LevelController::AwardAchievement(int index)
+{
+    if (m_awards)
+        m_awards->Award(index);
 }
 
 void LevelController::ResetCamera()

@@ -8,10 +8,12 @@
 #include "world/level/level_controller_hooks.h"
 #include "world/objects/level_effect.h"
 
+class AchievementAwards;
 class Economy;
 class Level;
 class LevelBehaviour;
 class LevelControllerHost;
+class LevelEndSequence;
 
 // Plays the one running level: starts, ticks, restarts and unloads it,
 // keeps its camera and effect lists, and answers the level's hooks.
@@ -40,6 +42,12 @@ public:
     void PrepareLevel();
     void SetResumeSavedLevel(bool resume) { m_resumeSaved = resume; }
     bool GetResumeSavedLevel() const { return m_resumeSaved; }
+
+    // The level end run after a decided level, and the player's
+    // achievements; none by default (the end clock just runs, nothing is
+    // earned).
+    void SetLevelEnd(LevelEndSequence* end) { m_levelEnd = end; }
+    void SetAchievements(AchievementAwards* awards) { m_awards = awards; }
 
     void Tick(float frameTime);
     // Marks the level as decided: play stops and the end sequence begins.
@@ -132,6 +140,8 @@ public:
     void ClearClickTarget() override { m_clickTarget = nullptr; }
     std::vector<int> GetQueuedCommands() const override { return m_queue.Ids(); }
     void RestoreCommands(const std::array<int, 3>& objectIds) override;
+    bool HasAchievement(int index) const override;
+    void AwardAchievement(int index) override;
 
 private:
     bool StartLevelPlay();
@@ -148,6 +158,8 @@ private:
     Economy* m_economy = nullptr;
     LevelBehaviour* m_behaviour = nullptr;
     int m_commandState = kNoFreeWorker;
+    LevelEndSequence* m_levelEnd = nullptr;
+    AchievementAwards* m_awards = nullptr;
     bool m_started = false;
     float m_stateTime = 0.0f;
     LevelObject* m_hovered = nullptr;

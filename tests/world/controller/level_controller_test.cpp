@@ -1,4 +1,5 @@
 // Starting, ticking, restarting and unloading a level through the controller.
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,11 @@
 #include "tests/world/controller/controller_fixture.h"
 #include "world/controller/level_controller.h"
 #include "world/controller/level_controller_host.h"
+#include "world/level_end/achievement_awards.h"
+#include "world/level_end/level_end_sequence.h"
+#include "world/level_end/progress_store.h"
+#include "world/level_end/score_post.h"
+#include "world/tables/profile_progress.h"
 #include "world/objects/level_object.h"
 #include "world/tables/object_desc.h"
 
@@ -269,3 +275,70 @@ TEST_F(ControllerTest, SavedQueueIsTakenBackAsFarAsTheProgressRecordSays)
 }
 
 }  // namespace
+
+namespace {
+
+class EndParty final : public LevelEndParty
+{
+public:
+    bool AllWorkersIdle() override { return true; }
+    bool SendWorkersHome() override { return home; }
+    LevelEndRun DescribeRun() const override { return {}; }
+    void OnLevelResult(const LevelEndResult&) override { ++results; }
+    bool IsHudFaded() const override { return true; }
+    void ShowResultDialog() override {}
+
+    bool home = false;
+    int results = 0;
+};
+
+class NoProgress final : public ProgressStore
+{
+public:
+    ProfileProgress* Progress() override { return &progress; }
+    bool Save() override { return true; }
+    std::string PlayerName() const override { return {}; }
+    void DeleteSavedLevel() override {}
+
+    ProfileProgress progress;
+};
+
+}  // namespace
+
+TEST_F(ControllerTest, TheLevelEndRunsOnceTheWorkersAreHomeAndAchievementsGoToTheAwards)
+{
+    NoProgress store;
+    AchievementAwards awards(store, level.Screen());
+    std::atomic<int> posts{0};
+    ScorePoster poster([&posts](const std::string&, const std::string&, const std::atomic<bool>&) {
+        ++posts;
+        return true;
+    });
+    LevelEnd end(store, awards, poster);
+    end.SetScoreServer("scores.test");
+    EndParty party;
+    LevelEndSequence sequence(end, party);
+    play.SetLevelEnd(&sequence);
+    play.SetAchievements(&awards);
+
+    play.AwardAchievement(4);
+    EXPECT_TRUE(play.HasAchievement(4));
+    EXPECT_FALSE(play.HasAchievement(5));
+
+    ASSERT_TRUE(play.LoadAndStart());
+    play.Tick(10.0f);
+    play.DecideLevel();
+    play.Tick(20.0f);
+    EXPECT_EQ(play.GetStateTime(), 0.0f);  // the workers walk home
+    EXPECT_EQ(party.results, 0);
+    party.home = true;
+    play.Tick(20.0f);
+    play.Tick(20.0f);
+    EXPECT_EQ(play.GetStateTime(), 40.0f);
+    EXPECT_EQ(party.results, 1);
+    EXPECT_TRUE(sequence.IsProcessed());
+    play.UnloadLevel();
+    EXPECT_EQ(posts, 1);  // joined at the unload
+    EXPECT_EQ(sequence.GetStateTime(), -1.0f);
+    play.SetLevelEnd(nullptr);
+}
