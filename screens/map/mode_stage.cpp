@@ -93,6 +93,7 @@ void ModeStage::Prepare()
 
 void ModeStage::Release()
 {
+    GiveBackLevel();
     m_overlay.Clear();
     Mode::Release();
     m_scrollButtons.clear();
@@ -147,10 +148,7 @@ void ModeStage::Leave()
 void ModeStage::OnFadeDone(int kind)
 {
     if (kind == kFadeOut) {
-        m_level.Reset();
-        m_level.SetController(m_playController);
-        m_level.SetBehaviour(m_playBehaviour);
-        m_hovered = m_selected = m_revealed = nullptr;
+        GiveBackLevel();
         if (g_textureManager)
             g_textureManager->UnloadFlagged();
         if (m_nextMode)
@@ -164,6 +162,16 @@ void ModeStage::OnFadeDone(int kind)
         SaveProgress();
         ShowOkBox(m_controls, "complete_message");
     }
+}
+
+void ModeStage::GiveBackLevel()
+{
+    if (&m_level.Controller() != &m_camera)
+        return;
+    m_level.Reset();
+    m_level.SetController(m_playController);
+    m_level.SetBehaviour(m_playBehaviour);
+    m_hovered = m_selected = m_revealed = nullptr;
 }
 
 void ModeStage::ShowOkBox(GUIControlList& list, const char* key)

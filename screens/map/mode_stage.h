@@ -81,6 +81,9 @@ public:
     const std::vector<GUIButton*>& GetScrollButtons() const { return m_scrollButtons; }
 
 private:
+    // The map level is reset and the level's own controller and behaviour
+    // come back; nothing when the map does not hold the level.
+    void GiveBackLevel();
     // Pins, trophies and wonders from the progress record.
     void DressObjects();
     void DressLevelPin(LevelObject& pin, int targetEpisode, int targetLevel);

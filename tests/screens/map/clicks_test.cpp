@@ -4,6 +4,7 @@
 #include "screens/map/map_info_text.h"
 #include "tests/screens/map/map_fixture.h"
 #include "world/level/current_level.h"
+#include "world/objects/object_behaviour.h"
 #include "world/tables/profile_progress.h"
 
 namespace {
@@ -156,6 +157,21 @@ TEST_F(MapTest, HoveringAControlShowsItsHelp)
     EXPECT_TRUE(stage.GetInfoBox()->IsVisible());
     EXPECT_EQ(stage.GetInfoBox()->GetText(), u"Play it");
     EXPECT_GT(stage.GetInfoBox()->GetCountdown(), 0.0f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MapTest, ReleaseGivesTheLevelBack)
+{
+    EnterMap();
+    ASSERT_GT(level.objects.Size(), 0u);
+    ASSERT_NE(&level.Controller(), &LevelControllerHooks::None());
+    stage.Release();
+    EXPECT_EQ(level.objects.Size(), 0u);
+    EXPECT_EQ(&level.Controller(), &LevelControllerHooks::None());
+    EXPECT_EQ(&level.Behaviour(), &ObjectBehaviour::None());
 }
 
 } // namespace
