@@ -98,6 +98,7 @@ void LevelController::UnloadLevel()
     m_endEffects.Clear();
     m_topEffects.Clear();
     m_queue.Forget();
+    m_parked = nullptr;
     m_clickTarget = nullptr;
     m_hovered = nullptr;
     m_hero = nullptr;
@@ -150,6 +151,7 @@ void LevelController::PrepareLevel()
     const bool saved = m_level.state == Level::kStateResumed;
     m_walkHome = 0;
     m_queue.SetCapacity(3);
+    m_parked = nullptr;
     m_houses = {};
     m_hero = nullptr;
     m_clickTarget = nullptr;
@@ -218,6 +220,7 @@ void LevelController::DecideLevel()
         m_stateTime = 0.0f;
         m_level.state = Level::kStateDecided;
         m_queue.Clear();
+        m_parked = nullptr;
         if (m_levelEnd)
             m_levelEnd->Begin(false);
     }
@@ -350,7 +353,7 @@ void LevelController::ForgetObject(const LevelObject& object)
     for (LevelObject*& house : m_houses)
         if (house == &object)
             house = nullptr;
-    for (LevelObject** pointer : {&m_hovered, &m_clickTarget, &m_hero})
+    for (LevelObject** pointer : {&m_hovered, &m_clickTarget, &m_hero, &m_parked})
         if (*pointer == &object)
             *pointer = nullptr;
 }

@@ -103,8 +103,18 @@ public:
         int workerType = 0;                // for "no_free_worker_%02d"
         LevelObject* pointer = nullptr;    // what the pointer arrow shows
     };
+    // The left button: every press counts as a click of the level; a press
+    // early in the end sequence brings the result at once. The hovered
+    // object is clicked.
+    ClickResult OnMouseDown();
+    void OnMouseUp() { m_buttonDown = false; }
+    bool IsButtonDown() const { return m_buttonDown; }
+    void SetHoveredObject(LevelObject* object) { m_hovered = object; }
     // A click on the object (a waypoint in front of its target).
     ClickResult OnClick(LevelObject* object);
+    // An ordinary worker walking home is within one step of it.
+    bool WorkerArrivesSoon() const;
+    LevelObject* GetParkedClick() const { return m_parked; }
     void SetClickTarget(LevelObject* waypoint) { m_clickTarget = waypoint; }
     LevelObject* GetClickTarget() const { return m_clickTarget; }
     int CheckCommand();
@@ -160,6 +170,8 @@ private:
     int m_commandState = kNoFreeWorker;
     LevelEndSequence* m_levelEnd = nullptr;
     AchievementAwards* m_awards = nullptr;
+    LevelObject* m_parked = nullptr;
+    bool m_buttonDown = false;
     bool m_started = false;
     float m_stateTime = 0.0f;
     LevelObject* m_hovered = nullptr;

@@ -121,6 +121,40 @@ bool LevelController::DispatchWorker()
     return sent;
 }
 
+bool LevelController::WorkerArrivesSoon() const
+{
+    if (!m_level.IsNormalMode())
+        return false;
+    const float step = GetWalkSpeed();
+    for (int i = 0; i < m_level.workerCount; ++i)
+    {
+        const LevelObject* worker = m_level.GetWorker(i);
+        if (!worker || !worker->job || !worker->Has(kFlagBusy) || !worker->job->returnPath.empty() ||
+            worker->job->path.size() != 1)
+            continue;
+        const float dx = worker->job->destination.x - worker->box.centre.x;
+        const float dy = worker->job->destination.y - worker->box.centre.y;
+        if (dx * dx + dy * dy < step * step)
+            return true;
+    }
+    return false;
+}
+
+LevelController::ClickResult LevelController::OnMouseDown()
+{
+    ++m_level.clicksCount;
+    if (m_stateTime > 0.0f && m_stateTime < 1500.0f)
+        m_stateTime = 1499.0f;
+    const LevelScreen& screen = m_level.Screen();
+    if (screen.IsPausedByMenu() && !screen.IsStartTextVisible())
+    {
+        m_buttonDown = false;
+        return {};
+    }
+    m_buttonDown = true;
+    return m_hovered ? OnClick(m_hovered) : ClickResult{};
+}
+
 LevelController::ClickResult LevelController::OnClick(LevelObject* object)
 {
     ClickResult result;
@@ -176,6 +210,12 @@ LevelController::ClickResult LevelController::OnClick(LevelObject* object)
         mayQueue = false;
         break;
     default:
+        if (!m_queue.HasRoom() && WorkerArrivesSoon() && !m_queue.Contains(*object))
+        {
+            m_parked = object;
+            result.outcome = ClickOutcome::Parked;
+            return result;
+        }
         if (!m_queue.HasRoom())
         {
             result.messageKey = "no_free_workers";
@@ -206,6 +246,13 @@ LevelController::ClickResult LevelController::OnClick(LevelObject* object)
 void LevelController::RunQueue()
 {
     LevelObject* previous = m_clickTarget;
+    if (LevelObject* parked = m_parked)
+    {
+        m_parked = nullptr;
+        m_clickTarget = parked;
+        CheckCommand();
+        OnClick(parked);
+    }
     for (size_t i = 0; i < m_queue.Size(); ++i)
     {
         LevelObject* waypoint = m_queue.At(i);
@@ -235,6 +282,6 @@ void LevelController::MaintainWorkers()
 {
     if (m_stateTime <= 0.0f)
         CheckCommand();
-    if (FindFreeWorker(0) || !m_queue.Empty())
+    if (FindFreeWorker(0) || !m_queue.Empty() || m_parked)
         RunQueue();
 }

@@ -155,3 +155,59 @@ TEST_F(ClickTest, RandomClicksKeepEveryCounterWithinItsLimits)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ClickTest, WithTheQueueFullAClickIsParkedForAWorkerAboutToArriveElseRefused)
+{
+    level.resources = {0, 5, 0};
+    ASSERT_EQ(play.OnClick(&waypoint()).outcome, Outcome::Dispatched);
+    level.workerCount = 1;  // the one worker is out
+    play.Queue().SetCapacity(0);
+    tree().flags &= ~kFlagAssigned;
+    tree().flags |= kFlagPulsing;
+    level.resources = {0, 5, 0};
+
+    worker().job->returnPath.clear();
+    worker().job->path.assign(1, 0);
+    worker().job->destination = {worker().box.centre.x + 1000.0f, worker().box.centre.y};
+    const LevelController::ClickResult refused = play.OnClick(&waypoint());
+    EXPECT_EQ(refused.outcome, Outcome::Refused);
+    ASSERT_NE(refused.messageKey, nullptr);
+    EXPECT_EQ(std::string(refused.messageKey), "no_free_workers");
+
+    worker().job->destination = {worker().box.centre.x + 1.0f, worker().box.centre.y};
+    const LevelController::ClickResult parked = play.OnClick(&waypoint());
+    EXPECT_EQ(parked.outcome, Outcome::Parked);
+    EXPECT_EQ(parked.messageKey, nullptr);
+    EXPECT_EQ(play.GetParkedClick(), &waypoint());
+
+    // The worker comes home: the parked click is served and paid once.
+    worker().flags &= ~kFlagBusy;
+    play.Tick(16.0f);
+    EXPECT_EQ(play.GetParkedClick(), nullptr);
+    EXPECT_TRUE(worker().Has(kFlagBusy));
+    EXPECT_EQ(level.resources[1], 0);
+}
+
+TEST_F(ClickTest, MouseDownCountsClicksClicksTheHoveredObjectAndHurriesTheEnd)
+{
+    level.resources = {0, 5, 0};
+    play.SetHoveredObject(&waypoint());
+    screen.pausedByMenu = true;
+    EXPECT_EQ(play.OnMouseDown().outcome, Outcome::None);
+    EXPECT_FALSE(play.IsButtonDown());
+    screen.pausedByMenu = false;
+    EXPECT_EQ(play.OnMouseDown().outcome, Outcome::Dispatched);
+    EXPECT_TRUE(play.IsButtonDown());
+    play.OnMouseUp();
+    EXPECT_FALSE(play.IsButtonDown());
+    EXPECT_EQ(level.clicksCount, 2);
+
+    play.DecideLevel();
+    play.Tick(100.0f);
+    play.OnMouseDown();
+    EXPECT_EQ(play.GetStateTime(), 1499.0f);
+}
+
+}  // namespace
