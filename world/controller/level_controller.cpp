@@ -8,6 +8,7 @@
 #include "engine/math/matrix4.h"
 #include "engine/render/renderer.h"
 #include "world/controller/level_controller_host.h"
+#include "world/income/game_sounds.h"
 #include "world/level/level.h"
 #include "world/level/level_screen.h"
 #include "world/level_end/achievement_awards.h"
@@ -47,7 +48,7 @@ Vec2 VirtualSize()
 }  // namespace
 
 LevelController::LevelController(Level& level, LevelControllerHost* host)
-    : m_level(level), m_host(host ? host : &LevelControllerHost::None())
+    : m_level(level), m_host(host ? host : &LevelControllerHost::None()), m_sounds(&GameSounds::Audio())
 {
     m_level.SetController(this);
 }

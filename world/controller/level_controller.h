@@ -10,6 +10,7 @@
 
 class AchievementAwards;
 class Economy;
+class GameSounds;
 class Level;
 class LevelBehaviour;
 class LevelControllerHost;
@@ -76,6 +77,8 @@ public:
     // the behaviour; without them no worker is sent.
     void SetEconomy(Economy* economy) { m_economy = economy; }
     void SetBehaviour(LevelBehaviour* behaviour) { m_behaviour = behaviour; }
+    // Null plays through the audio service.
+    void SetSounds(GameSounds* sounds);
 
     // Readiness of the click target's job.
     enum CommandState
@@ -125,6 +128,10 @@ public:
     // Starts at most one queued command whose job is ready.
     void RunQueue() override;
     void MaintainWorkers();
+    // An ordinary worker was idle when the level was last drawn.
+    bool HasFreeWorker() const { return m_freeWorker; }
+    void UpdateFreeWorkerFlag() override;
+    void OnWorkerReturned(LevelObject& worker) override;
 
     LevelEffectList& WorldEffects() { return m_worldEffects; }
     LevelEffectList& EndEffects() { return m_endEffects; }
@@ -171,6 +178,8 @@ private:
     LevelEndSequence* m_levelEnd = nullptr;
     AchievementAwards* m_awards = nullptr;
     LevelObject* m_parked = nullptr;
+    GameSounds* m_sounds;
+    bool m_freeWorker = false;
     bool m_buttonDown = false;
     bool m_started = false;
     float m_stateTime = 0.0f;

@@ -3,6 +3,7 @@
 #include "world/behaviour/level_behaviour.h"
 #include "world/controller/level_controller.h"
 #include "world/income/economy.h"
+#include "world/income/game_sounds.h"
 #include "world/jobs/job_support.h"
 #include "world/jobs/worker_motion.h"
 #include "world/level/level.h"
@@ -116,7 +117,11 @@ bool LevelController::DispatchWorker()
     const bool sent = worker && worker->job && m_economy && m_behaviour &&
                       SendFromHome(*worker, *waypoint, *target, type);
     if (sent)
+    {
         m_clickTarget = nullptr;
+        if (m_stateTime < 0.0f)
+            m_sounds->Play("worker_out");
+    }
     m_commandState = kNoFreeWorker;
     return sent;
 }
@@ -284,4 +289,20 @@ void LevelController::MaintainWorkers()
         CheckCommand();
     if (FindFreeWorker(0) || !m_queue.Empty() || m_parked)
         RunQueue();
+}
+
+void LevelController::SetSounds(GameSounds* sounds)
+{
+    m_sounds = sounds ? sounds : &GameSounds::Audio();
+}
+
+void LevelController::UpdateFreeWorkerFlag()
+{
+    if (m_level.IsNormalMode())
+        m_freeWorker = CountFreeWorkers() > 0;
+}
+
+void LevelController::OnWorkerReturned(LevelObject& /*worker*/)
+{
+    m_sounds->Play("worker_return");
 }

@@ -10,6 +10,7 @@
 #include "world/behaviour/level_behaviour.h"
 #include "world/controller/level_controller.h"
 #include "world/income/economy.h"
+#include "world/income/game_sounds.h"
 #include "world/objects/level_object.h"
 #include "world/tables/object_desc.h"
 
@@ -208,6 +209,38 @@ TEST_F(ClickTest, MouseDownCountsClicksClicksTheHoveredObjectAndHurriesTheEnd)
     play.Tick(100.0f);
     play.OnMouseDown();
     EXPECT_EQ(play.GetStateTime(), 1499.0f);
+}
+
+}  // namespace
+
+namespace {
+
+class SoundLog : public GameSounds
+{
+public:
+    SoundHandle Play(std::string_view name, bool /*loop*/) override
+    {
+        played.emplace_back(name);
+        return {};
+    }
+    void Stop(SoundHandle) override {}
+    std::vector<std::string> played;
+};
+
+TEST_F(ClickTest, WorkersLeaveAndComeHomeWithTheirSoundsAndTheFreeWorkerFlagFollows)
+{
+    SoundLog sounds;
+    play.SetSounds(&sounds);
+    level.workerCount = 1;
+    play.UpdateFreeWorkerFlag();
+    EXPECT_TRUE(play.HasFreeWorker());
+    level.resources = {0, 5, 0};
+    ASSERT_EQ(play.OnClick(&waypoint()).outcome, Outcome::Dispatched);
+    play.UpdateFreeWorkerFlag();
+    EXPECT_FALSE(play.HasFreeWorker());
+    play.OnWorkerReturned(worker());
+    EXPECT_EQ(sounds.played, (std::vector<std::string>{"worker_out", "worker_return"}));
+    play.SetSounds(nullptr);
 }
 
 }  // namespace
