@@ -1,5 +1,7 @@
 #include "game/first_screen.h"
 
+#include "game/level_play.h"
+
 #include "screens/comics/mode_comics.h"
 #include "screens/credits/mode_credits.h"
 #include "screens/level/mode_game.h"
@@ -47,6 +49,8 @@ void WireScreens()
     ratings.map = &g_modeStage;
     g_modeRatings.SetScreens(ratings);
     g_level.SetScreen(&g_modeGame);
+    static LevelPlay play(g_level);
+    g_modeGame.SetDriver(&play);
 }
 
 } // namespace

@@ -1,0 +1,123 @@
+#include "game/level_play.h"
+
+#include "world/level/level.h"
+
+LevelPlay::LevelPlay(Level& level)
+    : m_level(level), m_behaviour(level), m_workers(level, m_behaviour), m_jobs(level, m_behaviour, m_workers),
+      m_economy(level, m_behaviour), m_controller(level)
+{
+    m_behaviour.SetJobs(&m_jobs);
+    m_level.SetBehaviour(&m_behaviour);
+}
+
+LevelPlay::~LevelPlay()
+{
+    m_controller.UnloadLevel();
+    m_level.SetBehaviour(nullptr);
+}
+
+bool LevelPlay::Started(bool started)
+{
+    if (started)
+        m_economy.Start(false);
+    return started;
+}
+
+bool LevelPlay::StartLevel()
+{
+    return Started(m_controller.LoadAndStart());
+}
+
+void LevelPlay::RestartLevel()
+{
+    Started(m_controller.Restart());
+}
+
+void LevelPlay::UnloadLevel()
+{
+    m_controller.UnloadLevel();
+}
+
+void LevelPlay::AnimateScene(float frameTime)
+{
+    m_frameTime = frameTime;
+    if (m_controller.IsStarted())
+        m_level.MoveObjects(frameTime);
+}
+
+void LevelPlay::Tick(float frameTime)
+{
+    m_controller.Tick(frameTime);
+}
+
+float LevelPlay::GetStateTime() const
+{
+    return m_controller.GetStateTime();
+}
+
+void LevelPlay::Draw()
+{
+    if (m_controller.IsStarted())
+        m_controller.Draw(m_frameTime);
+}
+
+void LevelPlay::DrawTopLayer()
+{
+    if (m_controller.IsStarted())
+        m_controller.DrawTopLayer(m_frameTime);
+}
+
+void LevelPlay::OnButtonDown(Vec2 /*cursor*/)
+{
+    m_controller.BeginPlay();
+}
+
+void LevelPlay::ActivateBonus(int index)
+{
+    m_economy.ActivateBonus(index);
+}
+
+void LevelPlay::EndBonus(int index)
+{
+    m_economy.EndBonus(index);
+}
+
+bool LevelPlay::IsClockStopped() const
+{
+    return m_controller.IsClockStopped() || m_economy.IsClockStopped();
+}
+
+void LevelPlay::CheckBonusAchievements()
+{
+    m_economy.CheckBonusAchievements();
+}
+
+void LevelPlay::BookIncome()
+{
+    m_economy.IncomeTick();
+}
+
+float LevelPlay::GetSpeedFactor() const
+{
+    return m_controller.GetSpeedFactor();
+}
+
+float LevelPlay::GetWorkTimeFactor() const
+{
+    return m_controller.GetWorkTimeFactor();
+}
+
+float LevelPlay::GetPeriodFactor() const
+{
+    return m_controller.GetPeriodFactor();
+}
+
+void LevelPlay::PlayScreenEffect(std::string_view name, Vec2 point)
+{
+    m_controller.PlayScreenEffect(name, point);
+}
+
+void LevelPlay::LoseLevel()
+{
+    m_controller.DecideLevel();
+}

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/application.h"
+#include "engine/gui/gui_dialog.h"
+#include "engine/platform/input_event.h"
+#include "engine/platform/key_table.h"
+#include "game/first_screen.h"
+#include "screens/comics/mode_comics.h"
+#include "screens/level/mode_game.h"
+#include "screens/menu/menu_choice_dlgs.h"
+#include "screens/menu/mode_menu.h"
+#include "tests/game/real_app_fixture.h"
+#include "world/level/current_level.h"
+#include "world/level/level.h"
+
+namespace {
+
+// A new game through the opening comic into the game's first level.
+class LevelPlayTest : public RealAppTest
+{
+protected:
+    template <typename Done>
+    bool RunUntil(Done done)
+    {
+        for (int frame = 0; frame < 1200 && !done(); ++frame)
+            if (!Frame(50))
+                return false;
+        return done();
+    }
+
+    void EnterFirstLevel()
+    {
+        Enter(FirstScreen());
+        ASSERT_TRUE(RunUntil([] { return g_application->GetCurrentMode() == &g_modeMenu; }));
+        g_modeMenu.OnCommand(kMenuPlay);
+        ASSERT_TRUE(RunUntil([] { return g_modeMenu.GetDifficultyDialog()->IsVisible(); }));
+        g_modeMenu.GetDifficultyDialog()->SetPendingResult(2);
+        ASSERT_TRUE(RunUntil([] { return g_application->GetCurrentMode() == &g_modeComics; }));
+        g_application->OnInput(kEventKeyDown, kKeyEscape);
+        g_application->OnInput(kEventKeyUp, kKeyEscape);
+        ASSERT_TRUE(RunUntil([] {
+            return g_application->GetCurrentMode() == &g_modeGame && g_application->GetFadeKind() == kFadeNone;
+        }));
+    }
+};
+
+TEST_F(LevelPlayTest, TheFirstLevelLoadsItsMapAndWorkersAndKeepsRunning)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterFirstLevel());
+    EXPECT_EQ(g_currentEpisode, 1);
+    EXPECT_EQ(g_currentLevel, 1);
+    ASSERT_GE(g_level.objects.Size(), 9u);
+    const LevelObject* home = g_level.FindObjectByClass(ObjectClass::Waypoint, 1);
+    ASSERT_NE(home, nullptr);
+    EXPECT_NE(g_level.FindObjectByClass(ObjectClass::Respawning, 101), nullptr);
+    EXPECT_NE(g_level.FindObjectByClass(ObjectClass::Building, 201), nullptr);
+    // The hut's one worker and the level's free one.
+    EXPECT_EQ(g_level.workerCount, 2);
+    ASSERT_FALSE(g_level.workers.Empty());
+    EXPECT_EQ(g_level.workers[0].objectClass, ObjectClass::Worker);
+
+    // Frames keep drawing the running level; it stays on screen.
+    for (int frame = 0; frame < 40; ++frame)
+        ASSERT_TRUE(Frame(50));
+    EXPECT_EQ(g_application->GetCurrentMode(), &g_modeGame);
+    EXPECT_FALSE(g_level.objects.Empty());
+}
+
+} // namespace
