@@ -19,15 +19,6 @@ namespace {
 class LevelPlayTest : public RealAppTest
 {
 protected:
-    template <typename Done>
-    bool RunUntil(Done done)
-    {
-        for (int frame = 0; frame < 1200 && !done(); ++frame)
-            if (!Frame(50))
-                return false;
-        return done();
-    }
-
     void EnterFirstLevel()
     {
         Enter(FirstScreen());

@@ -33,6 +33,15 @@ protected:
     void Enter(Mode* first);
     // Pumps the window's events and runs one frame `step` ms after the last.
     bool Frame(uint32_t step = 16);
+    // Frames of 50 ms until done, for at most a minute.
+    template <typename Done>
+    bool RunUntil(Done done)
+    {
+        for (int frame = 0; frame < 1200 && !done(); ++frame)
+            if (!Frame(50))
+                return false;
+        return done();
+    }
 
     SteppedClock clock;
 

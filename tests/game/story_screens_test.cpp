@@ -26,16 +26,6 @@ protected:
         ASSERT_TRUE(RunUntil([] { return Current(&g_modeMenu); }));
     }
 
-    // Frames of 50 ms until done, for at most a minute.
-    template <typename Done>
-    bool RunUntil(Done done)
-    {
-        for (int frame = 0; frame < 1200 && !done(); ++frame)
-            if (!Frame(50))
-                return false;
-        return done();
-    }
-
     // The screen is on, its fade-in over.
     static bool Current(const Mode* screen)
     {
