@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "engine/math/vectors.h"
 #include "engine/render/rect.h"
@@ -169,6 +170,7 @@ private:
     bool DispatchWorker();
     bool SendFromHome(LevelObject& worker, LevelObject& waypoint, LevelObject& target, int workerType);
     LevelObject* TargetOf(const LevelObject* waypoint) const;
+    void RevealReachableTargets();
 
     Level& m_level;
     LevelControllerHost* m_host;
@@ -179,6 +181,7 @@ private:
     AchievementAwards* m_awards = nullptr;
     LevelObject* m_parked = nullptr;
     GameSounds* m_sounds;
+    std::function<void(LevelObject&)> m_reveal;  // made once: the tick reuses it
     bool m_freeWorker = false;
     bool m_buttonDown = false;
     bool m_started = false;

@@ -10,6 +10,7 @@
 #include "world/level/level_screen.h"
 #include "world/objects/level_object.h"
 #include "world/objects/worker_job.h"
+#include "world/routes/reveal_reachable.h"
 #include "world/routes/route_search.h"
 #include "world/tables/object_desc.h"
 
@@ -283,10 +284,22 @@ void LevelController::RunQueue()
     CheckCommand();
 }
 
+void LevelController::RevealReachableTargets()
+{
+    if (!m_behaviour)
+        return;
+    if (!m_reveal)
+        m_reveal = [this](LevelObject& object) { m_behaviour->Reveal(object); };
+    RevealAllReachable(m_level, m_reveal);
+}
+
 void LevelController::MaintainWorkers()
 {
     if (m_stateTime <= 0.0f)
+    {
+        RevealReachableTargets();
         CheckCommand();
+    }
     if (FindFreeWorker(0) || !m_queue.Empty() || m_parked)
         RunQueue();
 }

@@ -244,3 +244,19 @@ TEST_F(ClickTest, WorkersLeaveAndComeHomeWithTheirSoundsAndTheFreeWorkerFlagFoll
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ClickTest, TheTickRevealsReachableTargetsBeforeTheyCanBeWorked)
+{
+    tree().flags &= ~kFlagPulsing;
+    level.resources = {0, 5, 0};
+    EXPECT_EQ(play.OnClick(&waypoint()).outcome, Outcome::Queued) << "not reachable yet";
+    play.Queue().Clear();
+    play.Tick(16.0f);
+    EXPECT_TRUE(tree().Has(kFlagPulsing));
+    EXPECT_TRUE(tree().Has(kFlagReachable));
+    EXPECT_EQ(play.OnClick(&waypoint()).outcome, Outcome::Dispatched);
+}
+
+}  // namespace
