@@ -14,6 +14,7 @@
 #include "world/level_end/achievement_awards.h"
 #include "world/level_end/level_end_sequence.h"
 #include "world/objects/level_object.h"
+#include "world/objects/object_animation.h"
 #include "world/tables/object_desc.h"
 
 namespace {
@@ -191,6 +192,21 @@ void LevelController::PrepareLevel()
 void LevelController::BeginPlay()
 {
     m_level.state = Level::kStatePlaying;
+    for (size_t i = 0; i < m_level.workers.Size(); ++i)
+        if (ObjectAnimation* animation = m_level.workers[i].animation.get())
+        {
+            animation->step = 1;
+            animation->timer = 0.0f;
+        }
+}
+
+void LevelController::OnLevelMessageClosed()
+{
+    if (m_level.state == Level::kStatePlaying)
+        return;
+    const int phase = m_level.CurrentPhaseType();
+    if (m_level.IsNormalMode() || (m_level.mode == Level::kModeMiniGame && (phase == 3 || phase == 5)))
+        RevealReachableTargets();
 }
 
 void LevelController::Tick(float frameTime)

@@ -38,8 +38,12 @@ public:
     bool LoadAndStart();
     bool Restart();
     void UnloadLevel();
-    // The first click on the start prompt.
+    // The first click on the start prompt: play begins and every worker's
+    // animation runs from its timer's start.
     void BeginPlay();
+    // The opening message was closed: before play the reachable targets
+    // show.
+    void OnLevelMessageClosed();
     // The per-level words, houses and worker count of the loaded level.
     void PrepareLevel();
     void SetResumeSavedLevel(bool resume) { m_resumeSaved = resume; }

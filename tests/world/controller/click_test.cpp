@@ -260,3 +260,26 @@ TEST_F(ClickTest, TheTickRevealsReachableTargetsBeforeTheyCanBeWorked)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ClickTest, ClosingTheOpeningMessageRevealsTargetsOnlyBeforePlay)
+{
+    tree().flags &= ~kFlagPulsing;
+    level.state = Level::kStatePlaying;
+    play.OnLevelMessageClosed();
+    EXPECT_FALSE(tree().Has(kFlagPulsing));
+    level.state = Level::kStateLoaded;
+    play.OnLevelMessageClosed();
+    EXPECT_TRUE(tree().Has(kFlagPulsing));
+
+    ASSERT_NE(worker().animation, nullptr);
+    worker().animation->step = 0;
+    worker().animation->timer = 30.0f;
+    play.BeginPlay();
+    EXPECT_EQ(level.state, Level::kStatePlaying);
+    EXPECT_EQ(worker().animation->step, 1);
+    EXPECT_EQ(worker().animation->timer, 0.0f);
+}
+
+}  // namespace
