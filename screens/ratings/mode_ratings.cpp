@@ -33,6 +33,10 @@ constexpr uint32_t kErrorColour = 0xFF000000;
 constexpr float kRowStepLess = 14.0f;
 constexpr float kHintShownMs = 768.0f;
 constexpr float kHintAdvanceMs = 256.0f;
+constexpr float kHintGap = 10.0f;
+constexpr float kHintDrop = 8.0f;
+constexpr float kHintMarginX = 40.0f;
+constexpr float kHintMarginY = 35.0f;
 constexpr int kAlignLeft = 0;
 constexpr int kAlignCentre = 1;
 constexpr int kAlignRight = 2;
@@ -357,7 +361,9 @@ void ModeRatings::ShowControlHelp()
     std::string raise;
     FormatString(raise, "if_rt_control%03d_y", hovered->GetId());
     const Vec2 mouse = g_application->GetMousePosition();
-    m_hint->ShowAt(mouse.x + 10.0f, mouse.y + Value(raise, 0.0f) - 8.0f, 1.0f, 1.0f, help,
+    m_controls.MoveToTop(m_hint);
+    m_hint->ShowAt(mouse.x + kHintGap, mouse.y + Value(raise, 0.0f) - kHintDrop, kHintMarginX, kHintMarginY, help,
                    kHintShownMs, -1);
+    m_hint->SetVisible(true);
     m_hint->Update(kHintAdvanceMs);
 }
