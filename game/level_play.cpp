@@ -1,5 +1,6 @@
 #include "game/level_play.h"
 
+#include "engine/render/renderer.h"
 #include "world/level/level.h"
 
 LevelPlay::LevelPlay(Level& level)
@@ -8,6 +9,8 @@ LevelPlay::LevelPlay(Level& level)
 {
     m_behaviour.SetJobs(&m_jobs);
     m_level.SetBehaviour(&m_behaviour);
+    m_controller.SetEconomy(&m_economy);
+    m_controller.SetBehaviour(&m_behaviour);
 }
 
 LevelPlay::~LevelPlay()
@@ -67,9 +70,37 @@ void LevelPlay::DrawTopLayer()
         m_controller.DrawTopLayer(m_frameTime);
 }
 
-void LevelPlay::OnButtonDown(Vec2 /*cursor*/)
+LevelObject* LevelPlay::WaypointAt(Vec2 cursor) const
 {
+    if (!g_renderer || g_renderer->GetWidth() <= 0.0f || g_renderer->GetHeight() <= 0.0f)
+        return nullptr;
+    const Rect view = m_controller.GetCameraView();
+    const Vec2 point{view.x1 + cursor.x / g_renderer->GetWidth() * (view.x2 - view.x1),
+                     view.y1 + cursor.y / g_renderer->GetHeight() * (view.y2 - view.y1)};
+    const bool miniGame = m_level.mode == Level::kModeMiniGame;
+    for (size_t i = 0; i < m_level.objects.Size(); ++i)
+    {
+        LevelObject& object = m_level.objects[i];
+        if (!object.Is(ObjectClass::Waypoint) || !object.linkedObject)
+            continue;
+        if (object.HitTest(point, miniGame) || object.linkedObject->HitTest(point, miniGame))
+            return &object;
+    }
+    return nullptr;
+}
+
+void LevelPlay::OnButtonDown(Vec2 cursor)
+{
+    if (!m_controller.IsStarted())
+        return;
     m_controller.BeginPlay();
+    m_controller.SetHoveredObject(WaypointAt(cursor));
+    m_controller.OnMouseDown();
+}
+
+void LevelPlay::OnButtonUp(Vec2 /*cursor*/)
+{
+    m_controller.OnMouseUp();
 }
 
 void LevelPlay::ActivateBonus(int index)

@@ -34,6 +34,7 @@ public:
     void DrawTopLayer() override;
 
     void OnButtonDown(Vec2 cursor) override;
+    void OnButtonUp(Vec2 cursor) override;
 
     void ActivateBonus(int index) override;
     void EndBonus(int index) override;
@@ -50,6 +51,8 @@ public:
 
 private:
     bool Started(bool started);
+    // The waypoint at the cursor (screen units): its own box or its target's.
+    LevelObject* WaypointAt(Vec2 cursor) const;
 
     Level& m_level;
     LevelBehaviour m_behaviour;

@@ -57,4 +57,20 @@ TEST_F(LevelPlayTest, TheFirstLevelLoadsItsMapAndWorkersAndKeepsRunning)
     EXPECT_FALSE(g_level.objects.Empty());
 }
 
+TEST_F(LevelPlayTest, AClickOnTheFoodBushSendsAWorkerTowardsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterFirstLevel());
+    const LevelObject* bush = g_level.FindObjectByClass(ObjectClass::Respawning, 101);
+    ASSERT_NE(bush, nullptr);
+    // The bush lies left of and below the screen's middle (world y up).
+    const Vec2 onBush{512.0f + bush->box.centre.x, 384.0f - bush->box.centre.y};
+    g_modeGame.OnInput(kEventLeftDown, 0, onBush);
+    g_modeGame.OnInput(kEventLeftUp, 0, onBush);
+    ASSERT_TRUE(RunUntil([] { return !g_level.workers[0].IsHidden(); }));
+    EXPECT_FALSE(g_level.workers[0].job->path.empty());
+    // It walks out from home towards the bush.
+    const Vec2 start = g_level.workers[0].box.centre;
+    EXPECT_TRUE(RunUntil([start] { return g_level.workers[0].box.centre.x < start.x - 100.0f; }));
+}
+
 } // namespace
