@@ -2,6 +2,7 @@
 
 #include "engine/render/renderer.h"
 #include "world/level/level.h"
+#include "world/tables/profile_progress_files.h"
 
 LevelPlay::LevelPlay(Level& level)
     : m_level(level), m_behaviour(level), m_workers(level, m_behaviour), m_jobs(level, m_behaviour, m_workers),
@@ -34,6 +35,17 @@ bool LevelPlay::StartLevel()
 void LevelPlay::RestartLevel()
 {
     Started(m_controller.Restart());
+}
+
+void LevelPlay::SaveLevel()
+{
+    // Mini-games, decided levels and empty ones are not saved.
+    if (!m_controller.IsRunning() || !m_level.IsNormalMode() || m_level.objects.Empty())
+        return;
+    std::string& text = m_saveText;
+    text.clear();
+    if (m_level.WriteXml(text))
+        WriteGameFile(text);
 }
 
 void LevelPlay::UnloadLevel()

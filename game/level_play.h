@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "screens/level/level_driver.h"
 #include "world/behaviour/level_behaviour.h"
 #include "world/controller/level_controller.h"
@@ -25,6 +27,8 @@ public:
 
     bool StartLevel() override;
     void RestartLevel() override;
+    // The running normal level as the profile's saved level.
+    void SaveLevel() override;
     void UnloadLevel() override;
 
     void AnimateScene(float frameTime) override;
@@ -60,5 +64,6 @@ private:
     MiniGameObjects m_jobs;
     Economy m_economy;
     LevelController m_controller;
+    std::string m_saveText;  // kept for its capacity
     float m_frameTime = 0.0f;  // of the last animated frame, for drawing
 };

@@ -12,6 +12,7 @@
 #include "tests/game/real_app_fixture.h"
 #include "world/level/current_level.h"
 #include "world/level/level.h"
+#include "world/tables/profile_progress_files.h"
 
 namespace {
 
@@ -71,6 +72,20 @@ TEST_F(LevelPlayTest, AClickOnTheFoodBushSendsAWorkerTowardsIt)
     // It walks out from home towards the bush.
     const Vec2 start = g_level.workers[0].box.centre;
     EXPECT_TRUE(RunUntil([start] { return g_level.workers[0].box.centre.x < start.x - 100.0f; }));
+}
+
+TEST_F(LevelPlayTest, ThePauseMenuSavesTheRunningLevelAsTheProfilesGame)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterFirstLevel());
+    DeleteGameFile();
+    ASSERT_FALSE(HasGameFile());
+    g_modeGame.OpenPauseMenu();
+    const std::optional<std::string> text = ReadGameFile();
+    ASSERT_TRUE(text.has_value());
+    Level reread;
+    ASSERT_TRUE(reread.ReadXml(text->data(), text->size(), "saved level"));
+    EXPECT_EQ(reread.objects.Size(), g_level.objects.Size());
+    EXPECT_EQ(reread.workers.Size(), g_level.workers.Size());
 }
 
 } // namespace
