@@ -8,6 +8,7 @@
 #include "engine/math/matrix4.h"
 #include "engine/render/renderer.h"
 #include "world/controller/level_controller_host.h"
+#include "world/income/economy.h"
 #include "world/income/game_sounds.h"
 #include "world/level/level.h"
 #include "world/level/level_screen.h"
@@ -187,6 +188,35 @@ void LevelController::PrepareLevel()
                 m_level.workerTypes |= 1 << desc->value;
         }
     }
+    if (m_economy)
+        m_economy->Start(saved);
+    if (saved)
+        ReplaySavedBars();
+}
+
+// The bars of a resumed level start again; records naming no object or a
+// bonus outside 0-5 are skipped.
+void LevelController::ReplaySavedBars()
+{
+    for (const SavedBar& bar : m_level.savedBars)
+    {
+        if (bar.kind == SavedBar::kObstacle)
+        {
+            LevelObject* object = m_level.FindObject(bar.id);
+            if (!object)
+                continue;
+            if (m_economy)
+                m_economy->PlayWorkSound(*object);
+            const float offs = object->description ? static_cast<float>(object->description->offs) : 0.0f;
+            m_level.Screen().AddObstacleBar(object->id, static_cast<float>(bar.max) / 1000.0f,
+                                            {object->box.centre.x, object->box.centre.y - offs});
+        }
+        else if (bar.kind == SavedBar::kBonus && bar.id >= 0 && bar.id < Level::kBonuses && m_economy)
+        {
+            m_economy->ActivateBonus(bar.id);
+        }
+    }
+    m_level.savedBars.clear();
 }
 
 void LevelController::BeginPlay()
@@ -340,12 +370,59 @@ void LevelController::PlayScreenEffect(std::string_view name, Vec2 point)
 
 float LevelController::GetSpeedFactor() const
 {
-    return m_stateTime >= 0.0f ? 10.0f : m_speedFactor;
+    if (m_stateTime >= 0.0f)
+        return 10.0f;
+    return m_economy ? m_economy->SpeedFactor() : m_speedFactor;
+}
+
+bool LevelController::IsClockStopped() const
+{
+    return m_economy ? m_economy->IsClockStopped() : m_clockStopped;
 }
 
 float LevelController::GetWalkSpeed() const
 {
-    return m_level.runSpeed * m_walkFactor;
+    return (m_economy ? m_economy->WalkSpeed() : m_level.runSpeed) * m_walkFactor;
+}
+
+std::array<int, 3> LevelController::GetQuestResourceCounters() const
+{
+    return m_economy ? m_economy->QuestCounters() : m_questResources;
+}
+
+void LevelController::SetQuestResourceCounters(const std::array<int, 3>& counters)
+{
+    m_questResources = counters;
+    if (m_economy)
+        m_economy->SetQuestCounters(counters);
+}
+
+int LevelController::StartObstacleWork(LevelObject& object)
+{
+    return m_economy ? m_economy->StartObstacleWork(object) : -1;
+}
+
+bool LevelController::OnObstacleCleared(LevelObject& object)
+{
+    return m_economy && m_economy->OnObstacleCleared(object);
+}
+
+void LevelController::OnBuildingCompleted(LevelObject& building)
+{
+    if (m_economy)
+        m_economy->OnBuildingCompleted(building);
+}
+
+void LevelController::DeliverGoods(LevelObject& target)
+{
+    if (m_economy)
+        m_economy->DeliverGoods(target);
+}
+
+void LevelController::AddDeliveryBonus(int amount)
+{
+    if (m_economy)
+        m_economy->AddDeliveryBonus(amount);
 }
 
 void LevelController::SetHouse(int workerType, LevelObject& house)

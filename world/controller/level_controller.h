@@ -73,13 +73,14 @@ public:
     void SetSpeedFactor(float factor) { m_speedFactor = factor; }
     float GetWorkTimeFactor() const { return m_workTimeFactor; }
     float GetPeriodFactor() const { return m_periodFactor; }
-    bool IsClockStopped() const { return m_clockStopped; }
+    bool IsClockStopped() const;
     void SetClockStopped(bool stopped) { m_clockStopped = stopped; }
     void SetWalkHomeState(int state) { m_walkHome = state; }
     CommandQueue& Queue() { return m_queue; }
 
     // Costs are paid through the economy and workers made active through
-    // the behaviour; without them no worker is sent.
+    // the behaviour; without them no worker is sent. The economy is
+    // started with each level and takes the level's work and deliveries.
     void SetEconomy(Economy* economy) { m_economy = economy; }
     void SetBehaviour(LevelBehaviour* behaviour) { m_behaviour = behaviour; }
     // Null plays through the audio service.
@@ -144,8 +145,8 @@ public:
 
     // Hooks of the level.
     float GetStateTime() const override { return m_stateTime; }
-    std::array<int, 3> GetQuestResourceCounters() const override { return m_questResources; }
-    void SetQuestResourceCounters(const std::array<int, 3>& counters) override { m_questResources = counters; }
+    std::array<int, 3> GetQuestResourceCounters() const override;
+    void SetQuestResourceCounters(const std::array<int, 3>& counters) override;
     std::array<int, 2> GetQuestObjects() const override { return m_questObjects; }
     void SetQuestObjects(const std::array<int, 2>& objects) override { m_questObjects = objects; }
     void ForgetObject(const LevelObject& object) override;
@@ -164,10 +165,16 @@ public:
     void RestoreCommands(const std::array<int, 3>& objectIds) override;
     bool HasAchievement(int index) const override;
     void AwardAchievement(int index) override;
+    int StartObstacleWork(LevelObject& object) override;
+    bool OnObstacleCleared(LevelObject& object) override;
+    void OnBuildingCompleted(LevelObject& building) override;
+    void DeliverGoods(LevelObject& target) override;
+    void AddDeliveryBonus(int amount) override;
 
 private:
     bool StartLevelPlay();
     void StartWeather();
+    void ReplaySavedBars();
     void UpdatePlay();
     void FinishLevel(float frameTime);
     void ResetCamera();
