@@ -20,21 +20,14 @@ LevelPlay::~LevelPlay()
     m_level.SetBehaviour(nullptr);
 }
 
-bool LevelPlay::Started(bool started)
-{
-    if (started)
-        m_economy.Start(false);
-    return started;
-}
-
 bool LevelPlay::StartLevel()
 {
-    return Started(m_controller.LoadAndStart());
+    return m_controller.LoadAndStart();
 }
 
 void LevelPlay::RestartLevel()
 {
-    Started(m_controller.Restart());
+    m_controller.Restart();
 }
 
 void LevelPlay::SaveLevel()

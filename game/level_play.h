@@ -54,7 +54,6 @@ public:
     void LoseLevel() override;
 
 private:
-    bool Started(bool started);
     // The waypoint at the cursor (screen units): its own box or its target's.
     LevelObject* WaypointAt(Vec2 cursor) const;
 
