@@ -29,10 +29,10 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr int kObjects = 300;
-constexpr int kHomeIndex = 120;  // objects before it lie under the workers
+constexpr int kHomeIndex = 120; // objects before it lie under the workers
 constexpr int kWalkers = 11;
 constexpr int kAtlasSide = 512;
-constexpr int kAtlasCells = 4;  // 4 x 4 pictures of 128 texels
+constexpr int kAtlasCells = 4; // 4 x 4 pictures of 128 texels
 constexpr float kFrameTime = 16.0f;
 
 double ThreadCpuMs()
@@ -55,15 +55,13 @@ public:
         m_renderer = std::make_unique<Renderer>();
         m_renderer->SetAspectMode(kAspect16x9);
         if (SDL_Init(SDL_INIT_VIDEO) != 0 || !CreateMainWindow(kWidth, kHeight, false) ||
-            !m_renderer->Init(false, false))
-        {
+            !m_renderer->Init(false, false)) {
             std::fprintf(stderr, "Renderer could not start: %s\n", SDL_GetError());
             std::exit(1);
         }
         MakeTexture(m_atlas, 0x80C040u);
         MakeTexture(m_workerSheet, 0x4060E0u);
-        for (int i = 0; i < kAtlasCells * kAtlasCells; ++i)
-        {
+        for (int i = 0; i < kAtlasCells * kAtlasCells; ++i) {
             Sprite& sprite = m_sprites[i];
             const float cell = 1.0f / kAtlasCells;
             sprite.m_texture = &m_atlas;
@@ -109,7 +107,8 @@ public:
     {
         m_renderer->Present();
         using FinishFunction = void (*)();
-        static const auto finish = reinterpret_cast<FinishFunction>(SDL_GL_GetProcAddress("glFinish"));
+        static const auto finish =
+            reinterpret_cast<FinishFunction>(SDL_GL_GetProcAddress("glFinish"));
         if (finish)
             finish();
     }
@@ -133,8 +132,7 @@ private:
         ground.box.sprite = &m_sprites[0];
         ground.box.uv = {0.0f, 0.0f, 0.25f, 0.25f};
         ground.box.Set({}, {640.0f, 360.0f}, 0.0f);
-        for (int i = 1; i < kObjects; ++i)
-        {
+        for (int i = 1; i < kObjects; ++i) {
             LevelObject& object = m_level.objects.Create("", i + 1, {});
             const float x = static_cast<float>((i * 97) % 1200 - 600);
             const float y = static_cast<float>((i * 61) % 680 - 340);
@@ -142,44 +140,36 @@ private:
             object.box.sprite = &sprite;
             object.box.uv = {sprite.m_u1, sprite.m_v1, sprite.m_u2, sprite.m_v2};
             object.box.Set({x, y}, {24.0f + static_cast<float>(i % 5) * 8.0f, 32.0f}, 0.0f);
-            if (i == kHomeIndex)
-            {
+            if (i == kHomeIndex) {
                 object.objectClass = ObjectClass::Waypoint;
                 object.subclass = 1;
-            }
-            else if (i % 6 == 0)
-            {
+            } else if (i % 6 == 0) {
                 object.flags = kFlagAnimated | kFlagShadow;
-                object.animation = std::make_unique<ObjectAnimation>(ObjectAnimation::FromSheet({4, 4, 80, 0, 0, 0}));
+                object.animation = std::make_unique<ObjectAnimation>(
+                    ObjectAnimation::FromSheet({4, 4, 80, 0, 0, 0}));
                 object.animTime = {20, 60, 0};
-            }
-            else if (i % 10 == 1)
-            {
+            } else if (i % 10 == 1) {
                 object.flags = kFlagSway;
                 object.texSpeed = {20.0f, 10.0f};
                 object.respawn = {0, 10};
-            }
-            else if (i % 25 == 3)
-            {
+            } else if (i % 25 == 3) {
                 object.objectClass = ObjectClass::Respawning;
                 object.flags = kFlagPulsing;
-            }
-            else if (i == 7)
-            {
+            } else if (i == 7) {
                 object.objectClass = ObjectClass::Respawning;
-                object.flags = kFlagReachable | kFlagPulsing;  // the one under the cursor: a glow
+                object.flags = kFlagReachable | kFlagPulsing; // the one under the cursor: a glow
             }
         }
         m_level.objectCount = kObjects;
         m_level.workerLayer = kHomeIndex + 1;
-        for (int w = 0; w < kWalkers; ++w)
-        {
+        for (int w = 0; w < kWalkers; ++w) {
             LevelObject& worker = m_level.workers.Create("", 500 + w, {});
             worker.objectClass = ObjectClass::Worker;
             worker.flags = kFlagAnimated | kFlagShadow;
             worker.box.sprite = &m_workerSprite;
             worker.box.Set({}, {24.0f, 32.0f}, 0.0f);
-            worker.animation = std::make_unique<ObjectAnimation>(ObjectAnimation::FromSheet({8, 8, 60, 0, 8, 0}));
+            worker.animation =
+                std::make_unique<ObjectAnimation>(ObjectAnimation::FromSheet({8, 8, 60, 0, 8, 0}));
         }
     }
 
@@ -187,11 +177,11 @@ private:
     void Walk()
     {
         m_clock += kFrameTime * 0.001f;
-        for (size_t w = 0; w < m_level.workers.Size(); ++w)
-        {
+        for (size_t w = 0; w < m_level.workers.Size(); ++w) {
             const float phase = m_clock + static_cast<float>(w) * 0.57f;
             const float radius = 80.0f + static_cast<float>(w) * 22.0f;
-            m_level.workers[w].box.centre = {radius * std::cos(phase), radius * 0.5f * std::sin(phase)};
+            m_level.workers[w].box.centre = {radius * std::cos(phase),
+                                             radius * 0.5f * std::sin(phase)};
         }
     }
 
@@ -210,8 +200,7 @@ void BM_LevelFrame(benchmark::State& state)
     static LevelScene scene;
     double cpu = 0.0;
     int calls = 0;
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         const double start = ThreadCpuMs();
         calls = scene.Frame();
         cpu += ThreadCpuMs() - start;
@@ -224,4 +213,4 @@ void BM_LevelFrame(benchmark::State& state)
 
 BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-}  // namespace
+} // namespace

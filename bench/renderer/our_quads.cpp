@@ -14,15 +14,13 @@ OurQuads::OurQuads()
 {
     m_renderer = new Renderer();
     m_renderer->SetAspectMode(kAspect16x9);
-    if (!CreateMainWindow(kWidth, kHeight, false) || !m_renderer->Init(false, false))
-    {
+    if (!CreateMainWindow(kWidth, kHeight, false) || !m_renderer->Init(false, false)) {
         std::fprintf(stderr, "Renderer could not start: %s\n", SDL_GetError());
         std::exit(1);
     }
     ShowMainWindow();
     m_context = SDL_GL_GetCurrentContext();
-    for (int t = 0; t < 2; ++t)
-    {
+    for (int t = 0; t < 2; ++t) {
         const std::vector<uint32_t> pixels = CheckerTexture(t);
         Texture& texture = m_textures[t];
         texture.m_flags = kTextureHasAlpha;
@@ -50,8 +48,7 @@ void OurQuads::Draw(int quads)
     const Rect uv{0.0f, 0.0f, 1.0f, 1.0f};
     m_renderer->BeginScene();
     m_renderer->Clear(0xFF000000u);
-    for (int i = 0; i < quads; ++i)
-    {
+    for (int i = 0; i < quads; ++i) {
         if (i % kRun == 0)
             m_renderer->BindTexture(&m_textures[(i / kRun) & 1], 0);
         int x = 0;

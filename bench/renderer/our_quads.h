@@ -25,6 +25,6 @@ public:
 
 private:
     Renderer* m_renderer = nullptr;
-    void* m_context = nullptr;  // the device's GL context
+    void* m_context = nullptr; // the device's GL context
     Texture m_textures[2];
 };

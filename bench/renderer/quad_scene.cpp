@@ -30,8 +30,7 @@ std::vector<uint32_t> CheckerTexture(int index)
 void FinishDrawing()
 {
     using FinishFunction = void (*)();
-    static const auto finish =
-        reinterpret_cast<FinishFunction>(SDL_GL_GetProcAddress("glFinish"));
+    static const auto finish = reinterpret_cast<FinishFunction>(SDL_GL_GetProcAddress("glFinish"));
     if (finish)
         finish();
 }
@@ -50,18 +49,15 @@ PixelComparison ComparePixels(const std::vector<uint32_t>& a, const std::vector<
                               int tolerance)
 {
     PixelComparison result;
-    if (a.size() != b.size())
-    {
+    if (a.size() != b.size()) {
         result.differing = static_cast<int>(std::max(a.size(), b.size()));
         return result;
     }
-    for (size_t i = 0; i < a.size(); ++i)
-    {
+    for (size_t i = 0; i < a.size(); ++i) {
         if ((a[i] & 0xFFFFFFu) != 0)
             ++result.drawn;
         int channelDifference = 0;
-        for (int shift = 0; shift < 24; shift += 8)
-        {
+        for (int shift = 0; shift < 24; shift += 8) {
             const int ca = static_cast<int>((a[i] >> shift) & 0xFF);
             const int cb = static_cast<int>((b[i] >> shift) & 0xFF);
             channelDifference = std::max(channelDifference, std::abs(ca - cb));
@@ -69,8 +65,7 @@ PixelComparison ComparePixels(const std::vector<uint32_t>& a, const std::vector<
         result.largest = std::max(result.largest, channelDifference);
         if (channelDifference <= tolerance)
             continue;
-        if (result.differing++ == 0)
-        {
+        if (result.differing++ == 0) {
             result.firstX = static_cast<int>(i % kWidth);
             result.firstY = static_cast<int>(i / kWidth);
         }

@@ -9,7 +9,7 @@
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr int kQuadSize = 8;
-constexpr int kRun = 64;  // quads drawn with one texture before switching
+constexpr int kRun = 64; // quads drawn with one texture before switching
 constexpr int kTextureSide = 32;
 
 // ARGB.
@@ -27,10 +27,10 @@ const char* GlRendererName();
 // Two read-backs of the back buffer (ARGB, alpha ignored) side by side.
 struct PixelComparison
 {
-    int differing = 0;    // pixels with a channel further apart than the tolerance
-    int largest = 0;      // largest channel difference seen
-    int drawn = 0;        // pixels of the first image that are not the black clear colour
-    int firstX = -1;      // the first differing pixel
+    int differing = 0; // pixels with a channel further apart than the tolerance
+    int largest = 0;   // largest channel difference seen
+    int drawn = 0;     // pixels of the first image that are not the black clear colour
+    int firstX = -1;   // the first differing pixel
     int firstY = -1;
 };
 PixelComparison ComparePixels(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b,

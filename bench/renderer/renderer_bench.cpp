@@ -47,8 +47,7 @@ void TimeFrames(benchmark::State& state, Side& side)
 {
     const int quads = static_cast<int>(state.range(0));
     std::chrono::steady_clock::duration submitted{};
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         side.Draw(quads);
         side.Present();
@@ -56,9 +55,9 @@ void TimeFrames(benchmark::State& state, Side& side)
         FinishDrawing();
     }
     state.SetItemsProcessed(state.iterations() * quads);
-    state.counters["submitted_ms"] = benchmark::Counter(
-        std::chrono::duration<double, std::milli>(submitted).count() /
-        static_cast<double>(state.iterations()));
+    state.counters["submitted_ms"] =
+        benchmark::Counter(std::chrono::duration<double, std::milli>(submitted).count() /
+                           static_cast<double>(state.iterations()));
 }
 
 void BM_Ours(benchmark::State& state)
@@ -88,8 +87,8 @@ BENCHMARK(BM_Sdl)->Apply(QuadCounts);
 
 struct FrameTimes
 {
-    double real = 0.0;  // wall-clock time per frame
-    double cpu = 0.0;   // CPU time of all threads per frame
+    double real = 0.0; // wall-clock time per frame
+    double cpu = 0.0;  // CPU time of all threads per frame
 };
 
 // The console report, keeping the median frame times of each benchmark.
@@ -123,16 +122,14 @@ bool OutputsAgree()
                 "(largest difference %d)\n",
                 quads, c.drawn, c.differing, kChannelTolerance, c.largest);
     if (c.differing > 0)
-        std::printf("First differing pixel (%d, %d): ours %08X, SDL's %08X\n", c.firstX,
-                    c.firstY, ours[c.firstY * kWidth + c.firstX],
-                    sdl[c.firstY * kWidth + c.firstX]);
+        std::printf("First differing pixel (%d, %d): ours %08X, SDL's %08X\n", c.firstX, c.firstY,
+                    ours[c.firstY * kWidth + c.firstX], sdl[c.firstY * kWidth + c.firstX]);
     return c.drawn > 0 && c.differing == 0;
 }
 
 void PrintRatios(const MedianReporter& reporter)
 {
-    for (int quads : kQuadCounts)
-    {
+    for (int quads : kQuadCounts) {
         const auto ours = reporter.medians.find("BM_Ours/" + std::to_string(quads));
         const auto sdl = reporter.medians.find("BM_Sdl/" + std::to_string(quads));
         if (ours == reporter.medians.end() || sdl == reporter.medians.end())
@@ -159,8 +156,7 @@ int main(int argc, char** argv)
         return 1;
 
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
-    {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "SDL could not start: %s\n", SDL_GetError());
         return 1;
     }
@@ -170,8 +166,7 @@ int main(int argc, char** argv)
                 g_sdl->DriverName());
     const bool agree = OutputsAgree();
     int status = 1;
-    if (agree)
-    {
+    if (agree) {
         MedianReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
         PrintRatios(reporter);

@@ -14,13 +14,11 @@ SdlQuads::SdlQuads()
     // Shown: SDL's renderer skips presenting while its window is hidden.
     m_window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
     m_renderer = m_window ? SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
-    if (!m_renderer)
-    {
+    if (!m_renderer) {
         std::fprintf(stderr, "SDL's renderer could not start: %s\n", SDL_GetError());
         std::exit(1);
     }
-    for (int t = 0; t < 2; ++t)
-    {
+    for (int t = 0; t < 2; ++t) {
         const std::vector<uint32_t> pixels = CheckerTexture(t);
         m_textures[t] = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888,
                                           SDL_TEXTUREACCESS_STATIC, kTextureSide, kTextureSide);
@@ -29,8 +27,7 @@ SdlQuads::SdlQuads()
         SDL_SetTextureScaleMode(m_textures[t], SDL_ScaleModeLinear);
     }
     m_vertices.resize(kRun * 4);
-    for (int q = 0; q < kRun; ++q)
-    {
+    for (int q = 0; q < kRun; ++q) {
         const int corners[6] = {0, 2, 3, 0, 1, 2};
         for (int k : corners)
             m_indices.push_back(4 * q + k);
@@ -49,11 +46,9 @@ void SdlQuads::Draw(int quads)
 {
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
-    for (int first = 0; first < quads; first += kRun)
-    {
+    for (int first = 0; first < quads; first += kRun) {
         const int count = std::min(kRun, quads - first);
-        for (int q = 0; q < count; ++q)
-        {
+        for (int q = 0; q < count; ++q) {
             int x = 0;
             int y = 0;
             QuadPosition(first + q, x, y);
@@ -68,8 +63,8 @@ void SdlQuads::Draw(int quads)
             v[2] = {{x1 + kQuadSize, y1 + kQuadSize}, colour, {1.0f, 1.0f}};
             v[3] = {{x1, y1 + kQuadSize}, colour, {0.0f, 1.0f}};
         }
-        SDL_RenderGeometry(m_renderer, m_textures[(first / kRun) & 1], m_vertices.data(),
-                           4 * count, m_indices.data(), 6 * count);
+        SDL_RenderGeometry(m_renderer, m_textures[(first / kRun) & 1], m_vertices.data(), 4 * count,
+                           m_indices.data(), 6 * count);
     }
     SDL_RenderFlush(m_renderer);
 }

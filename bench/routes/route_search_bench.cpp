@@ -24,10 +24,8 @@ int GridId(int row, int column)
 RouteGraph MakeGrid()
 {
     std::vector<WaypointSpec> grid;
-    for (int row = 0; row < kRows; ++row)
-    {
-        for (int column = 0; column < kColumns; ++column)
-        {
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
             WaypointSpec spec{GridId(row, column), row == 0 && column == 0 ? 1 : 0, {}};
             if (column + 1 < kColumns)
                 spec.links[0] = GridId(row, column + 1);
@@ -53,8 +51,7 @@ void BM_FindRoute(benchmark::State& state)
     const LevelObject& home = graph.Waypoint(1);
     std::vector<int> route;
     int target = 2;
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         benchmark::DoNotOptimize(FindRoute(graph.level, &home, &graph.Waypoint(target), route));
         target = target % kNodes + 1;
     }
@@ -79,8 +76,7 @@ void BM_FindBlockingObject(benchmark::State& state)
     RouteGraph graph = MakeGrid();
     AddObstacles(graph);
     int target = 2;
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         benchmark::DoNotOptimize(FindBlockingObject(graph.level, 0, &graph.Waypoint(target)));
         target = target % kNodes + 1;
     }
@@ -99,4 +95,4 @@ void BM_RevealAllReachable(benchmark::State& state)
 }
 BENCHMARK(BM_RevealAllReachable);
 
-}  // namespace
+} // namespace
