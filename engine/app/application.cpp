@@ -15,9 +15,9 @@ Application* g_application = nullptr;
 namespace {
 
 constexpr ServiceId kCreationOrder[] = {
-    ServiceId::GameSettings,   ServiceId::StringTable,    ServiceId::ValueTable,
-    ServiceId::Renderer,       ServiceId::TextureManager, ServiceId::ShaderRegistry,
-    ServiceId::EffectManager,  ServiceId::SpriteRegistry, ServiceId::FontManager,
+    ServiceId::GameSettings,  ServiceId::StringTable,    ServiceId::ValueTable,
+    ServiceId::Renderer,      ServiceId::TextureManager, ServiceId::ShaderRegistry,
+    ServiceId::EffectManager, ServiceId::SpriteRegistry, ServiceId::FontManager,
     ServiceId::Audio,
 };
 

@@ -34,7 +34,8 @@ void Application::OnInput(int type, int parameter)
         if (TypedWordMatches(m_cheatWord.c_str())) {
             m_cheatMode = !m_cheatMode;
             if (m_currentMode)
-                m_currentMode->ShowNotice(m_services.GetText(m_cheatMode ? "cheat_mode_on" : "cheat_mode_off"));
+                m_currentMode->ShowNotice(
+                    m_services.GetText(m_cheatMode ? "cheat_mode_on" : "cheat_mode_off"));
         } else if (TypedWordMatches(m_frameRateWord.c_str()))
             m_frameRateShown = !m_frameRateShown;
     }

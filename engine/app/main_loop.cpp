@@ -132,6 +132,6 @@ void Application::DrawCursor()
         return;
     const float x = m_services.GetHalfWidth() + m_mousePosition.x;
     const float y = m_services.GetHalfUsableHeight() - m_mousePosition.y;
-    m_services.DrawSprite(AppSprite::Cursor, {x - 1.0f, y + 1.0f, x + m_cursorWidth, y + m_cursorHeight},
-                          true);
+    m_services.DrawSprite(AppSprite::Cursor,
+                          {x - 1.0f, y + 1.0f, x + m_cursorWidth, y + m_cursorHeight}, true);
 }

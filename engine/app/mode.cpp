@@ -90,8 +90,8 @@ void Mode::ShowNotice(const std::u16string& text)
     const float size = g_valueTable ? g_valueTable->GetFloat("fs_common_info", 20.0f) : 20.0f;
     const int font = g_valueTable ? g_valueTable->GetInt("ft_common_info", 0) : 0;
     if (!m_notice) {
-        m_notice = AddControl(std::make_unique<GUIText>(0, -kBaseHalfWidth, kNoticeY, kBaseScreenWidth,
-                                                        kNoticeHeight, font, size));
+        m_notice = AddControl(std::make_unique<GUIText>(
+            0, -kBaseHalfWidth, kNoticeY, kBaseScreenWidth, kNoticeHeight, font, size));
         m_notice->SetAlign(1);
         m_notice->SetColour(0xFFFFFFFFu);
     }

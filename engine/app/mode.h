@@ -66,5 +66,5 @@ protected:
     bool m_loaded = false;
     Mode* m_nextMode = nullptr;
     GUIControlList m_controls;
-    GUIText* m_notice = nullptr;  // in m_controls once made
+    GUIText* m_notice = nullptr; // in m_controls once made
 };

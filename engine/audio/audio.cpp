@@ -12,7 +12,9 @@
 
 Audio* g_audio = nullptr;
 
-Audio::Audio() : Audio(std::make_unique<OpenAlBackend>(), std::make_unique<SteadyAudioClock>(), ShowNoSoundMessage)
+Audio::Audio()
+    : Audio(std::make_unique<OpenAlBackend>(), std::make_unique<SteadyAudioClock>(),
+            ShowNoSoundMessage)
 {
     if (g_playerProfiles) {
         const Settings& settings = g_playerProfiles->GetSettings();
@@ -33,7 +35,8 @@ Audio::Audio(std::unique_ptr<AudioBackend> backend, std::unique_ptr<AudioClock> 
     }
     m_effects = std::make_unique<SoundEffects>(*m_backend);
     m_thread = std::make_unique<MusicThread>();
-    m_music = std::make_unique<MusicPlayer>(*m_backend, *m_clock, [thread = m_thread.get()] { thread->Wake(); });
+    m_music = std::make_unique<MusicPlayer>(*m_backend, *m_clock,
+                                            [thread = m_thread.get()] { thread->Wake(); });
     m_thread->Start(*m_music);
 }
 

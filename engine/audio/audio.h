@@ -16,7 +16,8 @@ class SoundEffects;
 
 // Sound effects and streamed music. When no sound device opens, the player is
 // told once and every operation does nothing.
-class Audio {
+class Audio
+{
 public:
     // On OpenAL and the system clock, volumes from the settings.
     Audio();

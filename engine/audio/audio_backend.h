@@ -3,12 +3,18 @@
 #include <cstddef>
 #include <cstdint>
 
-enum class SourceState { Stopped, Playing, Paused };
+enum class SourceState
+{
+    Stopped,
+    Playing,
+    Paused
+};
 
 // The sound output the audio layer drives: one device with buffers and
 // sources. Ids are nonzero; 0 means none or failure. Every call is safe from
 // the main thread and the music thread.
-class AudioBackend {
+class AudioBackend
+{
 public:
     virtual ~AudioBackend() = default;
 

@@ -20,12 +20,11 @@ std::unique_ptr<VorbisStream> OpenTrack(std::string_view name)
     return stream;
 }
 
-}  // namespace
+} // namespace
 
 MusicPlayer::MusicPlayer(AudioBackend& backend, AudioClock& clock, std::function<void()> wake)
     : m_backend(backend), m_clock(clock), m_wake(std::move(wake)), m_work(kBufferBytes)
-{
-}
+{}
 
 MusicPlayer::~MusicPlayer()
 {
@@ -155,7 +154,8 @@ void MusicPlayer::ApplyGain()
         m_backend.SetGain(m_source, m_volume * m_fadeGain);
 }
 
-void MusicPlayer::SwitchTo(const std::string& name, std::unique_ptr<VorbisStream> stream, float fadeGain)
+void MusicPlayer::SwitchTo(const std::string& name, std::unique_ptr<VorbisStream> stream,
+                           float fadeGain)
 {
     m_fadeDirection = 0;
     m_fadeGain = fadeGain;
@@ -177,8 +177,8 @@ bool MusicPlayer::OpenMusic(const std::string& name, std::unique_ptr<VorbisStrea
         buffer = m_backend.CreateBuffer();
         // A track shorter than the buffers loops within the first fills.
         const size_t bytes = buffer ? m_stream->ReadLooping(m_work.data(), kBufferBytes) : 0;
-        ok = bytes > 0 &&
-             m_backend.FillBuffer(buffer, m_stream->Channels(), m_stream->Rate(), m_work.data(), bytes);
+        ok = bytes > 0 && m_backend.FillBuffer(buffer, m_stream->Channels(), m_stream->Rate(),
+                                               m_work.data(), bytes);
         if (ok)
             m_backend.QueueBuffer(m_source, buffer);
     }
@@ -219,8 +219,8 @@ void MusicPlayer::Refill()
         if (!buffer)
             break;
         const size_t bytes = m_stream->ReadLooping(m_work.data(), kBufferBytes);
-        if (bytes > 0 &&
-            m_backend.FillBuffer(buffer, m_stream->Channels(), m_stream->Rate(), m_work.data(), bytes))
+        if (bytes > 0 && m_backend.FillBuffer(buffer, m_stream->Channels(), m_stream->Rate(),
+                                              m_work.data(), bytes))
             m_backend.QueueBuffer(m_source, buffer);
     }
     if (m_backend.State(m_source) != SourceState::Playing)

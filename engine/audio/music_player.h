@@ -20,7 +20,8 @@ class AudioClock;
 // calls PlayMusic, SetVolume, Suspend and Resume; the music thread calls
 // UpdateMusic. One mutex guards the music state; the fade direction and time
 // are atomics so the thread can pace itself without it.
-class MusicPlayer {
+class MusicPlayer
+{
 public:
     static constexpr size_t kBufferBytes = 44100;
     static constexpr int kBufferCount = 3;
@@ -51,7 +52,12 @@ public:
     bool WantsUpdate() const { return FadeRunning() || !m_suspended.load(); }
 
 private:
-    enum class State { None, Opened, Playing };
+    enum class State
+    {
+        None,
+        Opened,
+        Playing
+    };
 
     void StartFade(int direction);
     void StepFade();
@@ -70,7 +76,7 @@ private:
     std::mutex m_mutex;
     State m_state = State::None;
     std::string m_current;
-    std::string m_next;  // the track to start when the fade-out ends
+    std::string m_next; // the track to start when the fade-out ends
     std::unique_ptr<VorbisStream> m_nextStream;
     std::unique_ptr<VorbisStream> m_stream;
     uint32_t m_source = 0;
@@ -80,7 +86,7 @@ private:
     float m_fadeGain = 1.0f;
     bool m_outputPaused = false;
 
-    std::atomic<int> m_fadeDirection{0};  // +1 in, -1 out
+    std::atomic<int> m_fadeDirection{0}; // +1 in, -1 out
     std::atomic<int64_t> m_fadeTime{0};
     std::atomic<bool> m_suspended{false};
 };

@@ -9,7 +9,8 @@ class MusicPlayer;
 // The thread that keeps the music fed: a step every 10 ms while a fade runs,
 // otherwise every 400 ms, and only while the window is active or a fade
 // runs. Stop wakes it and joins it.
-class MusicThread {
+class MusicThread
+{
 public:
     MusicThread() = default;
     ~MusicThread();

@@ -16,12 +16,14 @@ bool OpenAlBackend::Open()
         name = ChooseSoundDevice(alcGetString(nullptr, ALC_DEVICE_SPECIFIER));
     m_device.reset(alcOpenDevice(name));
     if (!m_device) {
-        LogMissing(LogCategory::Sound, name ? name : "the default sound device", "cannot be opened");
+        LogMissing(LogCategory::Sound, name ? name : "the default sound device",
+                   "cannot be opened");
         return false;
     }
     m_context.reset(alcCreateContext(m_device.get(), nullptr));
     if (!m_context || !alcMakeContextCurrent(m_context.get())) {
-        LogMissing(LogCategory::Sound, name ? name : "the default sound device", "no sound context");
+        LogMissing(LogCategory::Sound, name ? name : "the default sound device",
+                   "no sound context");
         Close();
         return false;
     }

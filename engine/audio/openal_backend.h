@@ -7,7 +7,8 @@
 #include <memory>
 
 // A context stops being current before it is destroyed.
-struct AlcContextDestroy {
+struct AlcContextDestroy
+{
     void operator()(ALCcontext* context) const
     {
         alcMakeContextCurrent(nullptr);
@@ -15,13 +16,15 @@ struct AlcContextDestroy {
     }
 };
 
-struct AlcDeviceClose {
+struct AlcDeviceClose
+{
     void operator()(ALCdevice* device) const { alcCloseDevice(device); }
 };
 
 // The sound output on OpenAL. The device pauses through ALC_SOFT_pause_device,
 // since suspending a context does not stop playback.
-class OpenAlBackend final : public AudioBackend {
+class OpenAlBackend final : public AudioBackend
+{
 public:
     OpenAlBackend() = default;
     OpenAlBackend(const OpenAlBackend&) = delete;

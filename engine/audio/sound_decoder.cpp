@@ -9,7 +9,7 @@ namespace {
 // About six minutes of 44.1 kHz stereo: far beyond any effect or voice.
 constexpr int64_t kMaxDecodedBytes = 64 << 20;
 
-}  // namespace
+} // namespace
 
 std::string SoundKey(std::string_view fileName)
 {

@@ -6,9 +6,10 @@
 #include <vector>
 
 // An effect decoded completely, waiting for its buffer.
-struct DecodedSound {
+struct DecodedSound
+{
     std::string key;
-    std::vector<char> pcm;  // 16-bit native-endian, interleaved
+    std::vector<char> pcm; // 16-bit native-endian, interleaved
     int rate = 0;
     int channels = 0;
 };

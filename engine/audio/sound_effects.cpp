@@ -10,7 +10,7 @@ std::string_view LookupKey(std::string_view name)
     return name.substr(0, name.find(".ogg"));
 }
 
-}  // namespace
+} // namespace
 
 SoundEffects::SoundEffects(AudioBackend& backend) : m_backend(backend) {}
 
@@ -53,7 +53,8 @@ void SoundEffects::FinishLoad()
     const uint32_t buffer = m_backend.CreateBuffer();
     if (!buffer)
         return;
-    if (!m_backend.FillBuffer(buffer, sound->channels, sound->rate, sound->pcm.data(), sound->pcm.size())) {
+    if (!m_backend.FillBuffer(buffer, sound->channels, sound->rate, sound->pcm.data(),
+                              sound->pcm.size())) {
         m_backend.DeleteBuffer(buffer);
         return;
     }

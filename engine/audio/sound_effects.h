@@ -13,7 +13,8 @@ class AudioBackend;
 
 // Effects decoded whole into buffers, each play on a source of its own.
 // Decode may run on a loader thread; everything else runs on the main thread.
-class SoundEffects {
+class SoundEffects
+{
 public:
     explicit SoundEffects(AudioBackend& backend);
     // Stops and deletes every live source and every buffer.

@@ -8,7 +8,8 @@ SoundHandle SoundSlots::Add(uint32_t source, uint32_t buffer)
         if (slot.source == 0) {
             slot.source = source;
             slot.buffer = buffer;
-            return (static_cast<SoundHandle>(slot.generation) << 16) | static_cast<SoundHandle>(i + 1);
+            return (static_cast<SoundHandle>(slot.generation) << 16) |
+                   static_cast<SoundHandle>(i + 1);
         }
     }
     return 0;

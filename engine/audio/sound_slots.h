@@ -9,12 +9,14 @@
 using SoundHandle = uint32_t;
 
 // The live effect sources, at most kCapacity at once.
-class SoundSlots {
+class SoundSlots
+{
 public:
     static constexpr int kCapacity = 200;
 
-    struct Slot {
-        uint32_t source = 0;  // 0: the slot is free
+    struct Slot
+    {
+        uint32_t source = 0; // 0: the slot is free
         uint32_t buffer = 0;
         uint16_t generation = 0;
     };

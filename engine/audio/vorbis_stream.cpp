@@ -15,7 +15,10 @@ size_t ReadCallback(void* out, size_t size, size_t count, void* source)
 
 int SeekCallback(void* source, ogg_int64_t offset, int whence)
 {
-    const int origin = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? 1 : whence == SEEK_END ? 2 : -1;
+    const int origin = whence == SEEK_SET   ? 0
+                       : whence == SEEK_CUR ? 1
+                       : whence == SEEK_END ? 2
+                                            : -1;
     return static_cast<FileStream*>(source)->Seek(offset, origin);
 }
 
@@ -32,7 +35,7 @@ int CloseCallback(void*)
 
 const ov_callbacks kCallbacks = {ReadCallback, SeekCallback, CloseCallback, TellCallback};
 
-}  // namespace
+} // namespace
 
 VorbisStream::~VorbisStream()
 {
@@ -43,13 +46,15 @@ bool VorbisStream::Open(std::string_view fileName)
 {
     Close();
     m_file = std::make_unique<FileStream>(fileName);
-    if (!m_file->IsOpen() || ov_open_callbacks(m_file.get(), &m_vorbis, nullptr, 0, kCallbacks) != 0) {
+    if (!m_file->IsOpen() ||
+        ov_open_callbacks(m_file.get(), &m_vorbis, nullptr, 0, kCallbacks) != 0) {
         Close();
         return false;
     }
     m_open = true;
     const vorbis_info* info = ov_info(&m_vorbis, -1);
-    if (!info || (info->channels != 1 && info->channels != 2) || info->rate <= 0 || info->rate > INT_MAX) {
+    if (!info || (info->channels != 1 && info->channels != 2) || info->rate <= 0 ||
+        info->rate > INT_MAX) {
         Close();
         return false;
     }

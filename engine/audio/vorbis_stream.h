@@ -11,7 +11,8 @@
 
 // One Ogg Vorbis file from the file system decoded to 16-bit native-endian
 // PCM. Only mono and stereo files open.
-class VorbisStream {
+class VorbisStream
+{
 public:
     VorbisStream() = default;
     ~VorbisStream();

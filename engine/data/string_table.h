@@ -8,7 +8,8 @@
 // The texts shown to the player, by name, from "StringTable" files of
 // "String" elements with "name" and "value" attributes (UTF-8). The first
 // value loaded for a name is kept.
-class StringTable {
+class StringTable
+{
 public:
     StringTable();
     ~StringTable();
@@ -29,7 +30,10 @@ public:
     const char16_t* GetText(const std::u16string& name) const { return Get(name).c_str(); }
     // The name widened byte by byte.
     const std::u16string& GetByAsciiKey(std::string_view name) const;
-    const char16_t* GetTextByAsciiKey(std::string_view name) const { return GetByAsciiKey(name).c_str(); }
+    const char16_t* GetTextByAsciiKey(std::string_view name) const
+    {
+        return GetByAsciiKey(name).c_str();
+    }
 
 private:
     std::map<std::u16string, std::u16string, std::less<>> m_texts;

@@ -7,7 +7,8 @@
 // Numbers by name (sizes, costs, rewards), from "ValueTable" files of
 // "Value" elements with "name" and "value" attributes; each value's text is
 // kept too. The first value loaded for a name is kept.
-class ValueTable {
+class ValueTable
+{
 public:
     ValueTable();
     ~ValueTable();

@@ -16,7 +16,8 @@ using XmlAttribute = rapidxml::xml_attribute<char>;
 // read; each accessor returns the caller's default when there is no current
 // element or no attribute of that name. Names are matched case-sensitively
 // and in full. One thread at a time.
-class XmlDocument {
+class XmlDocument
+{
 public:
     XmlDocument();
     ~XmlDocument();

@@ -29,10 +29,9 @@ void PyroEmitter::Move(float time, float dt, float x, float y, float, bool emitt
     if (!emitting || !IsEnabled())
         return;
     const auto& c = m_proto.curves;
-    const EmissionArea area{x + EvaluateCurve(c[kEmitterOffsetX], time),
-                            y + EvaluateCurve(c[kEmitterOffsetY], time),
-                            EvaluateCurve(c[kEmitterWidth], time),
-                            EvaluateCurve(c[kEmitterHeight], time)};
+    const EmissionArea area{
+        x + EvaluateCurve(c[kEmitterOffsetX], time), y + EvaluateCurve(c[kEmitterOffsetY], time),
+        EvaluateCurve(c[kEmitterWidth], time), EvaluateCurve(c[kEmitterHeight], time)};
     for (ParticleLayer& layer : m_layers)
         if (layer.IsActive(time))
             layer.Emit(time, dt, area, m_factor, m_random);

@@ -39,8 +39,7 @@ QuadVertex Corner(const std::array<float, 12>& m, float x, float y, uint32_t col
 
 ParticleLayer::ParticleLayer(const PyroFile& file, const PyroLayer& layer)
     : m_file(file), m_layer(layer), m_active(layer.startsActive != 0)
-{
-}
+{}
 
 bool ParticleLayer::IsActive(float time) const
 {
@@ -159,7 +158,8 @@ void ParticleLayer::DrawFrame(int frame, const std::array<float, 12>& transform)
     auto flush = [&] {
         if (quads == 0)
             return;
-        if (buffer.Write(staging.data(), 0, static_cast<size_t>(quads) * 4 * sizeof(QuadVertex)) == 0)
+        if (buffer.Write(staging.data(), 0, static_cast<size_t>(quads) * 4 * sizeof(QuadVertex)) ==
+            0)
             device.DrawQuads(buffer, 0, quads);
         quads = 0;
     };
@@ -174,7 +174,8 @@ void ParticleLayer::DrawFrame(int frame, const std::array<float, 12>& transform)
         const float sn = std::sin(p.angle);
         // Corner offsets turned by the angle: (dx, dy) -> (dx cs - dy sn, dx sn + dy cs).
         auto at = [&](float dx, float dy, float u, float v) {
-            return Corner(transform, p.x + dx * cs - dy * sn, p.y + dx * sn + dy * cs, colour, u, v);
+            return Corner(transform, p.x + dx * cs - dy * sn, p.y + dx * sn + dy * cs, colour, u,
+                          v);
         };
         QuadVertex* q = staging.data() + static_cast<size_t>(quads) * 4;
         q[0] = at(-hw, -hh, 0.0f, 0.0f);

@@ -25,8 +25,7 @@ void CGraphics::SetBlend(int sourceFactor, int destFactor)
     m_blendMode = BlendModeOfFactors(sourceFactor, destFactor);
 }
 
-std::unique_ptr<IVertexBuffer> CGraphics::CreateVertexBuffer(int vertexCount, int stride,
-                                                             int)
+std::unique_ptr<IVertexBuffer> CGraphics::CreateVertexBuffer(int vertexCount, int stride, int)
 {
     if (vertexCount <= 0 || stride <= 0)
         return nullptr;
@@ -39,9 +38,8 @@ std::unique_ptr<ITexture> CGraphics::CreateTexture(const CBitmap& bitmap)
         return nullptr;
     std::string name;
     FormatString(name, "_pyroTex%04d", m_textureCounter++);
-    Texture* texture = g_textureManager->CreateFromPixels(name, bitmap.width, bitmap.height,
-                                                          kPixelFormatArgb, kTextureHasAlpha,
-                                                          bitmap.pixels);
+    Texture* texture = g_textureManager->CreateFromPixels(
+        name, bitmap.width, bitmap.height, kPixelFormatArgb, kTextureHasAlpha, bitmap.pixels);
     if (!texture)
         return nullptr;
     return std::make_unique<CTexture>(this, texture);
@@ -65,7 +63,8 @@ void CGraphics::DrawQuads(IVertexBuffer& buffer, int firstQuad, int quadCount)
     QuadVertex* vertices = g_renderer->GetBatchVertices();
     if (!vertices)
         return;
-    std::memcpy(vertices, buffer.GetData() + static_cast<size_t>(firstQuad) * 4 * sizeof(QuadVertex),
+    std::memcpy(vertices,
+                buffer.GetData() + static_cast<size_t>(firstQuad) * 4 * sizeof(QuadVertex),
                 static_cast<size_t>(count) * 4 * sizeof(QuadVertex));
     g_renderer->DrawVertices(count * 4, count * 6, kPrimitiveTriangleList);
 }
@@ -80,5 +79,4 @@ CTexture::~CTexture()
 
 CVertexBuffer::CVertexBuffer(int vertexCount, int stride)
     : m_data(static_cast<size_t>(vertexCount) * static_cast<size_t>(stride)), m_stride(stride)
-{
-}
+{}

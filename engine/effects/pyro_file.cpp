@@ -9,8 +9,7 @@
 
 PyroFile::PyroFile(PyroParticleLibrary& library, PyroFileData data)
     : m_library(library), m_data(std::move(data))
-{
-}
+{}
 
 PyroFile::~PyroFile() = default;
 

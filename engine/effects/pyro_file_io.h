@@ -23,7 +23,8 @@ class PyroByteIO final : public IPyroFileIO
 {
 public:
     PyroByteIO(const uint8_t* bytes, size_t size) : m_bytes(bytes), m_size(size) {}
-    explicit PyroByteIO(const std::vector<uint8_t>& bytes) : PyroByteIO(bytes.data(), bytes.size()) {}
+    explicit PyroByteIO(const std::vector<uint8_t>& bytes) : PyroByteIO(bytes.data(), bytes.size())
+    {}
 
     size_t Read(void* buffer, size_t size) override;
     size_t Write(const void*, size_t) override { return 0; }

@@ -17,7 +17,10 @@ public:
     virtual uint8_t* GetData() = 0;
     virtual size_t GetSize() const = 0;
     virtual int GetStride() const = 0;
-    int GetVertexCount() const { return GetStride() > 0 ? static_cast<int>(GetSize() / GetStride()) : 0; }
+    int GetVertexCount() const
+    {
+        return GetStride() > 0 ? static_cast<int>(GetSize() / GetStride()) : 0;
+    }
 };
 
 // The second form: a buffer written through Write.
@@ -35,7 +38,9 @@ public:
 class CVertexBuffer2Adaptor final : public IVertexBuffer2
 {
 public:
-    explicit CVertexBuffer2Adaptor(std::unique_ptr<IVertexBuffer> buffer) : m_buffer(std::move(buffer)) {}
+    explicit CVertexBuffer2Adaptor(std::unique_ptr<IVertexBuffer> buffer)
+        : m_buffer(std::move(buffer))
+    {}
     int Write(const void* source, size_t offset, size_t size) override;
     IVertexBuffer& GetBuffer() override { return *m_buffer; }
 
@@ -70,7 +75,8 @@ public:
     virtual std::unique_ptr<IVertexBuffer> CreateVertexBuffer(int vertexCount, int stride,
                                                               int formatCode) = 0;
     // A first-form buffer wrapped in the adaptor.
-    std::unique_ptr<IVertexBuffer2> CreateVertexBuffer2(int vertexCount, int stride, int formatCode);
+    std::unique_ptr<IVertexBuffer2> CreateVertexBuffer2(int vertexCount, int stride,
+                                                        int formatCode);
     virtual std::unique_ptr<ITexture> CreateTexture(const CBitmap& bitmap) = 0;
     // The stage is ignored; null draws untextured.
     virtual void SetTexture(int stage, ITexture* texture) = 0;

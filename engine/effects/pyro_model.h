@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-constexpr uint32_t kPyroMagic = 0x4F525950u;  // "PYRO"
+constexpr uint32_t kPyroMagic = 0x4F525950u; // "PYRO"
 constexpr uint32_t kPyroVersionOldest = 0x24000;
 constexpr uint32_t kPyroVersionNewest = 0x28000;
 // C14, emitter value B and the third shape byte are stored from here on.
@@ -23,10 +23,10 @@ constexpr uint32_t kPyroVersionLayerCurve27 = 0x27000;
 // Shapes carry flags after their id (and the frame count after them).
 constexpr uint32_t kPyroVersionShapeFlags = 0x28000;
 
-constexpr int kPyroEmitterCurveCount = 20;  // C1..C20
-constexpr int kPyroLayerCurveCount = 42;    // L1..L42
+constexpr int kPyroEmitterCurveCount = 20; // C1..C20
+constexpr int kPyroLayerCurveCount = 42;   // L1..L42
 constexpr uint32_t kPyroMaxChannels = 128;
-constexpr uint32_t kPyroShapeExternalFrames = 1u;  // shape flags bit 0
+constexpr uint32_t kPyroShapeExternalFrames = 1u; // shape flags bit 0
 
 // Keys hold k2..k6 in memory order; the file stores k2, k3, k5, k4, k6.
 struct PyroKey
@@ -91,7 +91,7 @@ struct PyroMapRecord
 
 struct PyroMaterial
 {
-    std::array<uint32_t, 14> values{};  // values[0] is the id
+    std::array<uint32_t, 14> values{}; // values[0] is the id
     uint32_t hasFirstMap = 0;
     PyroMapRecord firstMap;
     uint32_t hasSecondMap = 0;
@@ -122,7 +122,7 @@ struct PyroObject
 
 struct PyroLink
 {
-    std::array<uint32_t, 5> values{};  // link id, object id, three values
+    std::array<uint32_t, 5> values{}; // link id, object id, three values
     int object = -1;
 };
 
@@ -144,11 +144,11 @@ struct PyroShape
 {
     std::string name;
     uint32_t id = 0;
-    uint32_t flags = 0;  // stored from kPyroVersionShapeFlags
-    std::vector<PyroFrame> frames;  // emptied when no layer uses the shape
+    uint32_t flags = 0;            // stored from kPyroVersionShapeFlags
+    std::vector<PyroFrame> frames; // emptied when no layer uses the shape
     uint32_t value = 0;
     float rate = 0.0f;
-    std::array<uint8_t, 3> bytes{};  // the third is stored from kPyroVersionSizeSplit
+    std::array<uint8_t, 3> bytes{}; // the third is stored from kPyroVersionSizeSplit
 };
 
 struct PyroEmitterProto;
@@ -164,7 +164,7 @@ struct PyroLayer
     uint32_t blendDest = 0;
     uint32_t frameLoop = 0;
     uint32_t randomStartFrame = 0;
-    uint32_t flags = 0;  // raw; bit 5 is stored inverted
+    uint32_t flags = 0; // raw; bit 5 is stored inverted
     PyroColourCurve colour;
     std::array<PyroCurve, kPyroLayerCurveCount> curves;
     float emissionDuration = 0.0f;
@@ -186,10 +186,10 @@ struct PyroEmitterProto
     std::array<float, 4> floats8{};
     uint32_t flag9 = 0;
     int32_t valueA = 0;
-    int32_t valueB = 0;  // = valueA below kPyroVersionSizeSplit
+    int32_t valueB = 0; // = valueA below kPyroVersionSizeSplit
     std::array<uint32_t, 2> flags11{};
     uint32_t value12 = 0;
-    uint32_t flags = 0;  // raw; bit 1 is stored inverted
+    uint32_t flags = 0; // raw; bit 1 is stored inverted
     std::array<uint32_t, 2> values15{};
 };
 

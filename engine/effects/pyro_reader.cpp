@@ -82,7 +82,8 @@ private:
         const size_t got = m_input.Read(out, size);
         if (got != size) {
             std::string message;
-            FormatString(message, kPyroErrorShortRead, static_cast<int>(size), static_cast<int>(got));
+            FormatString(message, kPyroErrorShortRead, static_cast<int>(size),
+                         static_cast<int>(got));
             throw ReadFailure{message};
         }
     }
@@ -319,10 +320,7 @@ private:
         m_shapes.emplace(shape.id, index);
     }
 
-    uint64_t EmitterMinSize() const
-    {
-        return m_data.version >= kPyroVersionSizeSplit ? 225 : 213;
-    }
+    uint64_t EmitterMinSize() const { return m_data.version >= kPyroVersionSizeSplit ? 225 : 213; }
 
     uint64_t LayerMinSize() const
     {
@@ -411,7 +409,8 @@ private:
         U32s(layer.values18);
     }
 
-    static void MarkUsedShapes(const std::vector<PyroEmitterProto>& emitters, std::vector<bool>& used)
+    static void MarkUsedShapes(const std::vector<PyroEmitterProto>& emitters,
+                               std::vector<bool>& used)
     {
         for (const PyroEmitterProto& emitter : emitters)
             for (const PyroLayer& layer : emitter.layers) {

@@ -71,10 +71,10 @@ enum PyroLayerCurve
 // Emitter curve positions (C1 is index 0).
 enum PyroEmitterCurve
 {
-    kEmitterOffsetX = 0,   // C1
-    kEmitterOffsetY = 1,   // C2
-    kEmitterWidth = 12,    // C13
-    kEmitterHeight = 13,   // C14
+    kEmitterOffsetX = 0, // C1
+    kEmitterOffsetY = 1, // C2
+    kEmitterWidth = 12,  // C13
+    kEmitterHeight = 13, // C14
 };
 
 constexpr uint32_t kEmitterEnabled = 1u;

@@ -4,8 +4,10 @@
 
 #include "build_config.h"
 
-std::string PackagePassword() {
-  const char* override = std::getenv("KALVERIN_PACKAGE_PASSWORD");
-  if (override != nullptr && *override != '\0') return override;
-  return KALVERIN_PACKAGE_PASSWORD;
+std::string PackagePassword()
+{
+    const char* override = std::getenv("KALVERIN_PACKAGE_PASSWORD");
+    if (override != nullptr && *override != '\0')
+        return override;
+    return KALVERIN_PACKAGE_PASSWORD;
 }

@@ -14,8 +14,7 @@ PlayerProfiles* g_playerProfiles = nullptr;
 static constexpr const char* kProfilesSave = "Profiles";
 // A name longer than this does not fit its 16-bit length field.
 static constexpr size_t kMaxNameUnits = 0xFFFF;
-static constexpr size_t kMaxProfilesSize =
-    2 + PlayerProfiles::kSlotCount * (2 + 2 * kMaxNameUnits);
+static constexpr size_t kMaxProfilesSize = 2 + PlayerProfiles::kSlotCount * (2 + 2 * kMaxNameUnits);
 
 // The logged-on user's name, or "Player" when it cannot be read or does not
 // fit its buffer.
@@ -167,8 +166,8 @@ void PlayerProfiles::LoadProfiles()
 
 int PlayerProfiles::CountProfiles() const
 {
-    return static_cast<int>(std::count_if(m_names.begin(), m_names.end(),
-                                          [](const std::u16string& name) { return !name.empty(); }));
+    return static_cast<int>(std::count_if(
+        m_names.begin(), m_names.end(), [](const std::u16string& name) { return !name.empty(); }));
 }
 
 UsedSlot PlayerProfiles::FindUsedSlot(int n) const

@@ -14,7 +14,8 @@
 
 // The progress record of the current player. The game supplies it
 // (ProfileProgress); every operation names the profile slot it acts on.
-class ProfileRecord {
+class ProfileRecord
+{
 public:
     virtual ~ProfileRecord() = default;
     // Reads the slot's record; a missing or malformed file gives an empty one.
@@ -30,14 +31,16 @@ public:
 };
 
 // Found by PlayerProfiles::FindUsedSlot.
-struct UsedSlot {
-    int slot;   // -1 when there is no such profile
-    int seen;   // non-empty names passed on the way
+struct UsedSlot
+{
+    int slot; // -1 when there is no such profile
+    int seen; // non-empty names passed on the way
 };
 
 // The settings, the four player names and the current player's progress.
 // Profiles are addressed by n, their position among the non-empty slots.
-class PlayerProfiles {
+class PlayerProfiles
+{
 public:
     static constexpr int kSlotCount = 4;
 

@@ -13,7 +13,8 @@ std::optional<std::vector<uint8_t>> PackBlob(std::span<const uint8_t> bytes)
         return std::nullopt;
     uLongf packedSize = compressBound(static_cast<uLong>(bytes.size()));
     std::vector<uint8_t> packed(packedSize + kCountSize);
-    if (compress(packed.data(), &packedSize, bytes.data(), static_cast<uLong>(bytes.size())) != Z_OK)
+    if (compress(packed.data(), &packedSize, bytes.data(), static_cast<uLong>(bytes.size())) !=
+        Z_OK)
         return std::nullopt;
     packed.resize(packedSize + kCountSize);
     WriteLe32(packed.data() + packedSize, static_cast<uint32_t>(bytes.size()));

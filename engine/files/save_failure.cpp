@@ -12,11 +12,12 @@ namespace {
 
 bool g_told = false;
 
-}  // namespace
+} // namespace
 
 void ReportSaveFailure(std::string_view path, int error)
 {
-    LogWarning(LogCategory::Saves, std::string(path) + " could not be written: " + std::strerror(error));
+    LogWarning(LogCategory::Saves,
+               std::string(path) + " could not be written: " + std::strerror(error));
     if (g_told)
         return;
     g_told = true;

@@ -25,7 +25,8 @@ static void SyncFolder(const std::filesystem::path& folder)
 static void CreateFolder(const std::filesystem::path& folder)
 {
     std::error_code error;
-    if (folder.empty() || std::filesystem::is_directory(folder, error) || folder == folder.parent_path())
+    if (folder.empty() || std::filesystem::is_directory(folder, error) ||
+        folder == folder.parent_path())
         return;
     CreateFolder(folder.parent_path());
     if (std::filesystem::create_directory(folder, error))

@@ -8,11 +8,12 @@ constexpr int32_t kSettingsOwnCursor = 1 << 1;
 
 // The settings record, one for all profiles, saved as "Settings": four
 // little-endian 32-bit fields in this order (16 bytes unpacked).
-struct Settings {
+struct Settings
+{
     static constexpr int kByteSize = 16;
 
     int32_t reserved = 1;
-    int32_t musicVolume = 70;   // percent, 0-100
+    int32_t musicVolume = 70; // percent, 0-100
     int32_t effectsVolume = 100;
     int32_t flags = kSettingsFullScreen | kSettingsOwnCursor;
 

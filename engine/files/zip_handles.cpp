@@ -2,6 +2,12 @@
 
 #include <zip.h>
 
-void ZipDiscard::operator()(zip* archive) const { zip_discard(archive); }
+void ZipDiscard::operator()(zip* archive) const
+{
+    zip_discard(archive);
+}
 
-void ZipFileClose::operator()(zip_file* file) const { zip_fclose(file); }
+void ZipFileClose::operator()(zip_file* file) const
+{
+    zip_fclose(file);
+}

@@ -8,13 +8,15 @@ struct zip;
 struct zip_file;
 
 // Frees an archive without writing it.
-struct ZipDiscard {
-  void operator()(zip* archive) const;
+struct ZipDiscard
+{
+    void operator()(zip* archive) const;
 };
 
 // Closes an entry opened for reading.
-struct ZipFileClose {
-  void operator()(zip_file* file) const;
+struct ZipFileClose
+{
+    void operator()(zip_file* file) const;
 };
 
 using ZipArchive = std::unique_ptr<zip, ZipDiscard>;

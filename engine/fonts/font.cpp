@@ -19,9 +19,7 @@ static bool IsCodeStart(std::u16string_view text, size_t i)
     return text[i] == u'^' && i + 1 < text.size();
 }
 
-Font::Font(std::string name) : m_name(std::move(name))
-{
-}
+Font::Font(std::string name) : m_name(std::move(name)) {}
 
 bool Font::Load()
 {
@@ -30,7 +28,8 @@ bool Font::Load()
         return false;
     m_page = g_textureManager->Load(pageName, true);
     if (!m_page)
-        LogMissing(LogCategory::Fonts, m_name + ".fnt", "its page picture \"" + pageName + "\" is missing");
+        LogMissing(LogCategory::Fonts, m_name + ".fnt",
+                   "its page picture \"" + pageName + "\" is missing");
     return m_page != nullptr;
 }
 
@@ -45,22 +44,18 @@ void Font::DrawText(FontTextBatch& batch, float x, float y, float size, std::u16
     const uint32_t alpha = colour & kAlphaMask;
     uint32_t current = colour;
 
-    for (size_t i = 0; i < text.size() && batch.vertexCount < batch.capacity; ++i)
-    {
+    for (size_t i = 0; i < text.size() && batch.vertexCount < batch.capacity; ++i) {
         const char16_t c = text[i];
-        if (IsIconCode(c))
-        {
+        if (IsIconCode(c)) {
             batch.icons.push_back({c, pen, lineTop + 0.01f * size, size, ~kAlphaMask | alpha});
             pen += size;
             continue;
         }
-        if (IsCodeStart(text, i))
-        {
+        if (IsCodeStart(text, i)) {
             const char16_t code = text[++i];
             if (code >= u'0' && code <= u'9' && batch.colors)
                 current = (batch.colors->Get(code - u'0') & ~kAlphaMask) | alpha;
-            else if (code == u's')
-            {
+            else if (code == u's') {
                 hx += d.pageWidth / d.lineHeight;
                 hy += d.pageHeight / d.lineHeight;
                 pen -= 0.1f * size;
@@ -95,16 +90,13 @@ float Font::MeasureWidth(std::u16string_view text, float size, bool multiline) c
     float scale = startScale;
     float width = 0.0f;
     float widest = 0.0f;
-    for (size_t i = 0; i < text.size(); ++i)
-    {
+    for (size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
-        if (IsIconCode(c))
-        {
+        if (IsIconCode(c)) {
             width += size;
             continue;
         }
-        if (IsCodeStart(text, i))
-        {
+        if (IsCodeStart(text, i)) {
             if (text[++i] == u's')
                 scale += d.pageWidth / d.lineHeight;
             continue;
@@ -112,8 +104,7 @@ float Font::MeasureWidth(std::u16string_view text, float size, bool multiline) c
         const FontGlyph* glyph = d.FindOrFallback(c);
         if (!glyph)
             continue;
-        if (multiline && glyph->id == u'\\')
-        {
+        if (multiline && glyph->id == u'\\') {
             widest = std::max(widest, width);
             width = 0.0f;
             scale = startScale;

@@ -16,8 +16,7 @@ void FontColors::Load(std::string_view name)
         return;
     XmlElement* root = document.FirstChild(nullptr, "FontColors");
     for (XmlElement* color = root ? document.FirstChild(root, "Color") : nullptr; color;
-         color = XmlDocument::NextSibling(color, "Color"))
-    {
+         color = XmlDocument::NextSibling(color, "Color")) {
         document.SetCurrent(color);
         const int id = document.GetInt("id", 0);
         if (id < 0 || id >= kFontColorCount)

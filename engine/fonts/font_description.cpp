@@ -45,8 +45,7 @@ static void BuildCodeTable(FontDescription& description)
     description.codeTableSize = highest + 1;
     description.codes.assign(static_cast<size_t>(description.codeTableSize), kNoGlyph);
     for (size_t i = 0; i < description.glyphs.size(); ++i)
-        description.codes[static_cast<size_t>(description.glyphs[i].id)] =
-            static_cast<uint16_t>(i);
+        description.codes[static_cast<size_t>(description.glyphs[i].id)] = static_cast<uint16_t>(i);
 }
 
 // The first child of that name; null without a parent.
@@ -61,8 +60,7 @@ static bool Drop(const std::string& fileName, const char* reason)
     return false;
 }
 
-bool ReadFontDescription(std::string_view name, FontDescription& description,
-                         std::string& pageName)
+bool ReadFontDescription(std::string_view name, FontDescription& description, std::string& pageName)
 {
     XmlDocument document;
     const std::string fileName = std::string(name) + ".fnt";
@@ -94,8 +92,7 @@ bool ReadFontDescription(std::string_view name, FontDescription& description,
         return Drop(fileName, "no glyphs");
     description.glyphs.assign(static_cast<size_t>(description.glyphCount), FontGlyph{});
     XmlElement* element = document.FirstChild(chars, "char");
-    for (FontGlyph& glyph : description.glyphs)
-    {
+    for (FontGlyph& glyph : description.glyphs) {
         if (!element)
             break;
         document.SetCurrent(element);

@@ -38,8 +38,7 @@ int FontIcons::FindCode(std::u16string_view macro) const
 
 void FontIcons::ReplaceMacros(std::u16string& text) const
 {
-    for (const auto& [code, macro] : m_macros)
-    {
+    for (const auto& [code, macro] : m_macros) {
         const std::u16string replacement(1, static_cast<char16_t>(code));
         for (size_t at = text.find(macro); at != std::u16string::npos;
              at = text.find(macro, at + 1))

@@ -84,12 +84,10 @@ void FontManager::DrawString(float x, float y, float size, const std::u16string&
 
 void FontManager::EndText()
 {
-    if (m_current && g_renderer)
-    {
+    if (m_current && g_renderer) {
         const int n = m_batch.vertexCount;
         g_renderer->DrawVertices(n, n / 2 * 3, kPrimitiveTriangleList);
-        for (const FontQueuedIcon& icon : m_batch.icons)
-        {
+        for (const FontQueuedIcon& icon : m_batch.icons) {
             const Sprite* sprite = m_icons.GetSprite(icon.code);
             if (!sprite || !sprite->m_texture)
                 continue;
@@ -109,8 +107,7 @@ float FontManager::MeasureWidth(const char16_t* text, float size, bool multiline
     return m_current && text ? m_current->MeasureWidth(text, size, multiline) : 0.0f;
 }
 
-float FontManager::MeasureStringWidth(const std::u16string& text, float size,
-                                      bool multiline) const
+float FontManager::MeasureStringWidth(const std::u16string& text, float size, bool multiline) const
 {
     return MeasureWidth(text.c_str(), size, multiline);
 }

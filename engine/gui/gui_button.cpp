@@ -62,9 +62,7 @@ bool GUIButton::OnEvent(int type, int, Vec2)
     if (!m_enabled)
         return false;
     switch (type) {
-    case kEventLeftDown:
-        m_pressed = true;
-        return m_fireOnPress;
+    case kEventLeftDown: m_pressed = true; return m_fireOnPress;
     case kEventLeftUp: {
         const bool click = m_pressed && m_hovered;
         m_pressed = false;
@@ -76,8 +74,7 @@ bool GUIButton::OnEvent(int type, int, Vec2)
             return true;
         }
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -61,7 +61,8 @@ GUIButton::GUIButton(const XmlDocument& doc, const GUIControl* parent)
 
     if (HasLetter(flags, kLayoutWander)) {
         const float radius = doc.GetFloat("dlt", 8.0f);
-        AddChanger(std::make_unique<PosInfChanger2>(Vec2{radius, radius}, doc.GetFloat("tim", 2.0f)));
+        AddChanger(
+            std::make_unique<PosInfChanger2>(Vec2{radius, radius}, doc.GetFloat("tim", 2.0f)));
         AddChanger(std::make_unique<OverlayAlphaInfChanger>(doc.GetFloat("ova", 0.3f), 0.0f,
                                                             doc.GetFloat("ovt", 1.5f)));
     }

@@ -11,7 +11,8 @@ class GUIChanger
 public:
     GUIChanger() = default;
     // mode 1: durationOrSpeed is a duration in seconds; otherwise a speed.
-    GUIChanger(int mode, float durationOrSpeed) : m_mode(mode), m_durationOrSpeed(durationOrSpeed) {}
+    GUIChanger(int mode, float durationOrSpeed) : m_mode(mode), m_durationOrSpeed(durationOrSpeed)
+    {}
     virtual ~GUIChanger() = default;
     GUIChanger(const GUIChanger&) = delete;
     GUIChanger& operator=(const GUIChanger&) = delete;

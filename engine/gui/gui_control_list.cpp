@@ -13,9 +13,8 @@ namespace {
 // Controls with id 0 are decoration, except dialogs.
 bool CanBeHit(const GUIControl& control)
 {
-    return control.IsVisible() &&
-           (control.GetId() != 0 || control.GetKind() == kControlDialog ||
-            control.GetKind() == kControlTabDialog);
+    return control.IsVisible() && (control.GetId() != 0 || control.GetKind() == kControlDialog ||
+                                   control.GetKind() == kControlTabDialog);
 }
 
 // What a handling control reports: its id, or for a tab dialog the answer

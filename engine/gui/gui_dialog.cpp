@@ -24,7 +24,8 @@ constexpr int kChild3 = 3;
 
 } // namespace
 
-GUIDialog::GUIDialog(int id, const Rect& rect, const char* fileName) : GUIControl(id, kControlDialog)
+GUIDialog::GUIDialog(int id, const Rect& rect, const char* fileName)
+    : GUIControl(id, kControlDialog)
 {
     m_visible = false;
     m_enabled = false;
@@ -57,8 +58,8 @@ GUIDialog::GUIDialog(int id, const Rect& rect, const char* fileName) : GUIContro
     const Rect screen = ScreenRect();
     if (!noShadow) {
         Sprite* black = g_spriteRegistry ? g_spriteRegistry->Get("black") : nullptr;
-        m_shade = m_children.Add(std::make_unique<GUIPic>(0, screen.x1, screen.y1, screen.x2 - screen.x1,
-                                                          screen.y2 - screen.y1, black));
+        m_shade = m_children.Add(std::make_unique<GUIPic>(
+            0, screen.x1, screen.y1, screen.x2 - screen.x1, screen.y2 - screen.y1, black));
         m_shade->SetColour(kShadeColour);
     }
     if (tab)
@@ -112,7 +113,8 @@ void GUIDialog::Show(int fadeMilliseconds)
     if (fadeMilliseconds > 0) {
         if (m_alphasBeforeFade.empty())
             KeepChildAlphas();
-        auto fade = std::make_unique<AlphaChanger>(1, static_cast<float>(fadeMilliseconds) * 0.001f);
+        auto fade =
+            std::make_unique<AlphaChanger>(1, static_cast<float>(fadeMilliseconds) * 0.001f);
         fade->SetRange(0.0f, 1.0f);
         AddChanger(std::move(fade));
         m_hasChangers = true;

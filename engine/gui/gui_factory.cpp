@@ -40,22 +40,14 @@ struct FactoryEntry
 };
 
 constexpr FactoryEntry kFactory[] = {
-    {"button", &Make<GUIButton>},
-    {"pic", &Make<GUIPic>},
-    {"text", &Make<GUIText>},
-    {"progress", &Make<GUIProgressBar>},
-    {"round", &Make<GUIRoundProgress>},
-    {"tilepic", &Make<GUITilePic>},
-    {"tilexpic", &Make<GUITileXPic>},
-    {"slider", &Make<GUISlider>},
-    {"checkbox", &Make<GUICheckBox>},
-    {"hint", &Make<GUIHint>},
-    {"particles", &Make<GUIParticles>},
-    {"listbox", &Make<GUIListbox>},
-    {"input", &Make<GUIInputLine>},
-    {"scissor", &Make<GUIScissor>},
-    {"rotator", &Make<GUIRotator>},
-    {"anipic", &Make<GUIAniPic>},
+    {"button", &Make<GUIButton>},       {"pic", &Make<GUIPic>},
+    {"text", &Make<GUIText>},           {"progress", &Make<GUIProgressBar>},
+    {"round", &Make<GUIRoundProgress>}, {"tilepic", &Make<GUITilePic>},
+    {"tilexpic", &Make<GUITileXPic>},   {"slider", &Make<GUISlider>},
+    {"checkbox", &Make<GUICheckBox>},   {"hint", &Make<GUIHint>},
+    {"particles", &Make<GUIParticles>}, {"listbox", &Make<GUIListbox>},
+    {"input", &Make<GUIInputLine>},     {"scissor", &Make<GUIScissor>},
+    {"rotator", &Make<GUIRotator>},     {"anipic", &Make<GUIAniPic>},
 };
 
 } // namespace

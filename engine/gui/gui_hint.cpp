@@ -30,17 +30,17 @@ GUIHint::GUIHint(const XmlDocument& doc, const GUIControl* parent) : GUIText(doc
 {
     m_kind = kControlHint;
     const int tileMode = doc.GetInt("tile", 0) != 0 ? 1 : 0;
-    m_background = std::make_unique<GUITilePic>(m_id, m_rect.x1, m_rect.y1,
-                                                std::fabs(m_rect.x1 - m_rect.x2),
-                                                std::fabs(m_rect.y1 - m_rect.y2), tileMode, nullptr);
+    m_background =
+        std::make_unique<GUITilePic>(m_id, m_rect.x1, m_rect.y1, std::fabs(m_rect.x1 - m_rect.x2),
+                                     std::fabs(m_rect.y1 - m_rect.y2), tileMode, nullptr);
     m_countdown = doc.GetFloat("time", 0.0f);
     SetSprite(ReadLayoutSprite(doc, "spr"));
 }
 
 GUIHint::~GUIHint() = default;
 
-int GUIHint::ShowAt(float x, float y, float w, float h, const std::u16string& text,
-                    float countdown, int margin)
+int GUIHint::ShowAt(float x, float y, float w, float h, const std::u16string& text, float countdown,
+                    int margin)
 {
     const float m = margin > 0 ? static_cast<float>(margin) * 0.5f : 0.0f;
     SetRect({x + m, y, x + w - m, y + h});

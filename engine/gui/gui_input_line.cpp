@@ -56,7 +56,8 @@ bool GUIInputLine::CanType(char16_t character) const
     // The font draws a missing glyph as another one, so ask for the glyph
     // itself as well as for its width.
     return font && font->GetDescription().Find(character) &&
-           g_fontManager->MeasureStringWidth(std::u16string(1, character), m_fontSize, false) > 0.0f;
+           g_fontManager->MeasureStringWidth(std::u16string(1, character), m_fontSize, false) >
+               0.0f;
 }
 
 bool GUIInputLine::OnEvent(int type, int parameter, Vec2)

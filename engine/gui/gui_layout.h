@@ -16,16 +16,16 @@ enum LayoutFlag : char
     kLayoutNeverEither = 'z',
     kLayoutWideOnly = 'w',
     kLayoutNarrowOnly = 'n',
-    kLayoutPassThrough = 's',       // button, check box
-    kLayoutFlicker = 'c',           // picture: the alpha flickers
-    kLayoutWander = 'c',            // button: it wanders and its overlay pulses
-    kLayoutFrameBands = 'o',        // button: one band per frame
-    kLayoutFireOnPress = 'h',       // button
-    kLayoutReleaseOnDragOff = 'l',  // button
-    kLayoutVertical = 'v',          // slider, progress bar
-    kLayoutVersionText = 'v',       // text: the text and the program's version
-    kLayoutUserName = 'u',          // text: the user's name
-    kLayoutValueText = 'l',         // text: the value-table entry named by "text"
+    kLayoutPassThrough = 's',      // button, check box
+    kLayoutFlicker = 'c',          // picture: the alpha flickers
+    kLayoutWander = 'c',           // button: it wanders and its overlay pulses
+    kLayoutFrameBands = 'o',       // button: one band per frame
+    kLayoutFireOnPress = 'h',      // button
+    kLayoutReleaseOnDragOff = 'l', // button
+    kLayoutVertical = 'v',         // slider, progress bar
+    kLayoutVersionText = 'v',      // text: the text and the program's version
+    kLayoutUserName = 'u',         // text: the user's name
+    kLayoutValueText = 'l',        // text: the value-table entry named by "text"
 };
 
 // The letters of "bind": the edges an anchor is measured from.

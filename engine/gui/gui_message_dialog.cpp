@@ -36,8 +36,8 @@ MessageDialogSize MeasureMessageDialog(const char* fileName, const std::u16strin
     const float widthStep = doc.GetFloat("aw", 12.0f);
     const float heightStep = doc.GetFloat("ah", 12.0f);
 
-    const float size =
-        g_valueTable ? g_valueTable->GetFloat("fs_msgbox_text", kDefaultTextSize) : kDefaultTextSize;
+    const float size = g_valueTable ? g_valueTable->GetFloat("fs_msgbox_text", kDefaultTextSize)
+                                    : kDefaultTextSize;
     float textWidth = 0.0f;
     float textHeight = 0.0f;
     if (g_fontManager) {

@@ -49,11 +49,11 @@ GUIPic::GUIPic(const XmlDocument& doc, const GUIControl* parent)
     else
         PlaceFromXml(doc, placement, 0.0f, 0.0f);
     if (doc.HasAttribute("tca"))
-        AddChanger(std::make_unique<TCInfChanger>(doc.GetFloat("tca", 0.0f), doc.GetFloat("tcx", 0.0f),
-                                                  doc.GetFloat("tcy", 0.0f)));
+        AddChanger(std::make_unique<TCInfChanger>(
+            doc.GetFloat("tca", 0.0f), doc.GetFloat("tcx", 0.0f), doc.GetFloat("tcy", 0.0f)));
     if (HasLetter(doc.GetString("flags"), kLayoutFlicker))
-        AddChanger(
-            std::make_unique<AlphaInfChanger>(doc.GetFloat("ova", 0.3f), doc.GetFloat("ovt", 1.5f)));
+        AddChanger(std::make_unique<AlphaInfChanger>(doc.GetFloat("ova", 0.3f),
+                                                     doc.GetFloat("ovt", 1.5f)));
 }
 
 void GUIPic::PlaceFromXml(const XmlDocument& doc, LayoutPlacement& placement, float defaultW,

@@ -123,8 +123,8 @@ void GUIProgressBar::DrawFill(float fraction, const Rect& uv, float du, float dv
         g_renderer->DrawQuad({r.x1, r.y1, end, r.y2}, {uv.x1, v, uv.x1 + fillShare * du, uv.y2},
                              m_colour);
         if (cap != 0.0f)
-            g_renderer->DrawQuad({end, r.y1, end + cap, r.y2}, {uv.x2 - share * du, v, uv.x2, uv.y2},
-                                 m_colour);
+            g_renderer->DrawQuad({end, r.y1, end + cap, r.y2},
+                                 {uv.x2 - share * du, v, uv.x2, uv.y2}, m_colour);
         return;
     }
     const float end = r.y2 + (length - cap) * fraction;

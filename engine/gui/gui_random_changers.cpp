@@ -57,8 +57,10 @@ bool PosInfChanger2::Step(float seconds, GUIControl& control)
         return false;
     }
     const float t = m_elapsed / period;
-    const Vec2 point{m_from.x + (m_target.x - m_from.x) * t, m_from.y + (m_target.y - m_from.y) * t};
+    const Vec2 point{m_from.x + (m_target.x - m_from.x) * t,
+                     m_from.y + (m_target.y - m_from.y) * t};
     const Rect& rect = control.GetRect();
-    control.SetRect(RectFromCentre(point, std::fabs(rect.x1 - rect.x2), -std::fabs(rect.y1 - rect.y2)));
+    control.SetRect(
+        RectFromCentre(point, std::fabs(rect.x1 - rect.x2), -std::fabs(rect.y1 - rect.y2)));
     return false;
 }

@@ -8,8 +8,8 @@
 class TCInfChanger : public GUIChanger
 {
 public:
-    TCInfChanger(float speed, float tcx, float tcy)
-        : GUIChanger(0, speed), m_tcx(tcx), m_tcy(tcy) {}
+    TCInfChanger(float speed, float tcx, float tcy) : GUIChanger(0, speed), m_tcx(tcx), m_tcy(tcy)
+    {}
     bool Step(float seconds, GUIControl& control) override;
 
 private:

@@ -61,16 +61,13 @@ bool GUISlider::OnEvent(int type, int, Vec2 cursor)
         m_dragging = true;
         FollowMouse(cursor);
         return true;
-    case kEventLeftUp:
-        m_dragging = false;
-        return true;
+    case kEventLeftUp: m_dragging = false; return true;
     case kEventMouseMove:
         if (!m_dragging)
             return false;
         FollowMouse(cursor);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -78,9 +75,9 @@ void GUISlider::FollowMouse(Vec2 mouse)
 {
     const float height = m_rect.y2 - m_rect.y1;
     // The thumb's centre stays half a track height inside either end.
-    const float share = m_vertical ? ShareOf(mouse.y, m_rect.y1, height)
-                                   : ShareOf(mouse.x, m_rect.x1 + height / 2.0f,
-                                             m_rect.x2 - m_rect.x1 - height);
+    const float share =
+        m_vertical ? ShareOf(mouse.y, m_rect.y1, height)
+                   : ShareOf(mouse.x, m_rect.x1 + height / 2.0f, m_rect.x2 - m_rect.x1 - height);
     m_value = m_minimum + (m_maximum - m_minimum) * share;
 }
 

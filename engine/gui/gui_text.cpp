@@ -43,7 +43,8 @@ std::u16string FlaggedText(const XmlDocument& doc, const std::u16string& text)
         GetWindowsUserName(name);
         out = name;
     } else if (HasLetter(flags, kLayoutValueText)) {
-        const float value = g_valueTable ? g_valueTable->GetFloat(doc.GetString("text"), 0.0f) : 0.0f;
+        const float value =
+            g_valueTable ? g_valueTable->GetFloat(doc.GetString("text"), 0.0f) : 0.0f;
         FormatWideString(out, u"%d", WholePart(value));
     }
     return out;

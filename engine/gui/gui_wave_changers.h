@@ -20,7 +20,8 @@ class ScaleInfChanger : public WaveChanger
 {
 public:
     ScaleInfChanger(float amplitude, float frequency)
-        : WaveChanger(frequency), m_amplitude(amplitude) {}
+        : WaveChanger(frequency), m_amplitude(amplitude)
+    {}
 
 protected:
     void Apply(GUIControl& control, float wave) override;
@@ -34,7 +35,8 @@ class FontSizeInfChanger : public WaveChanger
 {
 public:
     FontSizeInfChanger(float base, float amplitude, float frequency)
-        : WaveChanger(frequency), m_base(base), m_amplitude(amplitude) {}
+        : WaveChanger(frequency), m_base(base), m_amplitude(amplitude)
+    {}
 
 protected:
     void Apply(GUIControl& control, float wave) override;
@@ -48,8 +50,8 @@ private:
 class PosInfChanger : public WaveChanger
 {
 public:
-    PosInfChanger(Vec2 amplitude, float frequency)
-        : WaveChanger(frequency), m_amplitude(amplitude) {}
+    PosInfChanger(Vec2 amplitude, float frequency) : WaveChanger(frequency), m_amplitude(amplitude)
+    {}
 
 protected:
     void Apply(GUIControl& control, float wave) override;
@@ -64,7 +66,8 @@ class OverlayAlphaInfChanger : public WaveChanger
 {
 public:
     OverlayAlphaInfChanger(float amplitude, float base, float frequency)
-        : WaveChanger(frequency), m_amplitude(amplitude), m_base(base) {}
+        : WaveChanger(frequency), m_amplitude(amplitude), m_base(base)
+    {}
 
 protected:
     void Apply(GUIControl& control, float wave) override;

@@ -37,10 +37,8 @@ void Matrix4::Rotate(float angle, float x, float y, float z)
 void Matrix4::Multiply(Matrix4& out, const Matrix4& other) const
 {
     Matrix4 product;
-    for (int r = 0; r < 4; ++r)
-    {
-        for (int c = 0; c < 4; ++c)
-        {
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 4; ++c) {
             float sum = 0.0f;
             for (int k = 0; k < 4; ++k)
                 sum += other.At(r, k) * At(k, c);

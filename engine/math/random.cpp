@@ -25,9 +25,7 @@ int Random()
     if (RandomSource* source = s_source.load())
         return source->Next() & kRandomMax;
     uint32_t state = s_state.load(std::memory_order_relaxed);
-    while (!s_state.compare_exchange_weak(state, NextState(state), std::memory_order_relaxed))
-    {
-    }
+    while (!s_state.compare_exchange_weak(state, NextState(state), std::memory_order_relaxed)) {}
     return static_cast<int>((NextState(state) >> 16) & 0x7FFFu);
 }
 

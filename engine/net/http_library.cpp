@@ -4,8 +4,7 @@
 
 #include <atomic>
 
-namespace
-{
+namespace {
 // Objects whose initialisation succeeded; libcurl counts its own calls too.
 std::atomic<int> g_readyCount{0};
 } // namespace

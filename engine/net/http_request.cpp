@@ -10,9 +10,9 @@
 #include "engine/net/http_library.h"
 #include "engine/net/server_address.h"
 
-namespace
-{
-constexpr char kContentType[] = "Content-Type: application/x-www-form-urlencoded; charset=\"utf-8\"";
+namespace {
+constexpr char kContentType[] =
+    "Content-Type: application/x-www-form-urlencoded; charset=\"utf-8\"";
 
 struct ReplySink
 {
@@ -74,8 +74,7 @@ UrlHandle BuildUrl(const ServerAddress& address, std::string_view path)
               curl_url_set(url.get(), CURLUPART_HOST, address.host.c_str(), 0) == CURLUE_OK &&
               curl_url_set(url.get(), CURLUPART_PORT, port.c_str(), 0) == CURLUE_OK &&
               curl_url_set(url.get(), CURLUPART_PATH, pathPart.c_str(), 0) == CURLUE_OK;
-    if (ok && question != std::string_view::npos)
-    {
+    if (ok && question != std::string_view::npos) {
         const std::string query(path.substr(question + 1));
         ok = curl_url_set(url.get(), CURLUPART_QUERY, query.c_str(), 0) == CURLUE_OK;
     }
@@ -96,16 +95,18 @@ long TimeoutMs(std::chrono::milliseconds timeout)
 bool SetOptions(CURL* easy, bool post, CURLU* url, curl_slist* headers, ReplySink& sink,
                 const HttpLimits& limits)
 {
-    bool ok = curl_easy_setopt(easy, CURLOPT_CURLU, url) == CURLE_OK &&
-              curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http") == CURLE_OK &&
-              curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http") == CURLE_OK &&
-              curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L) == CURLE_OK &&
-              curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
-              curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, TimeoutMs(limits.connectTimeout)) == CURLE_OK &&
-              curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, TimeoutMs(limits.totalTimeout)) == CURLE_OK &&
-              curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers) == CURLE_OK &&
-              curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendReply) == CURLE_OK &&
-              curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink) == CURLE_OK;
+    bool ok =
+        curl_easy_setopt(easy, CURLOPT_CURLU, url) == CURLE_OK &&
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http") == CURLE_OK &&
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http") == CURLE_OK &&
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L) == CURLE_OK &&
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, TimeoutMs(limits.connectTimeout)) ==
+            CURLE_OK &&
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, TimeoutMs(limits.totalTimeout)) == CURLE_OK &&
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers) == CURLE_OK &&
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendReply) == CURLE_OK &&
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink) == CURLE_OK;
     if (ok && limits.cancel)
         ok = curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L) == CURLE_OK &&
              curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, CheckCancel) == CURLE_OK &&
@@ -142,8 +143,7 @@ size_t HttpRequest(bool post, std::string_view server, std::string_view path,
     if (curl_easy_perform(easy.get()) != CURLE_OK || sink.bytes.empty())
         return 0;
 
-    if (status)
-    {
+    if (status) {
         long code = 0;
         curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &code);
         *status = static_cast<int>(code);

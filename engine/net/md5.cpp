@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace
-{
+namespace {
 // T[i] = floor(2^32 * |sin(i + 1)|).
 constexpr uint32_t kSine[64] = {
     0xd76aa478, 0xe8c7b756, 0x242070db, 0xc1bdceee, 0xf57c0faf, 0x4787c62a, 0xa8304613, 0xfd469501,
@@ -50,13 +49,11 @@ void Md5Transform(Md5Context& context, const uint8_t block[64])
                uint32_t(block[4 * i + 2]) << 16 | uint32_t(block[4 * i + 3]) << 24;
 
     uint32_t a = context.state[0], b = context.state[1], c = context.state[2], d = context.state[3];
-    for (int i = 0; i < 64; ++i)
-    {
+    for (int i = 0; i < 64; ++i) {
         const int round = i / 16;
         uint32_t f;
         int word;
-        switch (round)
-        {
+        switch (round) {
         case 0:
             f = (b & c) | (~b & d);
             word = i;
@@ -92,20 +89,19 @@ void Md5Update(Md5Context& context, const void* bytes, std::ptrdiff_t length)
         return;
     const uint8_t* in = static_cast<const uint8_t*>(bytes);
     size_t index = (context.count[0] >> 3) & 0x3F;
-    const uint64_t bits = (uint64_t(context.count[1]) << 32 | context.count[0]) + uint64_t(length) * 8;
+    const uint64_t bits =
+        (uint64_t(context.count[1]) << 32 | context.count[0]) + uint64_t(length) * 8;
     context.count[0] = static_cast<uint32_t>(bits);
     context.count[1] = static_cast<uint32_t>(bits >> 32);
 
     size_t remaining = static_cast<size_t>(length);
-    while (remaining > 0)
-    {
+    while (remaining > 0) {
         const size_t take = std::min(remaining, 64 - index);
         std::memcpy(context.buffer + index, in, take);
         in += take;
         remaining -= take;
         index += take;
-        if (index == 64)
-        {
+        if (index == 64) {
             Md5Transform(context, context.buffer);
             index = 0;
         }
@@ -140,8 +136,7 @@ std::string Md5Hex(std::string_view text)
 
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string hex(32, '0');
-    for (int i = 0; i < 16; ++i)
-    {
+    for (int i = 0; i < 16; ++i) {
         hex[2 * i] = kDigits[digest[i] >> 4];
         hex[2 * i + 1] = kDigits[digest[i] & 0xF];
     }

@@ -17,4 +17,5 @@ std::string ScoreTablePath(ScorePeriod period, bool allLevels, int episode, int 
 
 // The signed score post of one level's score; `nameUtf8` is the player name
 // as it is (it is URL-encoded here), `total` the player's total score.
-std::string ScorePostPath(int score, int episode, int level, const std::string& nameUtf8, int total);
+std::string ScorePostPath(int score, int episode, int level, const std::string& nameUtf8,
+                          int total);

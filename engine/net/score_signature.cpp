@@ -9,8 +9,7 @@
 static_assert(IsValidScoreSignTemplate(KALVERIN_SCORE_SIGN_TEMPLATE),
               "KALVERIN_SCORE_SIGN_TEMPLATE must hold %s, %d, %d, %d in that order and no other %");
 
-namespace
-{
+namespace {
 constexpr char kOverrideVariable[] = "KALVERIN_SCORE_SIGN_TEMPLATE";
 }
 

@@ -16,14 +16,14 @@ constexpr bool IsValidScoreSignTemplate(std::string_view text)
 {
     constexpr std::string_view kConversions = "sddd";
     size_t found = 0;
-    for (size_t i = 0; i < text.size(); ++i)
-    {
+    for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c < ' ' || c > '~' || c == '"' || c == '\'' || c == '\\')
             return false;
         if (c != '%')
             continue;
-        if (found == kConversions.size() || i + 1 == text.size() || text[i + 1] != kConversions[found])
+        if (found == kConversions.size() || i + 1 == text.size() ||
+            text[i + 1] != kConversions[found])
             return false;
         ++found;
         ++i;

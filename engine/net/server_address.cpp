@@ -1,7 +1,6 @@
 #include "engine/net/server_address.h"
 
-namespace
-{
+namespace {
 constexpr size_t kMaxHostLength = 253;
 constexpr size_t kMaxLabelLength = 63;
 constexpr int kMaxPort = 65535;
@@ -27,8 +26,7 @@ bool IsValidHost(std::string_view host)
 {
     if (host.empty() || host.size() > kMaxHostLength)
         return false;
-    for (size_t start = 0;;)
-    {
+    for (size_t start = 0;;) {
         const size_t dot = host.find('.', start);
         if (!IsValidLabel(host.substr(start, dot - start)))
             return false;
@@ -44,8 +42,7 @@ std::optional<int> ParsePort(std::string_view text)
     if (text.empty() || text.size() > 5)
         return std::nullopt;
     int port = 0;
-    for (const char c : text)
-    {
+    for (const char c : text) {
         if (c < '0' || c > '9')
             return std::nullopt;
         port = port * 10 + (c - '0');
@@ -64,8 +61,7 @@ std::optional<ServerAddress> ParseServerAddress(std::string_view text)
     if (!IsValidHost(host))
         return std::nullopt;
     address.host = host;
-    if (colon != std::string_view::npos)
-    {
+    if (colon != std::string_view::npos) {
         const std::optional<int> port = ParsePort(text.substr(colon + 1));
         if (!port)
             return std::nullopt;

@@ -1,7 +1,6 @@
 #include "engine/net/url_encoding.h"
 
-namespace
-{
+namespace {
 bool IsUnreserved(unsigned char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
@@ -26,15 +25,13 @@ std::string UrlEncode(std::string_view text)
     static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(text.size() * 3);
-    for (const char ch : text)
-    {
+    for (const char ch : text) {
         const unsigned char c = static_cast<unsigned char>(ch);
         if (IsUnreserved(c))
             out += ch;
         else if (c == ' ')
             out += '+';
-        else
-        {
+        else {
             out += '%';
             out += kDigits[c >> 4];
             out += kDigits[c & 0xF];
@@ -47,21 +44,18 @@ std::string UrlDecode(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i)
-    {
+    for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '+')
             out += ' ';
         else if (c != '%')
             out += c;
-        else if (text.size() - i > 2)
-        {
+        else if (text.size() - i > 2) {
             const int high = HexValue(text[i + 1]);
             const int low = HexValue(text[i + 2]);
             if (high < 0 || low < 0)
                 out += c;
-            else
-            {
+            else {
                 out += static_cast<char>(high << 4 | low);
                 i += 2;
             }

@@ -11,17 +11,16 @@ struct AspectSwitch
 };
 
 constexpr AspectSwitch kAspectSwitches[] = {
-    {"/4x3", kAspect4x3}, {"/3x2", kAspect3x2}, {"/15x9", kAspect15x9},
+    {"/4x3", kAspect4x3},   {"/3x2", kAspect3x2},     {"/15x9", kAspect15x9},
     {"/16x9", kAspect16x9}, {"/16x10", kAspect16x10},
 };
 
-}  // namespace
+} // namespace
 
 CommandLineSwitches ParseCommandLine(int argc, const char* const* argv)
 {
     CommandLineSwitches switches;
-    for (int i = 1; i < argc; ++i)
-    {
+    for (int i = 1; i < argc; ++i) {
         const char* argument = argv[i];
         if (std::strcmp(argument, "/fs") == 0)
             switches.fullScreen = true;

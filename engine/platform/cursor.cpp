@@ -25,7 +25,7 @@ bool IsMainWindowEvent(Uint32 windowId)
     return window != nullptr && (windowId == 0 || windowId == SDL_GetWindowID(window));
 }
 
-}  // namespace
+} // namespace
 
 void UseSystemCursor(bool system)
 {
@@ -34,8 +34,7 @@ void UseSystemCursor(bool system)
 
 void NoteCursorEvent(const SDL_Event& event)
 {
-    switch (event.type)
-    {
+    switch (event.type) {
     case SDL_MOUSEMOTION:
         if (IsMainWindowEvent(event.motion.windowID))
             g_cursorEvent = {true, event.motion.x, event.motion.y};
@@ -45,8 +44,7 @@ void NoteCursorEvent(const SDL_Event& event)
         if (IsMainWindowEvent(event.button.windowID))
             g_cursorEvent = {true, event.button.x, event.button.y};
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

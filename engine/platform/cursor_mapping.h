@@ -6,9 +6,9 @@
 struct CursorMapping
 {
     bool fullScreen = false;
-    float pixelX = 0.0f;        // from the client area's left edge
-    float pixelY = 0.0f;        // from the client area's top edge, down
-    float clientWidth = 0.0f;   // client area (the back buffer) in pixels
+    float pixelX = 0.0f;      // from the client area's left edge
+    float pixelY = 0.0f;      // from the client area's top edge, down
+    float clientWidth = 0.0f; // client area (the back buffer) in pixels
     float clientHeight = 0.0f;
     float virtualWidth = 0.0f;
     float virtualHeight = 0.0f;

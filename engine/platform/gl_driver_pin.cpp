@@ -15,7 +15,7 @@ bool IsGlDriver(const char* path)
     return length > kSuffixLength && std::strcmp(path + length - kSuffixLength, kSuffix) == 0;
 }
 
-}  // namespace
+} // namespace
 
 void KeepGlDriversLoaded()
 {

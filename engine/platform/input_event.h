@@ -4,9 +4,9 @@
 // (type, parameter) pairs.
 enum InputEventType : int
 {
-    kEventCharacter = 0,      // parameter: one UTF-16 code unit
-    kEventKeyDown = 1,        // parameter: game key code, or -1
-    kEventKeyUp = 2,          // parameter: game key code, or -1
+    kEventCharacter = 0, // parameter: one UTF-16 code unit
+    kEventKeyDown = 1,   // parameter: game key code, or -1
+    kEventKeyUp = 2,     // parameter: game key code, or -1
     kEventLeftDown = 3,
     kEventLeftDoubleClick = 4,
     kEventLeftUp = 5,
@@ -15,5 +15,5 @@ enum InputEventType : int
     kEventMiddleDown = 8,
     kEventMiddleUp = 9,
     kEventMouseMove = 10,
-    kEventWheel = 11,         // parameter: +120 per notch away from the user
+    kEventWheel = 11, // parameter: +120 per notch away from the user
 };

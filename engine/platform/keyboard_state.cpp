@@ -12,8 +12,7 @@ bool IsKeyDownIn(int gameKey, const uint8_t* state, int stateSize)
         return false;
     SDL_Keycode keycodes[4];
     int count = KeycodesForVirtualKey(virtualKey, keycodes, SDL_arraysize(keycodes));
-    for (int i = 0; i < count; ++i)
-    {
+    for (int i = 0; i < count; ++i) {
         SDL_Scancode scancode = SDL_GetScancodeFromKey(keycodes[i]);
         if (scancode > SDL_SCANCODE_UNKNOWN && scancode < stateSize && state[scancode] != 0)
             return true;

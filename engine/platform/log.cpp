@@ -8,8 +8,7 @@ namespace {
 
 const char* CategoryName(LogCategory category)
 {
-    switch (category)
-    {
+    switch (category) {
     case LogCategory::Start: return "start";
     case LogCategory::Files: return "files";
     case LogCategory::Data: return "data";
@@ -29,7 +28,7 @@ void Write(LogCategory category, SDL_LogPriority priority, std::string_view text
                    static_cast<int>(text.size()), text.data());
 }
 
-}  // namespace
+} // namespace
 
 void LogError(LogCategory category, std::string_view text)
 {

@@ -7,13 +7,13 @@
 
 enum class LogCategory
 {
-    Start,     // SDL, the window, the render device, the application
-    Files,     // content packages and folders
-    Data,      // XML documents and tables
-    Textures,  // pictures
+    Start,    // SDL, the window, the render device, the application
+    Files,    // content packages and folders
+    Data,     // XML documents and tables
+    Textures, // pictures
     Fonts,
     Sound,
-    Saves,     // the save store
+    Saves, // the save store
 };
 
 // "<category>: <text>" at error priority: a failure the game cannot go on

@@ -23,8 +23,7 @@ bool IsHeadless()
 
 const char* Caption(MessageBoxKind kind)
 {
-    switch (kind)
-    {
+    switch (kind) {
     case MessageBoxKind::Question: return "Question";
     case MessageBoxKind::Error: return "Error";
     case MessageBoxKind::GameError:
@@ -45,8 +44,7 @@ bool ShowSdlMessageBox(std::u16string_view text, MessageBoxKind kind)
     const bool question = kind == MessageBoxKind::Question;
     const char* caption = Caption(kind);
     std::string message = WideToUtf8(text);
-    if (IsHeadless())
-    {
+    if (IsHeadless()) {
         SDL_Log("%s: %s", caption, message.c_str());
         return false;
     }
@@ -55,7 +53,8 @@ bool ShowSdlMessageBox(std::u16string_view text, MessageBoxKind kind)
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
     };
     const SDL_MessageBoxButtonData ok[] = {
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "OK"},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0,
+         "OK"},
     };
     SDL_MessageBoxData box = {};
     box.flags = IconFlag(kind);
@@ -65,15 +64,14 @@ bool ShowSdlMessageBox(std::u16string_view text, MessageBoxKind kind)
     box.numbuttons = question ? 2 : 1;
     box.buttons = question ? yesNo : ok;
     int chosen = 0;
-    if (SDL_ShowMessageBox(&box, &chosen) != 0)
-    {
+    if (SDL_ShowMessageBox(&box, &chosen) != 0) {
         SDL_Log("%s: %s (%s)", caption, message.c_str(), SDL_GetError());
         return false;
     }
     return question && chosen == 1;
 }
 
-}  // namespace
+} // namespace
 
 bool ShowMessageBox(std::u16string_view text, MessageBoxKind kind)
 {

@@ -5,10 +5,10 @@
 // The kinds of message box the game shows.
 enum class MessageBoxKind
 {
-    Question,         // caption "Question", Yes and No; true when Yes was chosen
-    Error,            // caption "Error", OK
-    GameError,        // caption "Game", error icon, OK (no graphics device)
-    GameInformation,  // caption "Game", information icon, OK (no sound device)
+    Question,        // caption "Question", Yes and No; true when Yes was chosen
+    Error,           // caption "Error", OK
+    GameError,       // caption "Game", error icon, OK (no graphics device)
+    GameInformation, // caption "Game", information icon, OK (no sound device)
 };
 
 // Every message box of the game goes through ShowMessageBox. Only a

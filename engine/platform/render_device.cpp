@@ -10,8 +10,8 @@ RenderDevice* g_renderDevice = nullptr;
 
 namespace {
 
-constexpr char16_t kNoDeviceMessage[] =
-    u"Could not initialize OpenGL.\nPlease ensure that OpenGL\nand graphics drivers are installed.\n";
+constexpr char16_t kNoDeviceMessage[] = u"Could not initialize OpenGL.\nPlease ensure that "
+                                        u"OpenGL\nand graphics drivers are installed.\n";
 constexpr char16_t kTextureLimitMessage[] = u"You video card is not supported";
 
 } // namespace
@@ -32,20 +32,16 @@ bool RenderDevice::CreateDevice()
     if (m_created)
         return true;
     SetupPresentParams();
-    switch (CreateBackend())
-    {
-    case DeviceCreateResult::NoApi:
-        return false;
+    switch (CreateBackend()) {
+    case DeviceCreateResult::NoApi: return false;
     case DeviceCreateResult::NoDevice:
         ShowMessageBox(kNoDeviceMessage, MessageBoxKind::GameError);
         return false;
-    case DeviceCreateResult::Ok:
-        break;
+    case DeviceCreateResult::Ok: break;
     }
     m_created = true;
     UpdateWindow(3);
-    if (MaxTextureSize() < kMinimumTextureSize)
-    {
+    if (MaxTextureSize() < kMinimumTextureSize) {
         ShowMessageBox(kTextureLimitMessage, MessageBoxKind::GameError);
         Release();
         return false;
@@ -119,12 +115,10 @@ DeviceTexture RenderDevice::CreateTexture(Texture& texture, const uint8_t* pixel
     const int limit = MaxTextureSize();
     std::vector<uint8_t> shrunk;
     const uint8_t* level0 = pixels;
-    while (texture.m_textureWidth > limit || texture.m_textureHeight > limit)
-    {
+    while (texture.m_textureWidth > limit || texture.m_textureHeight > limit) {
         const int width = std::max(1, texture.m_textureWidth / 2);
         const int height = std::max(1, texture.m_textureHeight / 2);
-        if (level0)
-        {
+        if (level0) {
             std::vector<uint8_t> half(static_cast<size_t>(width) * height * bpp);
             HalveImage(level0, texture.m_textureWidth, texture.m_textureHeight,
                        texture.m_textureWidth * bpp, half.data(), width * bpp, format);
@@ -146,12 +140,10 @@ DeviceTexture RenderDevice::CreateTexture(Texture& texture, const uint8_t* pixel
 
     std::vector<TextureLevel> levels;
     levels.push_back({width, height, level0});
-    if (mipmapped)
-    {
+    if (mipmapped) {
         int w = width;
         int h = height;
-        for (int i = 1; i < MipLevelCount(width, height); ++i)
-        {
+        for (int i = 1; i < MipLevelCount(width, height); ++i) {
             w = std::max(1, w / 2);
             h = std::max(1, h / 2);
             levels.push_back({w, h, level0 ? mips[i - 1].data() : nullptr});

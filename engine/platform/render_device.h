@@ -23,8 +23,8 @@ struct TextureLevel
 enum class DeviceCreateResult
 {
     Ok,
-    NoApi,     // no graphics library at all: fail silently
-    NoDevice,  // the library is there but no device could be made
+    NoApi,    // no graphics library at all: fail silently
+    NoDevice, // the library is there but no device could be made
 };
 
 // The one graphics device: fixed-function states, indexed triangle lists

@@ -27,8 +27,7 @@ struct GlFormat
 
 bool GlFormatOf(const Texture& texture, GlFormat& out)
 {
-    switch (texture.m_pixelFormat)
-    {
+    switch (texture.m_pixelFormat) {
     case kPixelFormatArgb:
     case kPixelFormatNative:
         // Without alpha the fourth byte is ignored and sampled as opaque.
@@ -41,11 +40,8 @@ bool GlFormatOf(const Texture& texture, GlFormat& out)
     case kPixelFormatArgb1555:
         out = {GL_RGBA8, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV};
         return true;
-    case kPixelFormatRgb565:
-        out = {GL_RGB8, GL_RGB, GL_UNSIGNED_SHORT_5_6_5};
-        return true;
-    default:
-        return false;
+    case kPixelFormatRgb565: out = {GL_RGB8, GL_RGB, GL_UNSIGNED_SHORT_5_6_5}; return true;
+    default: return false;
     }
 }
 
@@ -74,9 +70,7 @@ void SetCapability(GLenum capability, bool on)
 
 } // namespace
 
-GlRenderDevice::GlRenderDevice() : RenderDevice(DesktopSize())
-{
-}
+GlRenderDevice::GlRenderDevice() : RenderDevice(DesktopSize()) {}
 
 GlRenderDevice::~GlRenderDevice()
 {
@@ -99,8 +93,7 @@ DeviceCreateResult GlRenderDevice::CreateBackend()
     const bool bgraColours = epoxy_gl_version() >= 32 ||
                              epoxy_has_gl_extension("GL_ARB_vertex_array_bgra") ||
                              epoxy_has_gl_extension("GL_EXT_vertex_array_bgra");
-    if (epoxy_gl_version() < 21 || !bgraColours)
-    {
+    if (epoxy_gl_version() < 21 || !bgraColours) {
         ReleaseBackend();
         return DeviceCreateResult::NoDevice;
     }
@@ -186,8 +179,7 @@ void GlRenderDevice::SetFixedStates()
 
 void GlRenderDevice::SetState(int index, bool on)
 {
-    switch (index)
-    {
+    switch (index) {
     case kStateLighting: SetCapability(GL_LIGHTING, on); break;
     case kStateDepthTest: SetCapability(GL_DEPTH_TEST, on); break;
     case kStateDepthWrite: glDepthMask(on ? GL_TRUE : GL_FALSE); break;
@@ -215,8 +207,7 @@ void GlRenderDevice::DisableState(int index)
 
 void GlRenderDevice::ChangeSampler(int mask, bool set)
 {
-    switch (mask)
-    {
+    switch (mask) {
     case kSamplerWrapU: m_wrapU = set; break;
     case kSamplerWrapV: m_wrapV = set; break;
     case kSamplerWrap: m_wrapU = m_wrapV = set; break;
@@ -263,8 +254,7 @@ void GlRenderDevice::SetTexture(const Texture* texture, int stage)
         return;
     const DeviceTexture handle = texture ? texture->m_deviceTexture : 0;
     m_boundTexture = handle;
-    if (handle == 0)
-    {
+    if (handle == 0) {
         glDisable(GL_TEXTURE_2D);
         return;
     }
@@ -348,9 +338,7 @@ DeviceTexture GlRenderDevice::CreateBackendTexture(const Texture& texture,
     GlFormat format;
     if (!GlFormatOf(texture, format))
         return 0;
-    while (glGetError() != GL_NO_ERROR)
-    {
-    }
+    while (glGetError() != GL_NO_ERROR) {}
     GLuint handle = 0;
     glGenTextures(1, &handle);
     glBindTexture(GL_TEXTURE_2D, handle);
@@ -360,8 +348,7 @@ DeviceTexture GlRenderDevice::CreateBackendTexture(const Texture& texture,
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levelCount - 1);
     const bool failed = glGetError() != GL_NO_ERROR;
     glBindTexture(GL_TEXTURE_2D, m_boundTexture);
-    if (failed)
-    {
+    if (failed) {
         glDeleteTextures(1, &handle);
         return 0;
     }
@@ -371,8 +358,7 @@ DeviceTexture GlRenderDevice::CreateBackendTexture(const Texture& texture,
 void GlRenderDevice::ReleaseBackendTexture(DeviceTexture handle)
 {
     glDeleteTextures(1, &handle);
-    if (handle == m_boundTexture)
-    {
+    if (handle == m_boundTexture) {
         m_boundTexture = 0;
         glDisable(GL_TEXTURE_2D);
     }

@@ -31,8 +31,8 @@ public:
     void SetProjectionTransform(const Matrix4& matrix) override;
     void SetViewport(int x, int y, int width, int height) override;
     void SetScissor(int x, int y, int width, int height) override;
-    void DrawIndexed(int primitiveType, int vertexCount, const QuadVertex* vertices,
-                     int indexCount, const uint16_t* indices) override;
+    void DrawIndexed(int primitiveType, int vertexCount, const QuadVertex* vertices, int indexCount,
+                     const uint16_t* indices) override;
     void Clear(uint32_t colour) override;
     void BeginScene() override {}
     void EndScene() override {}

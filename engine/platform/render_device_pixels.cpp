@@ -20,8 +20,7 @@ constexpr WordLayout kLayout565 = {3, {0, 5, 11, 0}, {5, 6, 5, 0}};
 
 const WordLayout* LayoutOf(int pixelFormat)
 {
-    switch (pixelFormat)
-    {
+    switch (pixelFormat) {
     case kPixelFormatArgb4444: return &kLayout4444;
     case kPixelFormatArgb1555: return &kLayout1555;
     case kPixelFormatRgb565: return &kLayout565;
@@ -37,8 +36,7 @@ uint16_t ReadWord(const uint8_t* p)
 uint16_t AverageWords(const uint16_t (&w)[4], const WordLayout& layout)
 {
     unsigned result = 0;
-    for (int c = 0; c < layout.count; ++c)
-    {
+    for (int c = 0; c < layout.count; ++c) {
         const unsigned mask = (1u << layout.bits[c]) - 1u;
         unsigned sum = 0;
         for (uint16_t word : w)
@@ -52,8 +50,7 @@ uint16_t AverageWords(const uint16_t (&w)[4], const WordLayout& layout)
 
 int DeviceBytesPerPixel(int pixelFormat)
 {
-    switch (pixelFormat)
-    {
+    switch (pixelFormat) {
     case kPixelFormatArgb:
     case kPixelFormatNative: return 4;
     case kPixelFormatArgb4444:
@@ -70,27 +67,22 @@ void HalveImage(const uint8_t* source, int srcWidth, int srcHeight, int srcPitch
     const WordLayout* layout = LayoutOf(pixelFormat);
     const int dstWidth = std::max(1, srcWidth / 2);
     const int dstHeight = std::max(1, srcHeight / 2);
-    for (int j = 0; j < dstHeight; ++j)
-    {
+    for (int j = 0; j < dstHeight; ++j) {
         const uint8_t* row0 = source + static_cast<size_t>(2 * j) * srcPitch;
         const uint8_t* row1 =
             source + static_cast<size_t>(std::min(2 * j + 1, srcHeight - 1)) * srcPitch;
         uint8_t* out = destination + static_cast<size_t>(j) * dstPitch;
-        for (int i = 0; i < dstWidth; ++i)
-        {
+        for (int i = 0; i < dstWidth; ++i) {
             const size_t x0 = static_cast<size_t>(2 * i) * bpp;
             const size_t x1 = static_cast<size_t>(std::min(2 * i + 1, srcWidth - 1)) * bpp;
             const uint8_t* block[4] = {row0 + x0, row0 + x1, row1 + x0, row1 + x1};
-            if (layout)
-            {
+            if (layout) {
                 const uint16_t words[4] = {ReadWord(block[0]), ReadWord(block[1]),
                                            ReadWord(block[2]), ReadWord(block[3])};
                 const uint16_t avg = AverageWords(words, *layout);
                 out[0] = static_cast<uint8_t>(avg & 0xFF);
                 out[1] = static_cast<uint8_t>(avg >> 8);
-            }
-            else
-            {
+            } else {
                 for (int b = 0; b < bpp; ++b)
                     out[b] = static_cast<uint8_t>(
                         (block[0][b] + block[1][b] + block[2][b] + block[3][b]) >> 2);
@@ -103,8 +95,7 @@ void HalveImage(const uint8_t* source, int srcWidth, int srcHeight, int srcPitch
 int MipLevelCount(int width, int height)
 {
     int levels = 1;
-    while (width > 1 || height > 1)
-    {
+    while (width > 1 || height > 1) {
         width = std::max(1, width / 2);
         height = std::max(1, height / 2);
         ++levels;
@@ -119,8 +110,7 @@ std::vector<std::vector<uint8_t>> BuildMipChain(const uint8_t* level0, int width
     std::vector<std::vector<uint8_t>> levels;
     levels.reserve(MipLevelCount(width, height) - 1);
     const uint8_t* parent = level0;
-    while (width > 1 || height > 1)
-    {
+    while (width > 1 || height > 1) {
         const int w = std::max(1, width / 2);
         const int h = std::max(1, height / 2);
         std::vector<uint8_t> level(static_cast<size_t>(w) * h * bpp);

@@ -6,7 +6,7 @@ constexpr int kStateDepthTest = 1;
 constexpr int kStateDepthWrite = 2;
 constexpr int kStateAlphaBlend = 3;
 constexpr int kStateAlphaTest = 4;
-constexpr int kStateCulling = 5;   // on removes triangles that are clockwise on screen
+constexpr int kStateCulling = 5; // on removes triangles that are clockwise on screen
 constexpr int kStateScissor = 6;
 constexpr int kRenderStateCount = 7;
 

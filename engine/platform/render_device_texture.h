@@ -15,10 +15,10 @@ constexpr int kTextureUnloadOnLeave = 0x10;
 constexpr int kTextureReleased = 0x20;
 
 // Pixel-format indexes of a texture record.
-constexpr int kPixelFormatArgb = 0;        // four bytes, R and B swapped by the loader
-constexpr int kPixelFormatNative = 1;      // four bytes B, G, R, A
-constexpr int kPixelFormatRgb = 2;         // three bytes; no device format
-constexpr int kPixelFormatArgb4444 = 4;    // little-endian 16-bit words
+constexpr int kPixelFormatArgb = 0;     // four bytes, R and B swapped by the loader
+constexpr int kPixelFormatNative = 1;   // four bytes B, G, R, A
+constexpr int kPixelFormatRgb = 2;      // three bytes; no device format
+constexpr int kPixelFormatArgb4444 = 4; // little-endian 16-bit words
 constexpr int kPixelFormatArgb1555 = 5;
 constexpr int kPixelFormatRgb565 = 6;
 

@@ -20,8 +20,8 @@ std::filesystem::path UserDatabaseHome()
     std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
     passwd entry = {};
     passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr ||
-        !IsAbsolute(found->pw_dir))
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 ||
+        found == nullptr || !IsAbsolute(found->pw_dir))
         return {};
     return found->pw_dir;
 }
@@ -32,7 +32,8 @@ std::filesystem::path DataHome()
     if (IsAbsolute(dataHome))
         return dataHome;
     const char* home = std::getenv("HOME");
-    const std::filesystem::path base = IsAbsolute(home) ? std::filesystem::path(home) : UserDatabaseHome();
+    const std::filesystem::path base =
+        IsAbsolute(home) ? std::filesystem::path(home) : UserDatabaseHome();
     return base.empty() ? base : base / ".local" / "share";
 }
 
@@ -42,7 +43,7 @@ std::filesystem::path& Fixed()
     return folder;
 }
 
-}  // namespace
+} // namespace
 
 std::filesystem::path FindSaveFolder()
 {

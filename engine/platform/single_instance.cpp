@@ -26,8 +26,7 @@ InstanceLock::Result InstanceLock::Acquire(const std::filesystem::path& lockFile
     do
         locked = flock(fd, LOCK_EX | LOCK_NB);
     while (locked != 0 && errno == EINTR);
-    if (locked != 0)
-    {
+    if (locked != 0) {
         bool held = errno == EWOULDBLOCK;
         close(fd);
         return held ? Result::kHeldElsewhere : Result::kUnavailable;

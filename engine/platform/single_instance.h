@@ -10,8 +10,8 @@ public:
     enum class Result
     {
         kAcquired,
-        kHeldElsewhere,  // another process (or descriptor) holds it
-        kUnavailable,    // the lock file could not be opened
+        kHeldElsewhere, // another process (or descriptor) holds it
+        kUnavailable,   // the lock file could not be opened
     };
 
     InstanceLock() = default;

@@ -25,7 +25,7 @@ std::string LoginName()
     return user != nullptr ? user : "";
 }
 
-}  // namespace
+} // namespace
 
 bool StoreUserName(std::string_view name, char16_t (&buffer)[kUserNameBufferSize])
 {

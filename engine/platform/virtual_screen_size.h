@@ -3,11 +3,11 @@
 // The five virtual screen sizes.
 enum AspectMode : int
 {
-    kAspect4x3 = 0,    // 1024 x 768
-    kAspect3x2 = 1,    // 1080 x 720
-    kAspect15x9 = 2,   // 1280 x 768
-    kAspect16x9 = 3,   // 1280 x 720
-    kAspect16x10 = 4,  // 1280 x 800
+    kAspect4x3 = 0,   // 1024 x 768
+    kAspect3x2 = 1,   // 1080 x 720
+    kAspect15x9 = 2,  // 1280 x 768
+    kAspect16x9 = 3,  // 1280 x 720
+    kAspect16x10 = 4, // 1280 x 800
     kAspectModeCount = 5,
 };
 

@@ -25,7 +25,7 @@ void SetFramebufferAttributes()
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 }
 
-}  // namespace
+} // namespace
 
 bool CreateMainWindow(int width, int height, bool fullScreen)
 {

@@ -23,15 +23,12 @@ int ControlCharacter(int virtualKey, Uint16 mod)
 {
     if ((mod & KMOD_LALT) != 0)
         return 0;
-    switch (virtualKey)
-    {
+    switch (virtualKey) {
     case kVirtualBackspace:
     case kVirtualTab:
     case kVirtualEnter:
-    case kVirtualEscape:
-        return virtualKey;
-    default:
-        break;
+    case kVirtualEscape: return virtualKey;
+    default: break;
     }
     bool ctrlOnly = (mod & KMOD_CTRL) != 0 && (mod & KMOD_ALT) == 0;
     if (ctrlOnly && virtualKey >= 'A' && virtualKey <= 'Z')
@@ -44,8 +41,7 @@ void KeyDown(const SDL_Keysym& keysym, WindowProcedureState& state, EventSink& s
     state.leftAltHeld = (keysym.mod & KMOD_LALT) != 0;
     int virtualKey = VirtualKeyFromSdl(keysym);
     sink.OnInput(kEventKeyDown, KeyCodeFromVirtualKey(virtualKey));
-    if (virtualKey == kVirtualF4 && AltWithoutCtrl(keysym.mod))
-    {
+    if (virtualKey == kVirtualF4 && AltWithoutCtrl(keysym.mod)) {
         sink.OnQuit();
         return;
     }
@@ -97,8 +93,7 @@ void OtherButtonEvent(Uint8 button, bool down, EventSink& sink)
 
 void ButtonDown(const SDL_MouseButtonEvent& button, WindowProcedureState& state, EventSink& sink)
 {
-    if (button.button != SDL_BUTTON_LEFT)
-    {
+    if (button.button != SDL_BUTTON_LEFT) {
         OtherButtonEvent(button.button, true, sink);
         return;
     }
@@ -112,8 +107,7 @@ void ButtonUp(const SDL_MouseButtonEvent& button, WindowProcedureState& state, E
     // A release outside the window belongs to no window.
     if (!state.mouseInside)
         return;
-    if (button.button != SDL_BUTTON_LEFT)
-    {
+    if (button.button != SDL_BUTTON_LEFT) {
         OtherButtonEvent(button.button, false, sink);
         return;
     }
@@ -146,83 +140,51 @@ void Deactivate(EventSink& sink)
 
 void WindowEvent(const SDL_WindowEvent& window, WindowProcedureState& state, EventSink& sink)
 {
-    switch (window.event)
-    {
-    case SDL_WINDOWEVENT_CLOSE:
-        sink.OnQuit();
-        break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-        Activate(sink);
-        break;
+    switch (window.event) {
+    case SDL_WINDOWEVENT_CLOSE: sink.OnQuit(); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: Activate(sink); break;
     case SDL_WINDOWEVENT_RESTORED:
         if (sink.GetActivationFacts().windowFocused)
             Activate(sink);
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-    case SDL_WINDOWEVENT_MINIMIZED:
-        Deactivate(sink);
-        break;
-    case SDL_WINDOWEVENT_ENTER:
-        state.mouseInside = true;
-        break;
+    case SDL_WINDOWEVENT_MINIMIZED: Deactivate(sink); break;
+    case SDL_WINDOWEVENT_ENTER: state.mouseInside = true; break;
     case SDL_WINDOWEVENT_LEAVE:
         state.mouseInside = false;
         // A press is always followed by a release, even when the cursor
         // leaves the window with the button held.
-        if (state.leftButtonDown)
-        {
+        if (state.leftButtonDown) {
             sink.OnInput(kEventLeftUp, 0);
             state.leftButtonDown = false;
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
-}  // namespace
+} // namespace
 
 void WndProc(const SDL_Event& event, WindowProcedureState& state, EventSink& sink)
 {
-    switch (event.type)
-    {
-    case SDL_QUIT:
-        sink.OnQuit();
-        break;
-    case SDL_WINDOWEVENT:
-        WindowEvent(event.window, state, sink);
-        break;
-    case SDL_KEYDOWN:
-        KeyDown(event.key.keysym, state, sink);
-        break;
-    case SDL_KEYUP:
-        KeyUp(event.key.keysym, state, sink);
-        break;
-    case SDL_TEXTINPUT:
-        TextInput(event.text.text, state, sink);
-        break;
-    case SDL_MOUSEMOTION:
-        sink.OnInput(kEventMouseMove, 0);
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-        ButtonDown(event.button, state, sink);
-        break;
-    case SDL_MOUSEBUTTONUP:
-        ButtonUp(event.button, state, sink);
-        break;
-    case SDL_MOUSEWHEEL:
-        Wheel(event.wheel, sink);
-        break;
-    default:
-        break;
+    switch (event.type) {
+    case SDL_QUIT: sink.OnQuit(); break;
+    case SDL_WINDOWEVENT: WindowEvent(event.window, state, sink); break;
+    case SDL_KEYDOWN: KeyDown(event.key.keysym, state, sink); break;
+    case SDL_KEYUP: KeyUp(event.key.keysym, state, sink); break;
+    case SDL_TEXTINPUT: TextInput(event.text.text, state, sink); break;
+    case SDL_MOUSEMOTION: sink.OnInput(kEventMouseMove, 0); break;
+    case SDL_MOUSEBUTTONDOWN: ButtonDown(event.button, state, sink); break;
+    case SDL_MOUSEBUTTONUP: ButtonUp(event.button, state, sink); break;
+    case SDL_MOUSEWHEEL: Wheel(event.wheel, sink); break;
+    default: break;
     }
 }
 
 void PumpEvents(WindowProcedureState& state, EventSink& sink)
 {
     SDL_Event event;
-    while (SDL_PollEvent(&event))
-    {
+    while (SDL_PollEvent(&event)) {
         NoteCursorEvent(event);
         WndProc(event, state, sink);
     }

@@ -15,8 +15,7 @@ static std::string_view TrimBlanks(std::string_view text)
 
 bool ParseAtlasRect(std::string_view text, float (&rect)[4])
 {
-    for (int i = 0; i < 4; ++i)
-    {
+    for (int i = 0; i < 4; ++i) {
         const size_t comma = text.find(',');
         if ((comma == std::string_view::npos) != (i == 3))
             return false;
@@ -45,8 +44,7 @@ std::vector<Sprite> ReadAtlasFile(std::string_view name)
     const float scale = document.GetInt("half", 0) != 0 ? 2.0f : 1.0f;
 
     for (XmlElement* tex = document.FirstChild(atlas, "Tex"); tex;
-         tex = XmlDocument::NextSibling(tex, "Tex"))
-    {
+         tex = XmlDocument::NextSibling(tex, "Tex")) {
         document.SetCurrent(tex);
         float rect[4];
         if (!ParseAtlasRect(document.GetString("rect"), rect))

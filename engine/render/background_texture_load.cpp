@@ -21,7 +21,8 @@ void SetBackgroundTextureTarget(BackgroundTextureTarget* target)
 
 void StartBackgroundTextureLoad(const char* name)
 {
-    if (!name || !*name || !s_target || s_state.load(std::memory_order_acquire) != kBackgroundLoadIdle)
+    if (!name || !*name || !s_target ||
+        s_state.load(std::memory_order_acquire) != kBackgroundLoadIdle)
         return;
     s_state.store(kBackgroundLoadRunning, std::memory_order_relaxed);
     s_loadTarget = s_target;

@@ -6,11 +6,10 @@
 #include "engine/platform/render_device_pixels.h"
 #include "engine/render/decoded_image.h"
 
-namespace
-{
+namespace {
 constexpr int kCompositeWidth = 1280;
 constexpr int kCompositeHeight = 768;
-}  // namespace
+} // namespace
 
 bool IsCompositeSize(int width, int height)
 {
@@ -27,13 +26,11 @@ void ArrangeComposite(const uint8_t* source, int sourcePitch, int bytesPerPixel,
     const size_t bpp = static_cast<size_t>(bytesPerPixel);
     const size_t pitch = static_cast<size_t>(side) * bpp;
     std::memset(destination, 0, pitch * side);
-    for (int r = 0; r < height; ++r)
-    {
+    for (int r = 0; r < height; ++r) {
         const uint8_t* row = source + static_cast<size_t>(r) * sourcePitch;
         std::memcpy(destination + (strip + r) * pitch, row + strip * bpp, pitch);
         const size_t column = static_cast<size_t>(height - 1 - r) * bpp;
-        for (int c = 0; c < strip; ++c)
-        {
+        for (int c = 0; c < strip; ++c) {
             std::memcpy(destination + (side - strip + c) * pitch + column, row + c * bpp, bpp);
             std::memcpy(destination + c * pitch + column, row + (side + strip + c) * bpp, bpp);
         }

@@ -33,4 +33,3 @@ uint8_t* CanvasRow(DecodedImage& image, int y)
 {
     return image.pixels.data() + static_cast<size_t>(y) * image.textureWidth * 4;
 }
-

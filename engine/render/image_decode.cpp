@@ -11,8 +11,7 @@
 bool DecodeImageFormat(const uint8_t* bytes, size_t size, int format, bool powerOfTwo,
                        DecodedImage& image)
 {
-    switch (format)
-    {
+    switch (format) {
     case kTextureFileZif: return DecodeZif(bytes, size, image);
     case kTextureFileJpa: return DecodeJpa(bytes, size, powerOfTwo, image);
     case kTextureFileJpg: return DecodeJpg(bytes, size, powerOfTwo, image);
@@ -25,5 +24,6 @@ bool DecodeImageFormat(const uint8_t* bytes, size_t size, int format, bool power
 bool DecodeImage(const uint8_t* bytes, size_t size, int format, bool powerOfTwo,
                  DecodedImage& image)
 {
-    return DecodeImageFormat(bytes, size, format, powerOfTwo, image) && ArrangeCompositeImage(image);
+    return DecodeImageFormat(bytes, size, format, powerOfTwo, image) &&
+           ArrangeCompositeImage(image);
 }

@@ -10,8 +10,7 @@
 #include "engine/render/decoded_image.h"
 #include "engine/render/image_canvas.h"
 
-namespace
-{
+namespace {
 constexpr size_t kJpaHeaderSize = 12;
 
 // libjpeg's default handler ends the process; this one jumps back.
@@ -57,13 +56,11 @@ bool DecodeJpegInto(jpeg_decompress_struct& info, JpegError& error, const uint8_
     JSAMPARRAY rows = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
                                                 info.output_width * channels, 1);
     const uint8_t* scanline = rows[0];
-    while (info.output_scanline < info.output_height)
-    {
+    while (info.output_scanline < info.output_height) {
         uint8_t* out = CanvasRow(image, static_cast<int>(info.output_scanline));
         if (jpeg_read_scanlines(&info, rows, 1) != 1 || error.manager.num_warnings != 0)
             return false;
-        for (JDIMENSION x = 0; x < info.output_width; ++x, out += 4)
-        {
+        for (JDIMENSION x = 0; x < info.output_width; ++x, out += 4) {
             const uint8_t* in = scanline + static_cast<size_t>(x) * channels;
             out[0] = in[channels == 1 ? 0 : 2];
             out[1] = in[channels == 1 ? 0 : 1];
@@ -74,7 +71,7 @@ bool DecodeJpegInto(jpeg_decompress_struct& info, JpegError& error, const uint8_
     jpeg_finish_decompress(&info);
     return error.manager.num_warnings == 0;
 }
-}  // namespace
+} // namespace
 
 bool DecodeJpg(const uint8_t* bytes, size_t size, bool powerOfTwo, DecodedImage& image)
 {
@@ -108,8 +105,7 @@ bool DecodeJpa(const uint8_t* bytes, size_t size, bool powerOfTwo, DecodedImage&
     if (uncompress(alpha.data(), &inflated, bytes + kJpaHeaderSize + jpegSize, alphaSize) != Z_OK ||
         inflated != pixelCount)
         return false;
-    for (int y = 0; y < image.imageHeight; ++y)
-    {
+    for (int y = 0; y < image.imageHeight; ++y) {
         uint8_t* out = CanvasRow(image, y);
         const uint8_t* in = alpha.data() + static_cast<size_t>(y) * image.imageWidth;
         for (int x = 0; x < image.imageWidth; ++x)

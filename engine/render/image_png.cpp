@@ -8,8 +8,7 @@
 #include "engine/render/decoded_image.h"
 #include "engine/render/image_canvas.h"
 
-namespace
-{
+namespace {
 struct PngSource
 {
     const uint8_t* bytes;
@@ -55,12 +54,10 @@ bool DecodePngInto(png_structp png, png_infop info, PngSource& source, bool powe
     if (!PrepareCanvas(image, width, height, powerOfTwo))
         return false;
     png_bytepp rows = png_get_rows(png, info);
-    for (int y = 0; y < height; ++y)
-    {
+    for (int y = 0; y < height; ++y) {
         const uint8_t* in = rows[y];
         uint8_t* out = CanvasRow(image, y);
-        for (int x = 0; x < width; ++x, in += channels, out += 4)
-        {
+        for (int x = 0; x < width; ++x, in += channels, out += 4) {
             out[0] = in[2];
             out[1] = in[1];
             out[2] = in[0];
@@ -69,7 +66,7 @@ bool DecodePngInto(png_structp png, png_infop info, PngSource& source, bool powe
     }
     return true;
 }
-}  // namespace
+} // namespace
 
 bool DecodePng(const uint8_t* bytes, size_t size, bool powerOfTwo, DecodedImage& image)
 {

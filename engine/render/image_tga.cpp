@@ -3,13 +3,12 @@
 #include "engine/render/decoded_image.h"
 #include "engine/render/image_canvas.h"
 
-namespace
-{
+namespace {
 constexpr size_t kTgaHeaderSize = 18;
 constexpr uint8_t kTgaTrueColour = 2;
 constexpr uint8_t kTgaGrey = 3;
 constexpr uint8_t kTgaTopOrigin = 0x20;
-}  // namespace
+} // namespace
 
 bool DecodeTga(const uint8_t* bytes, size_t size, DecodedImage& image)
 {
@@ -31,13 +30,10 @@ bool DecodeTga(const uint8_t* bytes, size_t size, DecodedImage& image)
 
     const bool topFirst = (bytes[17] & kTgaTopOrigin) != 0;
     const uint8_t* in = bytes + kTgaHeaderSize;
-    for (int row = 0; row < height; ++row)
-    {
+    for (int row = 0; row < height; ++row) {
         uint8_t* out = CanvasRow(image, topFirst ? row : height - 1 - row);
-        for (int x = 0; x < width; ++x, in += bpp, out += 4)
-        {
-            if (bpp == 1)
-            {
+        for (int x = 0; x < width; ++x, in += bpp, out += 4) {
+            if (bpp == 1) {
                 out[0] = out[1] = out[2] = 0xFF;
                 out[3] = in[0];
                 continue;

@@ -5,8 +5,7 @@
 #include "engine/render/decoded_image.h"
 #include "engine/render/image_canvas.h"
 
-namespace
-{
+namespace {
 struct ZifLayout
 {
     int pixelFormat;
@@ -17,8 +16,7 @@ struct ZifLayout
 ZifLayout LayoutOfCode(int code)
 {
     const int bpp = ZifBytesPerPixel(code);
-    switch (code)
-    {
+    switch (code) {
     case kZifArgb4444: return {kPixelFormatArgb4444, bpp, true};
     case kZifArgb1555: return {kPixelFormatArgb1555, bpp, true};
     case kZifRgb565: return {kPixelFormatRgb565, bpp, false};
@@ -40,20 +38,18 @@ bool ValidSide(uint32_t side)
 void WidenToFourBytes(std::vector<uint8_t>& pixels, size_t count)
 {
     pixels.resize(count * 4);
-    for (size_t i = count; i-- > 0;)
-    {
+    for (size_t i = count; i-- > 0;) {
         pixels[i * 4 + 3] = 0xFF;
         pixels[i * 4 + 2] = pixels[i * 3 + 2];
         pixels[i * 4 + 1] = pixels[i * 3 + 1];
         pixels[i * 4 + 0] = pixels[i * 3 + 0];
     }
 }
-}  // namespace
+} // namespace
 
 int ZifBytesPerPixel(int pixelCode)
 {
-    switch (pixelCode)
-    {
+    switch (pixelCode) {
     case kZifArgb4444:
     case kZifArgb1555:
     case kZifRgb565: return 2;

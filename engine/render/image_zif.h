@@ -12,7 +12,7 @@ enum ZifPixelCode
     kZifArgb4444 = 1,
     kZifArgb1555 = 2,
     kZifRgb565 = 3,
-    kZifBgr = 4,  // three bytes B, G, R; widened to four bytes with alpha 255
+    kZifBgr = 4, // three bytes B, G, R; widened to four bytes with alpha 255
 };
 
 constexpr size_t kZifHeaderSize = 32;

@@ -122,8 +122,8 @@ bool Renderer::IsNativePixelFormat(int index) const
 
 void Renderer::UpdateDeviceSettings()
 {
-    m_device->SetDisplaySettings({m_fullScreen, m_depthBuffer, static_cast<int>(GetWidth()),
-                                  static_cast<int>(GetHeight())});
+    m_device->SetDisplaySettings(
+        {m_fullScreen, m_depthBuffer, static_cast<int>(GetWidth()), static_cast<int>(GetHeight())});
 }
 
 bool Renderer::Init(bool fullScreen, bool depthBuffer)
@@ -305,8 +305,7 @@ void Renderer::QueueQuad(const std::array<Vec3, 4>& corners, const std::array<fl
     if (m_vertices.empty())
         return;
     QuadVertex* q = m_vertices.data() + m_queuedVertices;
-    for (int i = 0; i < 4; ++i)
-    {
+    for (int i = 0; i < 4; ++i) {
         q[i].x = corners[i].x;
         q[i].y = corners[i].y;
         q[i].z = corners[i].z;
@@ -388,8 +387,7 @@ void Renderer::DrawVertices(int vertexCount, int indexCount, int primitiveType)
 void Renderer::DrawCompositeBackground(uint32_t colour)
 {
     const Rect centreUV{0.0f, 0.125f, 1.0f, 0.875f};
-    if (m_aspectMode == kAspect4x3)
-    {
+    if (m_aspectMode == kAspect4x3) {
         DrawQuadFromTopLeft({0.0f, 0.0f, kBaseScreenWidth, kBaseScreenHeight}, centreUV, colour);
         return;
     }
@@ -413,22 +411,18 @@ void Renderer::DrawScreenFrame()
     Rect uv{0.0f, 0.0f, 1.0f, 1.0f};
     // A sprite without a size would tile endlessly; it draws the plain frame.
     const Sprite* sprite = m_frameSprite;
-    if (sprite && sprite->m_width > 0.0f && sprite->m_height > 0.0f)
-    {
+    if (sprite && sprite->m_width > 0.0f && sprite->m_height > 0.0f) {
         tileWidth = sprite->m_width;
         tileHeight = sprite->m_height;
         uv = {sprite->m_u1, sprite->m_v1, sprite->m_u2, sprite->m_v2};
         BindTexture(sprite->m_texture, 0);
-    }
-    else
-    {
+    } else {
         BindTexture(nullptr, 0);
     }
     const float halfWidth = GetHalfWidth();
     const float halfHeight = GetHalfHeight(true);
     const int tiles = static_cast<int>(std::ceil(GetWidth() / tileWidth)) + 1;
-    for (int i = 0; i < tiles; ++i)
-    {
+    for (int i = 0; i < tiles; ++i) {
         const float centre = static_cast<float>(i) * tileWidth - halfWidth;
         const float left = centre - tileWidth / 2.0f;
         const float right = centre + tileWidth / 2.0f;
@@ -463,12 +457,10 @@ void Renderer::UnbindAll()
 
 void Renderer::ResetDeviceState()
 {
-    if (m_vertices.empty())
-    {
+    if (m_vertices.empty()) {
         m_vertices.assign(kBatchVertices, QuadVertex{});
         m_indices.resize(kBatchIndices);
-        for (int q = 0; q < kBatchQuads; ++q)
-        {
+        for (int q = 0; q < kBatchQuads; ++q) {
             const uint16_t first = static_cast<uint16_t>(4 * q);
             const uint16_t corners[6] = {0, 2, 3, 0, 1, 2};
             for (int k = 0; k < 6; ++k)

@@ -21,8 +21,7 @@ ShaderRegistry::ShaderRegistry()
 
 ShaderRegistry::~ShaderRegistry()
 {
-    if (g_renderer)
-    {
+    if (g_renderer) {
         g_renderer->SetShader(nullptr);
         for (const auto& [name, shader] : m_shaders)
             if (shader)
@@ -85,8 +84,7 @@ Shader* ShaderRegistry::CreateFromDescription(std::string_view name)
     ShaderProgramBytes pixel;
     XmlElement* root = description.FirstChild(nullptr, "ShaderDesc");
     for (XmlElement* element = root ? description.FirstChild(root, "Shader") : nullptr; element;
-         element = XmlDocument::NextSibling(element, "Shader"))
-    {
+         element = XmlDocument::NextSibling(element, "Shader")) {
         description.SetCurrent(element);
         const std::string file = description.GetString("name");
         const std::string type = description.GetString("type");

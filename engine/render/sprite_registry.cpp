@@ -62,8 +62,7 @@ bool SpriteRegistry::Resolve(Sprite& sprite)
     sprite.m_v1 = y / height;
     sprite.m_u2 = (x + sprite.m_u2) / width;
     sprite.m_v2 = (y + sprite.m_v2) / height;
-    if (g_textureManager->GetResolutionMode() == kResolutionDoubleSize)
-    {
+    if (g_textureManager->GetResolutionMode() == kResolutionDoubleSize) {
         for (float* value : {&sprite.m_u1, &sprite.m_v1, &sprite.m_u2, &sprite.m_v2,
                              &sprite.m_width, &sprite.m_height})
             *value /= 2.0f;

@@ -37,8 +37,7 @@ struct TextureManager::LoadContext
     std::string_view fileName;
 };
 
-namespace
-{
+namespace {
 struct ImageFileKind
 {
     const char* extension;
@@ -61,7 +60,7 @@ void SwapRedBlue(std::vector<uint8_t>& pixels)
     for (size_t i = 0; i + 3 < pixels.size(); i += 4)
         std::swap(pixels[i], pixels[i + 2]);
 }
-}  // namespace
+} // namespace
 
 int TextureSize(int n, bool mipmapped)
 {
@@ -140,21 +139,17 @@ Texture* TextureManager::LoadWith(const std::string& name, bool mipmapped,
 {
     if (name.empty())
         return nullptr;
-    if (!context.target && !context.background)
-    {
-        if (Record* found = Lookup(name))
-        {
+    if (!context.target && !context.background) {
+        if (Record* found = Lookup(name)) {
             if (found->m_flags & kTextureReleased)
                 Reload(found);
             return found;
         }
     }
-    if (name[0] != '_')
-    {
+    if (name[0] != '_') {
         LoadContext probe = context;
         probe.probeName = &name;
-        if (Texture* composite = LoadWith("_" + name + "_comp", mipmapped, probe))
-        {
+        if (Texture* composite = LoadWith("_" + name + "_comp", mipmapped, probe)) {
             SetFlags(composite, kTextureComposite, 0);
             return composite;
         }
@@ -167,8 +162,7 @@ Texture* TextureManager::LoadFile(const std::string& name, bool mipmapped,
 {
     if (!g_fileSystem)
         return nullptr;
-    for (const ImageFileKind& kind : kImageFiles)
-    {
+    for (const ImageFileKind& kind : kImageFiles) {
         size_t size = 0;
         const std::string fileName = name + "." + kind.extension;
         const uint8_t* bytes = g_fileSystem->GetData(fileName, &size);
@@ -194,8 +188,7 @@ Texture* TextureManager::DecodeWith(const std::string& name, const uint8_t* byte
                                     int format, bool mipmapped, const LoadContext& context)
 {
     DecodedImage image;
-    if (!DecodeImage(bytes, size, format, NeedsPowerOfTwo(mipmapped), image))
-    {
+    if (!DecodeImage(bytes, size, format, NeedsPowerOfTwo(mipmapped), image)) {
         LogMissing(LogCategory::Textures, context.fileName.empty() ? name : context.fileName,
                    "not a readable picture of its format");
         return nullptr;
@@ -203,8 +196,7 @@ Texture* TextureManager::DecodeWith(const std::string& name, const uint8_t* byte
 
     Record* record = context.target;
     std::unique_ptr<Record> made;
-    if (!record && !(record = Lookup(name)))
-    {
+    if (!record && !(record = Lookup(name))) {
         made = NewRecord(name);
         record = made.get();
     }
@@ -216,15 +208,12 @@ Texture* TextureManager::DecodeWith(const std::string& name, const uint8_t* byte
     record->m_pixelFormat = image.pixelFormat;
     record->m_pendingPixels.clear();
     // A record decoded again keeps its flags.
-    if (isNew || context.background)
-    {
-        record->m_flags = (image.composite ? kTextureComposite : 0) |
-                          (image.hasAlpha ? kTextureHasAlpha : 0) |
-                          (mipmapped ? kTextureMipmapped : 0) |
-                          (m_unloadFlag ? kTextureUnloadOnLeave : 0);
+    if (isNew || context.background) {
+        record->m_flags =
+            (image.composite ? kTextureComposite : 0) | (image.hasAlpha ? kTextureHasAlpha : 0) |
+            (mipmapped ? kTextureMipmapped : 0) | (m_unloadFlag ? kTextureUnloadOnLeave : 0);
     }
-    if (context.background)
-    {
+    if (context.background) {
         record->m_pendingPixels = std::move(image.pixels);
         return record;
     }
@@ -239,8 +228,7 @@ Texture* TextureManager::DecodeWith(const std::string& name, const uint8_t* byte
 bool TextureManager::CreateDevice(Record* record, const uint8_t* pixels, bool deleteOnFailure)
 {
     ReleaseDevice(*record);
-    if (g_renderer && g_renderer->CreateTexture(*record, pixels) != 0)
-    {
+    if (g_renderer && g_renderer->CreateTexture(*record, pixels) != 0) {
         SetFlags(record, 0, kTextureReleased);
         return true;
     }
@@ -280,8 +268,7 @@ Texture* TextureManager::CreateFromPixels(const std::string& name, int width, in
 {
     Record* record = Lookup(name);
     std::unique_ptr<Record> made;
-    if (!record)
-    {
+    if (!record) {
         made = NewRecord(name);
         record = made.get();
     }
@@ -297,8 +284,7 @@ Texture* TextureManager::CreateFromPixels(const std::string& name, int width, in
     std::vector<uint8_t> swapped;
     const uint8_t* data = pixels;
     const bool native = g_renderer && g_renderer->IsNativePixelFormat(pixelFormat);
-    if (pixels && !native && DeviceBytesPerPixel(pixelFormat) == 4 && width > 0 && height > 0)
-    {
+    if (pixels && !native && DeviceBytesPerPixel(pixelFormat) == 4 && width > 0 && height > 0) {
         swapped.assign(pixels, pixels + static_cast<size_t>(width) * height * 4);
         SwapRedBlue(swapped);
         data = swapped.data();
@@ -340,8 +326,7 @@ void TextureManager::ReleaseWhere(int mask)
     if (g_renderer)
         g_renderer->BindTexture(nullptr, 0);
     std::lock_guard lock(m_mutex);
-    for (auto& [name, record] : m_textures)
-    {
+    for (auto& [name, record] : m_textures) {
         if ((record->m_flags & mask) != mask || (record->m_flags & kTextureReleased))
             continue;
         ReleaseDevice(*record);
@@ -368,8 +353,7 @@ void TextureManager::FreeRecords()
 void TextureManager::ReleaseRenderTargets()
 {
     std::lock_guard lock(m_mutex);
-    for (auto& [name, record] : m_textures)
-    {
+    for (auto& [name, record] : m_textures) {
         if (record->m_flags & kTextureRenderTarget)
             ReleaseDevice(*record);
     }
@@ -380,8 +364,7 @@ void TextureManager::RecreateRenderTargets()
     if (!g_renderer)
         return;
     std::lock_guard lock(m_mutex);
-    for (auto& [name, record] : m_textures)
-    {
+    for (auto& [name, record] : m_textures) {
         if (record->m_flags & kTextureRenderTarget)
             g_renderer->CreateTexture(*record, nullptr);
     }
@@ -421,8 +404,7 @@ void TextureManager::FinishBackgroundLoad()
         return;
 
     Record* record = Lookup(pending->key);
-    if (!record)
-    {
+    if (!record) {
         if (m_unloadFlag)
             pending->m_flags |= kTextureUnloadOnLeave;
         Record* inserted = Insert(std::move(pending));
@@ -432,8 +414,7 @@ void TextureManager::FinishBackgroundLoad()
     }
     // A record loaded on the main thread meanwhile keeps its texture; a
     // released one takes the decoded picture, at the decoded sizes.
-    if (record->m_deviceTexture == 0)
-    {
+    if (record->m_deviceTexture == 0) {
         record->m_imageWidth = pending->m_imageWidth;
         record->m_imageHeight = pending->m_imageHeight;
         record->m_textureWidth = pending->m_textureWidth;

@@ -12,7 +12,6 @@
 #include "engine/platform/render_device_texture.h"
 #include "engine/render/background_texture_load.h"
 
-
 // Positions of the image formats in the loader's extension list; Decode
 // takes one of them.
 enum TextureFileFormat
@@ -28,8 +27,8 @@ enum TextureFileFormat
 enum TextureResolutionMode
 {
     kResolutionNormal = 0,
-    kResolutionStandardOnly = 1,  // the high-definition folder is never mounted
-    kResolutionDoubleSize = 2,    // content is authored at twice the size; sizes are halved
+    kResolutionStandardOnly = 1, // the high-definition folder is never mounted
+    kResolutionDoubleSize = 2,   // content is authored at twice the size; sizes are halved
 };
 
 // The side of a texture holding n texels: n when the texture is not

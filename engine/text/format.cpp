@@ -13,8 +13,7 @@ static std::basic_string<Ch>& FormatInto(std::basic_string<Ch>& out, const Ch* f
     return out;
 }
 
-std::string& FormatStringArgs(std::string& out, const char* format,
-                              std::span<const FormatArg> args)
+std::string& FormatStringArgs(std::string& out, const char* format, std::span<const FormatArg> args)
 {
     return FormatInto(out, format, args);
 }

@@ -22,10 +22,9 @@ public:
     // Integers (and enums) keep their low 32 bits; the conversion decides
     // whether they read as signed or unsigned.
     template <typename T>
-        requires(std::is_integral_v<T> || std::is_enum_v<T>)
-    FormatArg(T value) : m_kind(Kind::Integer), m_integer(static_cast<uint32_t>(value))
-    {
-    }
+    requires(std::is_integral_v<T> || std::is_enum_v<T>) FormatArg(T value)
+        : m_kind(Kind::Integer), m_integer(static_cast<uint32_t>(value))
+    {}
     FormatArg(double value) : m_kind(Kind::Double), m_double(value) {}
     FormatArg(const char* text) : m_kind(Kind::Narrow), m_narrow(text) {}
     FormatArg(const char16_t* text) : m_kind(Kind::Wide), m_wide(text) {}

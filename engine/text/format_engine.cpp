@@ -8,8 +8,7 @@
 
 #include "engine/text/format_number.h"
 
-namespace
-{
+namespace {
 // Field widths stop growing here, so that a long run of digits in a format
 // can neither overflow nor ask for a huge string.
 constexpr int kMaxFieldWidth = 4096;
@@ -63,21 +62,19 @@ template <typename Ch, typename Text>
 void WriteField(Output<Ch>& out, const Text* text, size_t length, const FieldSpec& spec,
                 bool isNumber)
 {
-    const int padding = static_cast<size_t>(spec.width) > length ? spec.width - static_cast<int>(length) : 0;
-    if (spec.leftJustify)
-    {
+    const int padding =
+        static_cast<size_t>(spec.width) > length ? spec.width - static_cast<int>(length) : 0;
+    if (spec.leftJustify) {
         out.Write(text, length);
         out.Repeat(Ch(' '), padding);
         return;
     }
-    if (!spec.zeroPad)
-    {
+    if (!spec.zeroPad) {
         out.Repeat(Ch(' '), padding);
         out.Write(text, length);
         return;
     }
-    if (isNumber && length > 0 && text[0] == '-')
-    {
+    if (isNumber && length > 0 && text[0] == '-') {
         out.Put(Ch('-'));
         ++text;
         --length;
@@ -90,8 +87,7 @@ void WriteField(Output<Ch>& out, const Text* text, size_t length, const FieldSpe
 // and saturated to 32 bits (NaN gives 0).
 bool IntegerArgument(const FormatArg& arg, uint32_t& value)
 {
-    if (arg.GetKind() == FormatArg::Kind::Integer)
-    {
+    if (arg.GetKind() == FormatArg::Kind::Integer) {
         value = arg.GetInteger();
         return true;
     }
@@ -133,8 +129,7 @@ bool IsNullText(const FormatArg& arg)
 template <typename Ch>
 void WriteText(Output<Ch>& out, const FormatArg& arg, const FieldSpec& spec)
 {
-    if (IsNullText(arg))
-    {
+    if (IsNullText(arg)) {
         WriteField(out, "(null)", 6, spec, false);
         return;
     }
@@ -163,36 +158,31 @@ template <typename Ch>
 bool WriteConversion(Output<Ch>& out, Ch conversion, const FieldSpec& spec, const FormatArg* arg)
 {
     char buffer[kNumberBufferSize];
-    switch (conversion)
-    {
+    switch (conversion) {
     case 'd':
     case 'i':
     case 'u':
     case 'x':
     case 'X':
-    case 'c':
-        break;
+    case 'c': break;
     case 's':
         if (arg)
             WriteText(out, *arg, spec);
         return true;
     case 'f':
-        if constexpr (std::is_same_v<Ch, char>)
-        {
+        if constexpr (std::is_same_v<Ch, char>) {
             if (arg)
                 WriteFloat(out, *arg, spec.width);
             return true;
         }
         return false;
-    default:
-        return false;
+    default: return false;
     }
 
     uint32_t value = 0;
     if (!arg || !IntegerArgument(*arg, value))
         return true;
-    if (conversion == 'c')
-    {
+    if (conversion == 'c') {
         const Ch c = static_cast<Ch>(sizeof(Ch) == 1 ? value & 0xFFu : value & 0xFFFFu);
         WriteField(out, &c, 1, spec, false);
         return true;
@@ -215,39 +205,32 @@ size_t RunFormatEngine(Ch* cursor, const Ch* format, std::span<const FormatArg> 
     Output<Ch> out(cursor);
     size_t nextArg = 0;
     const Ch* p = format;
-    while (p && *p)
-    {
-        if (*p != Ch('%'))
-        {
+    while (p && *p) {
+        if (*p != Ch('%')) {
             out.Put(*p++);
             continue;
         }
         ++p;
         if (*p == Ch(0))
             break;
-        if (*p == Ch('%'))
-        {
+        if (*p == Ch('%')) {
             out.Put(*p++);
             continue;
         }
-        if constexpr (std::is_same_v<Ch, char>)
-        {
+        if constexpr (std::is_same_v<Ch, char>) {
             if (*p == '.')
                 ++p;
         }
         FieldSpec spec;
-        if (*p == Ch('-'))
-        {
+        if (*p == Ch('-')) {
             spec.leftJustify = true;
             ++p;
         }
-        while (*p == Ch('0'))
-        {
+        while (*p == Ch('0')) {
             spec.zeroPad = true;
             ++p;
         }
-        while (*p >= Ch('0') && *p <= Ch('9'))
-        {
+        while (*p >= Ch('0') && *p <= Ch('9')) {
             spec.width = std::min(spec.width * 10 + static_cast<int>(*p - Ch('0')), kMaxFieldWidth);
             ++p;
         }

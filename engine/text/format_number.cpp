@@ -5,8 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace
-{
+namespace {
 // Writes the decimal digits of `value` ("0" for 0), at least `minDigits`
 // of them with leading zeros.
 template <typename Unsigned>
@@ -14,8 +13,7 @@ size_t WriteDigits(Unsigned value, int minDigits, char* buffer)
 {
     char reversed[kNumberBufferSize];
     size_t count = 0;
-    do
-    {
+    do {
         reversed[count++] = static_cast<char>('0' + static_cast<int>(value % 10));
         value /= 10;
     } while (value != 0);
@@ -53,8 +51,7 @@ size_t FormatHex(uint32_t value, bool upperCase, char* buffer)
     const char* digits = upperCase ? "0123456789ABCDEF" : "0123456789abcdef";
     char reversed[8];
     size_t count = 0;
-    do
-    {
+    do {
         reversed[count++] = digits[value & 0xF];
         value >>= 4;
     } while (value != 0);
@@ -81,10 +78,9 @@ size_t FormatFixed(double value, int decimals, char* buffer)
     const float wholeFloat = std::floor(magnitude);
     // Every finite float's whole part fits in 128 bits.
     unsigned __int128 whole = static_cast<unsigned __int128>(wholeFloat);
-    uint32_t fraction =
-        static_cast<uint32_t>(std::floor((magnitude - wholeFloat) * static_cast<float>(unit) + 0.5f));
-    if (fraction >= unit)
-    {
+    uint32_t fraction = static_cast<uint32_t>(
+        std::floor((magnitude - wholeFloat) * static_cast<float>(unit) + 0.5f));
+    if (fraction >= unit) {
         fraction = 0;
         ++whole;
     }
