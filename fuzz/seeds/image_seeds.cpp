@@ -13,14 +13,12 @@
 #include "tools/imagelib/tga_writer.h"
 #include "tools/imagelib/zif_writer.h"
 
-namespace
-{
+namespace {
 // A gradient with a few distinct colours and varied alpha.
 RgbaImage Pattern(int width, int height)
 {
     RgbaImage image(width, height);
-    for (int y = 0; y < height; ++y)
-    {
+    for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x)
             image.Set(x, y, static_cast<uint8_t>(x * 40), static_cast<uint8_t>(y * 60),
                       static_cast<uint8_t>((x + y) % 2 ? 200 : 20),
@@ -33,8 +31,7 @@ RgbaImage Pattern(int width, int height)
 RgbaImage WidePattern(int width, int height)
 {
     RgbaImage image(width, height);
-    for (int y = 0; y < height; ++y)
-    {
+    for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x)
             image.Set(x, y, static_cast<uint8_t>(x / 128 * 25), static_cast<uint8_t>(y / 96 * 30),
                       90, 255);
@@ -52,9 +49,9 @@ public:
     void Write(const std::string& target, const std::string& name, std::vector<uint8_t> bytes,
                int prefix = -1)
     {
-        if (bytes.empty())
-        {
-            std::fprintf(stderr, "image_seeds: %s/%s did not encode\n", target.c_str(), name.c_str());
+        if (bytes.empty()) {
+            std::fprintf(stderr, "image_seeds: %s/%s did not encode\n", target.c_str(),
+                         name.c_str());
             m_ok = false;
             return;
         }
@@ -69,20 +66,18 @@ private:
     std::string m_root;
     bool m_ok = true;
 };
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
-    {
+    if (argc != 2) {
         std::fprintf(stderr, "usage: image_seeds <folder>\n");
         return 2;
     }
     SeedWriter seeds(argv[1]);
     const RgbaImage small = Pattern(13, 7);
 
-    for (int code = kZifBgra; code <= kZifBgr; ++code)
-    {
+    for (int code = kZifBgra; code <= kZifBgr; ++code) {
         ZifOptions options;
         options.pixelCode = code;
         options.textureWidth = 16;
@@ -98,9 +93,13 @@ int main(int argc, char** argv)
     seeds.Write("image_jpg", "grey.jpg", EncodeJpeg(small, 60, JpegColour::Grey));
     seeds.Write("image_jpg", "cmyk.jpg", EncodeJpeg(small, 60, JpegColour::Cmyk));
 
-    const struct { PngLayout layout; const char* name; } pngs[] = {
-        {PngLayout::Rgba, "rgba.png"},   {PngLayout::Rgb, "rgb.png"},
-        {PngLayout::Grey, "grey.png"},   {PngLayout::GreyAlpha, "grey_alpha.png"},
+    const struct
+    {
+        PngLayout layout;
+        const char* name;
+    } pngs[] = {
+        {PngLayout::Rgba, "rgba.png"},       {PngLayout::Rgb, "rgb.png"},
+        {PngLayout::Grey, "grey.png"},       {PngLayout::GreyAlpha, "grey_alpha.png"},
         {PngLayout::Palette, "palette.png"}, {PngLayout::Rgba16, "rgba16.png"},
     };
     for (const auto& png : pngs)
@@ -116,7 +115,8 @@ int main(int argc, char** argv)
     seeds.Write("image_composite", "wide.zif", EncodeZif(wide, wideZif), kTextureFileZif);
     seeds.Write("image_composite", "wide.jpg", EncodeJpeg(wide, 50), kTextureFileJpg);
     seeds.Write("image_composite", "wide.jpa", EncodeJpa(wide, 50), kTextureFileJpa);
-    seeds.Write("image_composite", "wide.png", EncodePng(wide, PngLayout::Rgb), kTextureFilePng | 0x80);
+    seeds.Write("image_composite", "wide.png", EncodePng(wide, PngLayout::Rgb),
+                kTextureFilePng | 0x80);
     seeds.Write("image_composite", "small.png", EncodePng(small), kTextureFilePng);
     return seeds.ok() ? 0 : 1;
 }

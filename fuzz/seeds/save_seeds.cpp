@@ -27,8 +27,7 @@ static bool Keep(const std::string& saveName, const fs::path& folder, const std:
 
 int main(int argc, char** argv)
 {
-    if (argc != 2 || argv[1][0] != '/')
-    {
+    if (argc != 2 || argv[1][0] != '/') {
         std::fprintf(stderr, "usage: save_seeds <absolute folder>\n");
         return 2;
     }
@@ -59,12 +58,15 @@ int main(int argc, char** argv)
     progress.levels[0][0] = {3, 5200, 184, 1};
     progress.levels[2][7] = {1, 1900, 402, 0};
     progress.resourceBonus[1] = 5;
-    ok = progress.Save(0) && Keep(ProfileSaveName(0, "Progress"), root / "save_progress", "played.sav") && ok;
+    ok = progress.Save(0) &&
+         Keep(ProfileSaveName(0, "Progress"), root / "save_progress", "played.sav") && ok;
     progress.Clear();
-    ok = progress.Save(0) && Keep(ProfileSaveName(0, "Progress"), root / "save_progress", "empty.sav") && ok;
+    ok = progress.Save(0) &&
+         Keep(ProfileSaveName(0, "Progress"), root / "save_progress", "empty.sav") && ok;
 
     ok = WriteGameFile("<Game level=\"3\" episode=\"1\" time=\"81.5\">\n"
-                       "  <Worker x=\"120\" y=\"340\" task=\"wood\"/>\n</Game>\n", 0) &&
+                       "  <Worker x=\"120\" y=\"340\" task=\"wood\"/>\n</Game>\n",
+                       0) &&
          Keep(ProfileSaveName(0, "Game"), root / "save_game", "level.sav") && ok;
     return ok ? 0 : 1;
 }

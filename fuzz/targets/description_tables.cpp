@@ -17,9 +17,9 @@ namespace {
 
 constexpr const char* kInput = "tables.xml";
 constexpr const char* kTableFiles[] = {
-    "objects_names.xml", "objects_params.xml", "anim_params.xml",      "symbols.xml",
-    "dialog_pictures.xml", "sounds_table.xml", "bonus_params.xml",     "objects_particles.xml",
-    "particles_info.xml",  "selector_info.xml", "briefing_info.xml",   "helpers_desc.xml",
+    "objects_names.xml",   "objects_params.xml", "anim_params.xml",   "symbols.xml",
+    "dialog_pictures.xml", "sounds_table.xml",   "bonus_params.xml",  "objects_particles.xml",
+    "particles_info.xml",  "selector_info.xml",  "briefing_info.xml", "helpers_desc.xml",
     "game_settings.xml",
 };
 

@@ -26,34 +26,35 @@ bool Quiet()
 
 void CheckModel(const Level& level)
 {
-    FuzzAssert(level.objectCount >= 0 && static_cast<size_t>(level.objectCount) <= level.objects.Size(),
+    FuzzAssert(level.objectCount >= 0 &&
+                   static_cast<size_t>(level.objectCount) <= level.objects.Size(),
                "object count within the objects");
-    FuzzAssert(level.workerLayer >= 0 && static_cast<size_t>(level.workerLayer) <= level.objects.Size(),
+    FuzzAssert(level.workerLayer >= 0 &&
+                   static_cast<size_t>(level.workerLayer) <= level.objects.Size(),
                "worker layer within the objects");
-    for (size_t i = 0; i < level.pathNodes.size(); ++i)
-    {
+    for (size_t i = 0; i < level.pathNodes.size(); ++i) {
         const PathNode& node = *level.pathNodes[i];
         FuzzAssert(node.index == static_cast<int>(i), "node index is its position");
-        FuzzAssert(node.waypoint && node.waypoint->pathNode == &node, "node and waypoint refer to each other");
+        FuzzAssert(node.waypoint && node.waypoint->pathNode == &node,
+                   "node and waypoint refer to each other");
     }
-    for (size_t i = 0; i < level.workers.Size(); ++i)
-    {
+    for (size_t i = 0; i < level.workers.Size(); ++i) {
         const WorkerJob* job = level.workers[i].job.get();
         FuzzAssert(job != nullptr, "every worker has a job");
         for (const int node : job->path)
-            FuzzAssert(node >= 0 && static_cast<size_t>(node) < level.pathNodes.size(), "path over known nodes");
+            FuzzAssert(node >= 0 && static_cast<size_t>(node) < level.pathNodes.size(),
+                       "path over known nodes");
     }
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool quiet = Quiet();
     (void)quiet;
     static Level level;
-    if (!level.ReadXml(data, size))
-    {
+    if (!level.ReadXml(data, size)) {
         FuzzAssert(level.objects.Empty() && level.workers.Empty() && level.pathNodes.empty(),
                    "a refused level is left empty");
         return 0;
@@ -66,8 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     level.WriteXml(second);
     FuzzAssert(first == second, "the written level reads back unchanged");
 
-    if (level.Prepare())
-    {
+    if (level.Prepare()) {
         CheckModel(level);
         level.MoveObjects(16.0f);
         level.Update(16.0f);

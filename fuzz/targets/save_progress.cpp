@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                "level in range");
     for (const auto& episode : progress.levels) {
         for (const LevelRecord& level : episode)
-            FuzzAssert(level.medal >= 0 && level.medal <= ProfileProgress::kMedalGold, "medal in range");
+            FuzzAssert(level.medal >= 0 && level.medal <= ProfileProgress::kMedalGold,
+                       "medal in range");
     }
     ProfileProgress copy;
     FuzzAssert(copy.FromBytes(progress.ToBytes()) && copy.ToBytes() == progress.ToBytes(),

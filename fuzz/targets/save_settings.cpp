@@ -12,6 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Settings settings;
     settings.Load();
     FuzzAssert(settings.musicVolume >= 0 && settings.musicVolume <= 100, "music volume in range");
-    FuzzAssert(settings.effectsVolume >= 0 && settings.effectsVolume <= 100, "effects volume in range");
+    FuzzAssert(settings.effectsVolume >= 0 && settings.effectsVolume <= 100,
+               "effects volume in range");
     return 0;
 }
