@@ -26,10 +26,10 @@ ActivationFacts ApplicationEvents::GetActivationFacts() const
 {
     ActivationFacts facts;
     facts.appActive = g_application->IsActive();
-    facts.firstScreenCurrent = m_firstScreen != nullptr && g_application->GetCurrentMode() == m_firstScreen;
+    facts.firstScreenCurrent =
+        m_firstScreen != nullptr && g_application->GetCurrentMode() == m_firstScreen;
     SDL_Window* window = GetMainWindow();
-    if (window != nullptr)
-    {
+    if (window != nullptr) {
         Uint32 flags = SDL_GetWindowFlags(window);
         facts.windowMinimized = (flags & SDL_WINDOW_MINIMIZED) != 0;
         facts.windowFocused = (flags & SDL_WINDOW_INPUT_FOCUS) != 0;

@@ -60,7 +60,9 @@ public:
             break;
         case ServiceId::FileSystem: CreateFileSystem(); break;
         case ServiceId::GameSettings: CreateGameSettings(); break;
-        case ServiceId::StringTable: CreateStringTable()->SetTextFilter(ReplaceFontIconMacros); break;
+        case ServiceId::StringTable:
+            CreateStringTable()->SetTextFilter(ReplaceFontIconMacros);
+            break;
         case ServiceId::ValueTable: CreateValueTable(); break;
         case ServiceId::Renderer: CreateRenderer(); break;
         case ServiceId::TextureManager:
@@ -106,7 +108,8 @@ public:
 
     bool InitRenderer() override
     {
-        return g_renderer && g_renderer->Init((GetSettingsFlags() & kSettingsFullScreen) != 0, false);
+        return g_renderer &&
+               g_renderer->Init((GetSettingsFlags() & kSettingsFullScreen) != 0, false);
     }
 
     void LoadAtlases() override
@@ -180,7 +183,8 @@ public:
     bool IsKeyDown(int key) override { return ::IsKeyDown(key); }
     Vec2 GetCursorGamePosition() override
     {
-        return ::GetCursorGamePosition(g_renderer ? Vec2{g_renderer->GetWidth(), g_renderer->GetHeight()} : Vec2{});
+        return ::GetCursorGamePosition(
+            g_renderer ? Vec2{g_renderer->GetWidth(), g_renderer->GetHeight()} : Vec2{});
     }
 
     uint32_t GetSettingsFlags() override
@@ -194,22 +198,55 @@ public:
             g_playerProfiles->GetSettings().flags = static_cast<int32_t>(flags);
     }
 
-    void AudioTick() override { WithAudio([](Audio& a) { a.Tick(); }); }
-    void AudioSuspend() override { WithAudio([](Audio& a) { a.Suspend(); }); }
-    void AudioResume() override { WithAudio([](Audio& a) { a.Resume(); }); }
+    void AudioTick() override
+    {
+        WithAudio([](Audio& a) { a.Tick(); });
+    }
+    void AudioSuspend() override
+    {
+        WithAudio([](Audio& a) { a.Suspend(); });
+    }
+    void AudioResume() override
+    {
+        WithAudio([](Audio& a) { a.Resume(); });
+    }
 
-    void BeginScene() override { WithRenderer([](Renderer& r) { r.BeginScene(); }); }
-    void Clear(uint32_t colour) override { WithRenderer([colour](Renderer& r) { r.Clear(colour); }); }
-    void DrawScreenFrame() override { WithRenderer([](Renderer& r) { r.DrawScreenFrame(); }); }
-    void EndScene() override { WithRenderer([](Renderer& r) { r.EndScene(); }); }
-    void Present() override { WithRenderer([](Renderer& r) { r.Present(); }); }
-    void SetFullScreen(bool on) override { WithRenderer([on](Renderer& r) { r.SetFullScreen(on); }); }
-    void ReleaseRenderDevice() override { WithRenderer([](Renderer& r) { r.ReleaseDevice(); }); }
+    void BeginScene() override
+    {
+        WithRenderer([](Renderer& r) { r.BeginScene(); });
+    }
+    void Clear(uint32_t colour) override
+    {
+        WithRenderer([colour](Renderer& r) { r.Clear(colour); });
+    }
+    void DrawScreenFrame() override
+    {
+        WithRenderer([](Renderer& r) { r.DrawScreenFrame(); });
+    }
+    void EndScene() override
+    {
+        WithRenderer([](Renderer& r) { r.EndScene(); });
+    }
+    void Present() override
+    {
+        WithRenderer([](Renderer& r) { r.Present(); });
+    }
+    void SetFullScreen(bool on) override
+    {
+        WithRenderer([on](Renderer& r) { r.SetFullScreen(on); });
+    }
+    void ReleaseRenderDevice() override
+    {
+        WithRenderer([](Renderer& r) { r.ReleaseDevice(); });
+    }
 
     float GetVirtualWidth() override { return g_renderer ? g_renderer->GetWidth() : 0.0f; }
     float GetVirtualHeight() override { return g_renderer ? g_renderer->GetHeight() : 0.0f; }
     float GetHalfWidth() override { return g_renderer ? g_renderer->GetHalfWidth() : 0.0f; }
-    float GetHalfUsableHeight() override { return g_renderer ? g_renderer->GetHalfHeight(false) : 0.0f; }
+    float GetHalfUsableHeight() override
+    {
+        return g_renderer ? g_renderer->GetHalfHeight(false) : 0.0f;
+    }
 
     void DrawFadeQuad(const Rect& rect, uint32_t colour) override
     {

@@ -5,8 +5,8 @@
 #include "world/tables/profile_progress_files.h"
 
 LevelPlay::LevelPlay(Level& level)
-    : m_level(level), m_behaviour(level), m_workers(level, m_behaviour), m_jobs(level, m_behaviour, m_workers),
-      m_economy(level, m_behaviour), m_controller(level)
+    : m_level(level), m_behaviour(level), m_workers(level, m_behaviour),
+      m_jobs(level, m_behaviour, m_workers), m_economy(level, m_behaviour), m_controller(level)
 {
     m_behaviour.SetJobs(&m_jobs);
     m_level.SetBehaviour(&m_behaviour);
@@ -83,8 +83,7 @@ LevelObject* LevelPlay::WaypointAt(Vec2 cursor) const
     const Vec2 point{view.x1 + cursor.x / g_renderer->GetWidth() * (view.x2 - view.x1),
                      view.y1 + cursor.y / g_renderer->GetHeight() * (view.y2 - view.y1)};
     const bool miniGame = m_level.mode == Level::kModeMiniGame;
-    for (size_t i = 0; i < m_level.objects.Size(); ++i)
-    {
+    for (size_t i = 0; i < m_level.objects.Size(); ++i) {
         LevelObject& object = m_level.objects[i];
         if (!object.Is(ObjectClass::Waypoint) || !object.linkedObject)
             continue;

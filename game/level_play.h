@@ -63,6 +63,6 @@ private:
     MiniGameObjects m_jobs;
     Economy m_economy;
     LevelController m_controller;
-    std::string m_saveText;  // kept for its capacity
-    float m_frameTime = 0.0f;  // of the last animated frame, for drawing
+    std::string m_saveText;   // kept for its capacity
+    float m_frameTime = 0.0f; // of the last animated frame, for drawing
 };

@@ -30,9 +30,11 @@ void ShowNoSaveFolder()
 {
     const std::filesystem::path wanted = FindSaveFolder();
     const std::u16string why =
-        wanted.empty() ? u"No folder for the saves could be found: neither HOME nor XDG_DATA_HOME names an "
-                         u"absolute folder."
-                       : u"The folder for the saves, " + Utf8ToWide(wanted.string()) + u", could not be created.";
+        wanted.empty()
+            ? u"No folder for the saves could be found: neither HOME nor XDG_DATA_HOME names an "
+              u"absolute folder."
+            : u"The folder for the saves, " + Utf8ToWide(wanted.string()) +
+                  u", could not be created.";
     ShowMessageBox(why + u"\nThe game will run without saving.", MessageBoxKind::GameInformation);
 }
 
@@ -40,10 +42,10 @@ void ShowNoSaveFolder()
 // "/wn" is kept when the settings are saved.
 void ApplyCommandLine(const CommandLineSwitches& switches)
 {
-    if (switches.fullScreen && g_playerProfiles != nullptr)
-    {
+    if (switches.fullScreen && g_playerProfiles != nullptr) {
         int32_t& flags = g_playerProfiles->GetSettings().flags;
-        flags = *switches.fullScreen ? (flags | kSettingsFullScreen) : (flags & ~kSettingsFullScreen);
+        flags =
+            *switches.fullScreen ? (flags | kSettingsFullScreen) : (flags & ~kSettingsFullScreen);
     }
     if (switches.aspectMode && g_renderer != nullptr)
         g_renderer->SetAspectMode(*switches.aspectMode);
@@ -53,7 +55,8 @@ void ApplyCommandLine(const CommandLineSwitches& switches)
 
 bool IsFullScreenSetting()
 {
-    return g_playerProfiles != nullptr && (g_playerProfiles->GetSettings().flags & kSettingsFullScreen) != 0;
+    return g_playerProfiles != nullptr &&
+           (g_playerProfiles->GetSettings().flags & kSettingsFullScreen) != 0;
 }
 
 bool OpenMainWindow(bool fullScreen)
@@ -88,7 +91,7 @@ int Run(const CommandLineSwitches& switches)
 
     bool fullScreen = IsFullScreenSetting();
     if (!OpenMainWindow(fullScreen))
-        return kStartFailed;  // the window said why
+        return kStartFailed; // the window said why
     if (!fullScreen)
         RaiseMainWindow();
     if (!g_application->Start())
@@ -97,8 +100,7 @@ int Run(const CommandLineSwitches& switches)
         RaiseMainWindow();
 
     Mode* firstScreen = FirstScreen();
-    if (firstScreen != nullptr)
-    {
+    if (firstScreen != nullptr) {
         g_application->SetMode(firstScreen, false);
         if (g_application->IsQuit())
             return FailStart("The first screen could not load its content");
@@ -118,8 +120,7 @@ int Run(const CommandLineSwitches& switches)
 // device releases its resources while its context still has a window.
 void Teardown()
 {
-    if (g_application != nullptr)
-    {
+    if (g_application != nullptr) {
         g_application->Shutdown();
         DestroyApplication();
     }
@@ -127,7 +128,7 @@ void Teardown()
     SDL_Quit();
 }
 
-}  // namespace
+} // namespace
 
 int WinMain(int argc, char** argv)
 {
@@ -148,8 +149,7 @@ int WinMain(int argc, char** argv)
     // A button held across the window edge must not capture the mouse, so
     // that leaving the window ends the press.
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0)
-    {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
         LogError(LogCategory::Start, std::string("Could not start SDL: ") + SDL_GetError());
         return kStartFailed;
     }
