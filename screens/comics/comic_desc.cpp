@@ -16,7 +16,8 @@ void ReadLayer(XmlDocument& doc, XmlElement* element, ComicLayer& layer)
     doc.SetCurrent(element);
     layer.id = doc.GetInt("id", 0);
     layer.speed = doc.GetFloat("speed", 100.0f) * kPercent;
-    for (XmlElement* pic = doc.FirstChild(element, "Pic"); pic; pic = XmlDocument::NextSibling(pic, "Pic")) {
+    for (XmlElement* pic = doc.FirstChild(element, "Pic"); pic;
+         pic = XmlDocument::NextSibling(pic, "Pic")) {
         doc.SetCurrent(pic);
         ComicPicture& picture = layer.pictures.emplace_back();
         float pos[2];
@@ -40,12 +41,14 @@ ComicDesc ReadComicDesc(int comic)
         return desc;
     for (XmlElement* e = doc.FirstChild(root, "Layer"); e; e = XmlDocument::NextSibling(e, "Layer"))
         ReadLayer(doc, e, desc.layers.emplace_back());
-    for (XmlElement* e = doc.FirstChild(root, "Phase"); e; e = XmlDocument::NextSibling(e, "Phase")) {
+    for (XmlElement* e = doc.FirstChild(root, "Phase"); e;
+         e = XmlDocument::NextSibling(e, "Phase")) {
         doc.SetCurrent(e);
         desc.phases.push_back({doc.GetFloat("speed", 100.0f) * kPercent,
                                doc.GetFloat("time", 10000.0f) * kClockUnitsPerMs});
     }
-    for (XmlElement* e = doc.FirstChild(root, "Event"); e; e = XmlDocument::NextSibling(e, "Event")) {
+    for (XmlElement* e = doc.FirstChild(root, "Event"); e;
+         e = XmlDocument::NextSibling(e, "Event")) {
         doc.SetCurrent(e);
         ComicEvent& event = desc.events.emplace_back();
         event.layer = doc.GetInt("layer", 0);

@@ -97,7 +97,8 @@ void ModeComics::MakePictures(Vec2 origin)
                 continue;
             // The sprite's lower-left corner at the picture's place.
             picture.control = AddControl(std::make_unique<GUIPic>(
-                0, origin.x + picture.pos.x, origin.y - picture.pos.y + sprite->m_height, 0.0f, 0.0f, sprite));
+                0, origin.x + picture.pos.x, origin.y - picture.pos.y + sprite->m_height, 0.0f,
+                0.0f, sprite));
             picture.control->SetColour(static_cast<uint32_t>(picture.alpha) << 24 | 0x00FFFFFFu);
         }
     }
@@ -119,10 +120,11 @@ void ModeComics::Update()
     m_clock += delta;
 
     float end = 0.0f;
-    const auto current = std::find_if(m_desc.phases.begin(), m_desc.phases.end(), [&](const ComicPhase& phase) {
-        end += phase.duration;
-        return end > m_clock;
-    });
+    const auto current =
+        std::find_if(m_desc.phases.begin(), m_desc.phases.end(), [&](const ComicPhase& phase) {
+            end += phase.duration;
+            return end > m_clock;
+        });
     if (current != m_desc.phases.end()) {
         m_phaseSpeed = current->speed;
     } else {
@@ -158,20 +160,11 @@ ComicLayer* ModeComics::FindLayer(int id)
 void ModeComics::Fire(const ComicEvent& event, ComicLayer& layer)
 {
     switch (event.type) {
-    case kComicFadeLayer:
-        FadeLayer(layer, std::clamp(event.speed, 0.0f, 1.0f));
-        break;
-    case kComicLayerSpeed:
-        layer.speed = event.speed * 0.01f;
-        break;
-    case kComicSubtitle:
-        NextSubtitle();
-        break;
-    case kComicVoice:
-        NextVoice();
-        break;
-    default:
-        break;
+    case kComicFadeLayer: FadeLayer(layer, std::clamp(event.speed, 0.0f, 1.0f)); break;
+    case kComicLayerSpeed: layer.speed = event.speed * 0.01f; break;
+    case kComicSubtitle: NextSubtitle(); break;
+    case kComicVoice: NextVoice(); break;
+    default: break;
     }
 }
 
@@ -181,7 +174,8 @@ void ModeComics::FadeLayer(ComicLayer& layer, float alpha)
         if (!picture.control)
             continue;
         picture.control->ClearChangers();
-        picture.control->AddChanger(AlphaChange(kLayerFadeSeconds, AlphaOf(*picture.control), alpha));
+        picture.control->AddChanger(
+            AlphaChange(kLayerFadeSeconds, AlphaOf(*picture.control), alpha));
     }
 }
 
@@ -191,8 +185,9 @@ void ModeComics::NextSubtitle()
     GUIControl* text = m_controls.FindById(kTextControl);
     if (!text)
         return;
-    const float size = g_valueTable ? g_valueTable->GetFloat("fs_comics_subtitle", kDefaultSubtitleSize)
-                                    : kDefaultSubtitleSize;
+    const float size = g_valueTable
+                           ? g_valueTable->GetFloat("fs_comics_subtitle", kDefaultSubtitleSize)
+                           : kDefaultSubtitleSize;
     auto out = AlphaChange(kSubtitleFadeSeconds, 1.0f, 0.0f);
     out->SetBlocking(true);
     text->AddChanger(std::move(out));
@@ -200,7 +195,8 @@ void ModeComics::NextSubtitle()
     resize->SetRange(text->GetFontSize(), size);
     resize->SetBlocking(true);
     text->AddChanger(std::move(resize));
-    auto words = std::make_unique<TextChanger>(Text(Key("comics_subtitle_%02d_%d", m_comic, m_subtitles)));
+    auto words =
+        std::make_unique<TextChanger>(Text(Key("comics_subtitle_%02d_%d", m_comic, m_subtitles)));
     words->SetBlocking(true);
     text->AddChanger(std::move(words));
     text->AddChanger(AlphaChange(kSubtitleFadeSeconds, 0.0f, 1.0f));

@@ -50,8 +50,7 @@ int Truncated(float value)
 
 LevelHud::LevelHud(GUIControlList& main, GUIControlList& world, Level& level)
     : m_main(main), m_world(world), m_level(level), m_driver(&LevelDriver::None())
-{
-}
+{}
 
 void LevelHud::SetDriver(LevelDriver* driver)
 {
@@ -69,7 +68,7 @@ void LevelHud::Build()
         m_notch = m_main.Add(std::make_unique<GUIPic>(
             hud::kNotch, 0.0f, 0.0f, hud::Value("if_gm_prg_div_w", 32.0f),
             hud::Value("if_gm_prg_div_h", 32.0f), hud::SpriteNamed("level_time_divider")));
-        m_notch->SetVisible(false);  // until the level clock places it
+        m_notch->SetVisible(false); // until the level clock places it
     }
     const bool showLost = !g_gameSettings || g_gameSettings->showResLost;
     for (int i = 0; i < 3; ++i) {
@@ -121,11 +120,13 @@ void LevelHud::PlaceNotch()
         m_notch->SetVisible(false);
         return;
     }
-    const float frac = 0.98f * static_cast<float>(m_level.timeHard) / static_cast<float>(m_level.timeNorm) + 0.01f;
+    const float frac =
+        0.98f * static_cast<float>(m_level.timeHard) / static_cast<float>(m_level.timeNorm) + 0.01f;
     const Rect& bar = m_levelTime->GetRect();
     const float height = std::fabs(bar.y1 - bar.y2);
     const Vec2 centre{bar.x1 + hud::Value("if_gm_prg_offs_x", 0.0f),
-                      std::min(bar.y1, bar.y2) + (1.0f - frac) * height - hud::Value("if_gm_prg_offs_y", 0.0f)};
+                      std::min(bar.y1, bar.y2) + (1.0f - frac) * height -
+                          hud::Value("if_gm_prg_offs_y", 0.0f)};
     m_notch->SetRect(RectSetCentre(m_notch->GetRect(), centre));
     const int elapsed = Truncated(m_levelTime->GetMaximum()) - Truncated(m_levelTime->GetValue());
     m_notch->SetVisible(elapsed < m_level.timeHard * 1000);
@@ -135,7 +136,8 @@ void LevelHud::StartPeriodTimer(int seconds, int savedMilliseconds)
 {
     if (!m_period)
         return;
-    m_periodDuration = Truncated(static_cast<float>(seconds) * 1000.0f * m_driver->GetPeriodFactor());
+    m_periodDuration =
+        Truncated(static_cast<float>(seconds) * 1000.0f * m_driver->GetPeriodFactor());
     m_period->Start(m_periodDuration, 1);
     m_period->Advance(static_cast<float>(savedMilliseconds));
 }
@@ -234,7 +236,8 @@ void LevelHud::CountScore(float frameTime)
         return;
     int step = 1;
     if (frameTime != 0.0f)
-        step = std::max((m_scoreTarget - m_shownScore) / std::max(Truncated(0.7f * frameTime), 1), 1);
+        step =
+            std::max((m_scoreTarget - m_shownScore) / std::max(Truncated(0.7f * frameTime), 1), 1);
     m_shownScore += step;
     ShowScoreText();
 }
@@ -243,7 +246,8 @@ void LevelHud::ShowScoreText()
 {
     if (!m_scoreText)
         return;
-    const std::u16string label = g_stringTable ? g_stringTable->GetByAsciiKey("score") : std::u16string();
+    const std::u16string label =
+        g_stringTable ? g_stringTable->GetByAsciiKey("score") : std::u16string();
     std::u16string text;
     FormatWideString(text, u"%s: %d", label, m_shownScore);
     m_scoreText->SetText(text);

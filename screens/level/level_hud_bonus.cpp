@@ -55,7 +55,8 @@ void LevelHud::BuildBonusButtons()
     const float barW = hud::Value("if_gm_progress_w", bar ? bar->m_width : 0.0f);
     const float barH = hud::Value("if_gm_progress_h", bar ? -bar->m_height / 2.0f : 0.0f);
     for (int i = 0; i < hud::kBonuses; ++i) {
-        auto button = std::make_unique<GUIButton>(hud::kBonusButtons + i, 0.0f, 0.0f, w, -h, sprite);
+        auto button =
+            std::make_unique<GUIButton>(hud::kBonusButtons + i, 0.0f, 0.0f, w, -h, sprite);
         button->SetFrameLayout(GUIButton::kFramesGrid);
         button->SetFrames(4);
         const BonusInfo* info = GetBonusInfo(i);
@@ -68,7 +69,8 @@ void LevelHud::BuildBonusButtons()
         m_bonusButtons[i] = m_main.Add(std::move(button));
     }
     for (GUIProgressBar*& timer : m_bonusTimers) {
-        timer = m_main.Add(std::make_unique<GUIProgressBar>(0, 0.0f, 0.0f, barW, barH, bar, false, true));
+        timer = m_main.Add(
+            std::make_unique<GUIProgressBar>(0, 0.0f, 0.0f, barW, barH, bar, false, true));
         timer->Start(10000, -1);
         timer->SetVisible(false);
     }
@@ -95,9 +97,11 @@ void LevelHud::PlaceBonusButtons(bool wideScreen)
         const float bw = Width(rect);
         const float bh = Height(rect);
         const float f = static_cast<float>(cost) / static_cast<float>(m_level.bonusSpeed);
-        const Vec2 corner = wideScreen
-                                ? Vec2{centre.x + 6.0f - bw, centre.y - (Height(meter) + bh) / 2.0f + f * Height(meter)}
-                                : Vec2{centre.x - (Width(meter) + bw) / 2.0f + f * Width(meter) + 4.0f, centre.y - 8.0f};
+        const Vec2 corner =
+            wideScreen ? Vec2{centre.x + 6.0f - bw,
+                              centre.y - (Height(meter) + bh) / 2.0f + f * Height(meter)}
+                       : Vec2{centre.x - (Width(meter) + bw) / 2.0f + f * Width(meter) + 4.0f,
+                              centre.y - 8.0f};
         button->SetRectXYWH(corner.x, corner.y, bw, -bh);
         if (GUIProgressBar* timer = m_bonusTimers[i]) {
             const Vec2 at = button->GetCentre();
@@ -140,7 +144,8 @@ void LevelHud::BuyBonus(int index)
 
 bool LevelHud::IsBonusRunning(int index) const
 {
-    return index >= 0 && index < hud::kBonuses && m_bonusTimers[index] && m_bonusTimers[index]->IsVisible();
+    return index >= 0 && index < hud::kBonuses && m_bonusTimers[index] &&
+           m_bonusTimers[index]->IsVisible();
 }
 
 void LevelHud::UseBonus(int index)
@@ -168,8 +173,9 @@ void LevelHud::UseBonus(int index)
             timer->SetVisible(true);
             hud::AddFade(*timer, 0.5f, 0.0f, 1.0f);
         }
-        const auto visible = std::count_if(m_bonusTimers.begin(), m_bonusTimers.end(),
-                                           [](const GUIProgressBar* bar) { return bar && bar->IsVisible(); });
+        const auto visible =
+            std::count_if(m_bonusTimers.begin(), m_bonusTimers.end(),
+                          [](const GUIProgressBar* bar) { return bar && bar->IsVisible(); });
         if (!Earned(kAchievementTwoAtOnce) && visible > 1)
             m_driver->AwardAchievement(kAchievementTwoAtOnce);
         m_driver->CheckBonusAchievements();

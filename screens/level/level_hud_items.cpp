@@ -117,7 +117,8 @@ void LevelHud::ShowResourceGain(int amount, int resource, Vec2 point)
 
 void LevelHud::ShowGainLabel(int amount, Vec2 point)
 {
-    auto item = std::make_unique<GUIText>(-amount, point.x - 20.0f, point.y - 10.0f, 40.0f, 20.0f, 0, 16.0f);
+    auto item = std::make_unique<GUIText>(-amount, point.x - 20.0f, point.y - 10.0f, 40.0f, 20.0f,
+                                          0, 16.0f);
     item->SetAlign(1);
     std::u16string text;
     FormatWideString(text, u"+%d", amount);
@@ -186,7 +187,8 @@ void LevelHud::FadeObstacleBar(int objectId)
 namespace {
 
 // The elapsed part of a bar, by its direction.
-void WriteBar(std::string& out, const char* element, int id, const GUIProgressBar& bar, bool countsDown)
+void WriteBar(std::string& out, const char* element, int id, const GUIProgressBar& bar,
+              bool countsDown)
 {
     const float value = bar.GetValue();
     const int elapsed = static_cast<int>(countsDown ? bar.GetMaximum() - value : value);

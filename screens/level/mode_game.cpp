@@ -38,8 +38,7 @@ void ReleaseFlaggedTextures()
 
 ModeGame::ModeGame(Level& level)
     : m_level(level), m_driver(&LevelDriver::None()), m_hud(m_controls, m_world, level)
-{
-}
+{}
 
 ModeGame::~ModeGame() = default;
 
@@ -71,22 +70,22 @@ void ModeGame::BuildGui()
     m_pauseMenu = AddControl(std::make_unique<GUIDialog>(0, Rect{}, "menu_dlg"));
     const float halfWidth = g_renderer ? g_renderer->GetHalfWidth() : 512.0f;
     const float height = std::min(g_renderer ? g_renderer->GetHeight() : 768.0f, 768.0f);
-    m_dimmer = AddControl(std::make_unique<GUIPic>(0, -halfWidth, -height / 2.0f, 2.0f * halfWidth, height,
-                                                   hud::SpriteNamed("black")));
+    m_dimmer = AddControl(std::make_unique<GUIPic>(0, -halfWidth, -height / 2.0f, 2.0f * halfWidth,
+                                                   height, hud::SpriteNamed("black")));
     m_dimmer->SetColour(kDimmerColour);
     m_dimmer->SetVisible(false);
     Sprite* hintBack = hud::SpriteNamed("hintback");
     m_objectHint = AddControl(std::make_unique<GUIHint>(
         0, 0.0f, 0.0f, hud::Value("if_gm_obj_hint_w", hintBack ? hintBack->m_width : 0.0f),
         hud::Value("if_gm_obj_hint_h", hintBack ? hintBack->m_height : 0.0f),
-        static_cast<int>(hud::Value("ft_game_hint", 0.0f)), hud::Value("fs_game_hint", 20.0f), kHintColour,
-        hintBack));
+        static_cast<int>(hud::Value("ft_game_hint", 0.0f)), hud::Value("fs_game_hint", 20.0f),
+        kHintColour, hintBack));
     m_objectHint->SetVisible(false);
     m_overlay.LoadLayout("game_gui_ovr", false);
     // Shown by a level start as its mode needs.
     for (GUIControlList* list : {&m_controls, &m_overlay}) {
-        for (int id : {hud::kTargetsFrame, hud::kTargets, hud::kLivesFrame, hud::kLives, hud::kOverlay78,
-                       hud::kOverlay79}) {
+        for (int id : {hud::kTargetsFrame, hud::kTargets, hud::kLivesFrame, hud::kLives,
+                       hud::kOverlay78, hud::kOverlay79}) {
             if (GUIControl* control = list->FindById(id))
                 control->SetVisible(false);
         }
@@ -177,7 +176,8 @@ void ModeGame::ShowStartPrompt()
 {
     if (!m_startText)
         return;
-    m_startText->SetText(g_stringTable ? g_stringTable->GetByAsciiKey("click_to_start") : std::u16string());
+    m_startText->SetText(g_stringTable ? g_stringTable->GetByAsciiKey("click_to_start")
+                                       : std::u16string());
     m_startText->ClearChangers();
     m_startText->AddChanger(std::make_unique<ScaleInfChanger>(0.06f, 4.0f));
     m_startText->SetVisible(true);
@@ -222,8 +222,9 @@ void ModeGame::ResetLevelHud()
 {
     if (!g_application || g_application->GetCurrentMode() != this)
         return;
-    for (GUIControl* control : {static_cast<GUIControl*>(m_pauseMenu), static_cast<GUIControl*>(m_dimmer),
-                                static_cast<GUIControl*>(m_startText), static_cast<GUIControl*>(m_objectHint)}) {
+    for (GUIControl* control :
+         {static_cast<GUIControl*>(m_pauseMenu), static_cast<GUIControl*>(m_dimmer),
+          static_cast<GUIControl*>(m_startText), static_cast<GUIControl*>(m_objectHint)}) {
         if (control)
             control->SetVisible(false);
     }

@@ -81,13 +81,25 @@ public:
     // LevelScreen.
     void DecrementPhaseCounter() override { m_hud.DecrementPhaseCounter(); }
     void OnHeroHit() override { m_hud.OnHeroHit(); }
-    int GetObstacleProgress(int objectId) const override { return m_hud.GetObstacleProgress(objectId); }
+    int GetObstacleProgress(int objectId) const override
+    {
+        return m_hud.GetObstacleProgress(objectId);
+    }
     void FadeObstacleBar(int objectId) override { m_hud.FadeObstacleBar(objectId); }
     void ShowIncome(int resource, int income) override { m_hud.ShowIncome(resource, income); }
     void ShowResource(int resource, int amount) override { m_hud.ShowResource(resource, amount); }
-    void ShowResourceLost(int resource, int lost) override { m_hud.ShowResourceLost(resource, lost); }
-    void FlashResourceCounter(int resource, bool spent) override { m_hud.FlashResourceCounter(resource, spent); }
-    void AddFloatingLabel(const std::u16string& text, Vec2 point) override { m_hud.AddFloatingLabel(text, point); }
+    void ShowResourceLost(int resource, int lost) override
+    {
+        m_hud.ShowResourceLost(resource, lost);
+    }
+    void FlashResourceCounter(int resource, bool spent) override
+    {
+        m_hud.FlashResourceCounter(resource, spent);
+    }
+    void AddFloatingLabel(const std::u16string& text, Vec2 point) override
+    {
+        m_hud.AddFloatingLabel(text, point);
+    }
     void ShowResourceGain(int amount, int resource, Vec2 point) override
     {
         m_hud.ShowResourceGain(amount, resource, point);
@@ -102,7 +114,10 @@ public:
     int GetPeriodTime() const override { return m_hud.GetPeriodTime(); }
     int GetBonusTime() const override { return m_hud.GetBonusTime(); }
     void QueueTrophy(int id) override { m_trophies.push_back(id); }
-    void RebuildObjectives(const std::vector<int>& objectIds) override { m_objectiveIds = objectIds; }
+    void RebuildObjectives(const std::vector<int>& objectIds) override
+    {
+        m_objectiveIds = objectIds;
+    }
     // Running bars, waiting trophies and objectives, as saved-level elements.
     void WriteLevelState(std::string& out) const override;
     bool IsDimmerVisible() const override;

@@ -71,9 +71,9 @@ void ModeGame::Update()
 
 void ModeGame::UpdatePaused()
 {
-    const bool paused = g_application->GetFadeKind() != 0 || g_application->GetPendingMode() != nullptr ||
-                        g_application->IsDeactivating() || IsStartTextVisible() || !m_inPlay ||
-                        IsDimmerVisible();
+    const bool paused =
+        g_application->GetFadeKind() != 0 || g_application->GetPendingMode() != nullptr ||
+        g_application->IsDeactivating() || IsStartTextVisible() || !m_inPlay || IsDimmerVisible();
     if (paused != m_paused)
         m_level.PauseObjectSounds(paused);
     m_paused = paused;

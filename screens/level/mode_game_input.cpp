@@ -34,9 +34,7 @@ int ModeGame::OnInput(int type, int parameter, Vec2 cursor)
         (m_controls.IsOverSolidControl() || m_overlay.IsOverSolidControl() || !m_inPlay))
         return 0;
     switch (type) {
-    case kEventCharacter:
-        m_driver->OnCharacter(parameter);
-        break;
+    case kEventCharacter: m_driver->OnCharacter(parameter); break;
     case kEventKeyDown:
         if (parameter == kKeyEscape)
             OnEscape();
@@ -55,11 +53,8 @@ int ModeGame::OnInput(int type, int parameter, Vec2 cursor)
             OnInput(kEventLeftDown, 0, cursor);
         }
         break;
-    case kEventLeftUp:
-        m_driver->OnButtonUp(cursor);
-        break;
-    default:
-        break;
+    case kEventLeftUp: m_driver->OnButtonUp(cursor); break;
+    default: break;
     }
     return 0;
 }
@@ -113,9 +108,7 @@ void ModeGame::OnCommand(int commandId)
     case kBonusBoost:
         m_hud.AdvanceMeter(static_cast<float>(m_level.bonusSpeed * kBoostMillisecondsPerSecond));
         break;
-    case kPlayAgain:
-        OnCommand(kRestart);
-        break;
+    case kPlayAgain: OnCommand(kRestart); break;
     case kNext:
         ++g_currentLevel;
         Click();
@@ -151,7 +144,6 @@ void ModeGame::OnCommand(int commandId)
         }
         g_currentLevel = 0;
         break;
-    default:
-        break;
+    default: break;
     }
 }

@@ -73,8 +73,7 @@ std::u16string MapObjectText(const LevelObject& object, const ProfileProgress& p
     if (!object.Is(ObjectClass::Respawning))
         return text;
     switch (object.subclass) {
-    case kMapLevelPin:
-        return LevelPinText(a, b, progress, open);
+    case kMapLevelPin: return LevelPinText(a, b, progress, open);
     case kMapComicPin:
         Append(text, u"^s^8%s", Text("map_comics"));
         text += u"\\^s^9" + KeyedText("comics_name_%02d", b);
@@ -84,9 +83,7 @@ std::u16string MapObjectText(const LevelObject& object, const ProfileProgress& p
         text += u"^s^9" + KeyedText("ach_%02d_name", a) + u"\\";
         text += KeyedText(b < 0 ? "ach_%02d_desc" : "ach_%02d_earn", a);
         return text;
-    case kMapWonder:
-        return WonderText(a, progress);
-    default:
-        return text;
+    case kMapWonder: return WonderText(a, progress);
+    default: return text;
     }
 }

@@ -11,7 +11,8 @@ constexpr int kLevelsPerEpisode = ProfileProgress::kLevelsUsed;
 
 const LevelRecord* RecordOf(const ProfileProgress& progress, int episode, int level)
 {
-    if (episode < 1 || episode > ProfileProgress::kEpisodes || level < 1 || level > ProfileProgress::kLevelSlots)
+    if (episode < 1 || episode > ProfileProgress::kEpisodes || level < 1 ||
+        level > ProfileProgress::kLevelSlots)
         return nullptr;
     return &progress.levels[episode - 1][level - 1];
 }
@@ -33,11 +34,13 @@ int MedalOf(const ProfileProgress& progress, int episode, int level)
 
 MapTarget FindTarget(const ProfileProgress& progress)
 {
-    const MapTarget last{std::max(progress.lastEpisode, 0) + 1, std::max(progress.lastLevel, 0) + 1};
+    const MapTarget last{std::max(progress.lastEpisode, 0) + 1,
+                         std::max(progress.lastLevel, 0) + 1};
     MapTarget next{last.episode, last.level + 1};
     if (next.level > kLevelsPerEpisode)
         next = {last.episode + 1, 1};
-    if (MedalOf(progress, last.episode, last.level) > 0 && MedalOf(progress, next.episode, next.level) == 0)
+    if (MedalOf(progress, last.episode, last.level) > 0 &&
+        MedalOf(progress, next.episode, next.level) == 0)
         return next;
     return last;
 }

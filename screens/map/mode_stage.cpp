@@ -40,7 +40,8 @@ constexpr int kLastLevel = 10;
 constexpr int kEpisodes = ProfileProgress::kEpisodes;
 constexpr int kPinEpisodes = 5;
 
-const char* const kMedalTextures[] = {"level_unfinished", "level_bronze", "level_silver", "level_gold"};
+const char* const kMedalTextures[] = {"level_unfinished", "level_bronze", "level_silver",
+                                      "level_gold"};
 
 void SaveProgress()
 {
@@ -55,7 +56,9 @@ void Open(LevelObject& object, bool open)
 
 } // namespace
 
-ModeStage::ModeStage(Level& level) : m_level(level), m_behaviour(std::make_unique<LevelBehaviour>(level)) {}
+ModeStage::ModeStage(Level& level)
+    : m_level(level), m_behaviour(std::make_unique<LevelBehaviour>(level))
+{}
 
 ModeStage::~ModeStage() = default;
 
@@ -77,7 +80,8 @@ bool ModeStage::Load()
     const int font = g_valueTable ? g_valueTable->GetInt("ft_game_hint", 0) : 0;
     const float size = g_valueTable ? g_valueTable->GetFloat("fs_game_hint", 20.0f) : 20.0f;
     Sprite* back = g_spriteRegistry ? g_spriteRegistry->Get("hintback") : nullptr;
-    m_infoBox = AddControl(std::make_unique<GUIHint>(0, 0.0f, 0.0f, 1.0f, 1.0f, font, size, kHintColour, back));
+    m_infoBox = AddControl(
+        std::make_unique<GUIHint>(0, 0.0f, 0.0f, 1.0f, 1.0f, font, size, kHintColour, back));
     if (back && g_valueTable) {
         GUITilePic& frame = m_infoBox->GetBackground();
         frame.SetTileSize(g_valueTable->GetFloat("if_gm_obj_hint_w", frame.GetTileWidth()),
@@ -141,7 +145,8 @@ void ModeStage::Enter()
 
 void ModeStage::Leave()
 {
-    const int32_t flags = g_playerProfiles ? g_playerProfiles->GetSettings().flags : Settings{}.flags;
+    const int32_t flags =
+        g_playerProfiles ? g_playerProfiles->GetSettings().flags : Settings{}.flags;
     UseSystemCursor((flags & kSettingsOwnCursor) == 0);
 }
 
@@ -176,7 +181,8 @@ void ModeStage::GiveBackLevel()
 
 void ModeStage::ShowOkBox(GUIControlList& list, const char* key)
 {
-    const std::u16string text = g_stringTable ? g_stringTable->GetByAsciiKey(key) : std::u16string();
+    const std::u16string text =
+        g_stringTable ? g_stringTable->GetByAsciiKey(key) : std::u16string();
     GUIOkDialog* box = list.Add(GUIOkDialog::Create(text));
     box->Show(120);
 }
@@ -199,20 +205,11 @@ void ModeStage::DressObjects()
         if (!object.Is(ObjectClass::Respawning))
             continue;
         switch (object.subclass) {
-        case kMapLevelPin:
-            DressLevelPin(object, target.episode, target.level);
-            break;
-        case kMapComicPin:
-            DressComicPin(object);
-            break;
-        case kMapTrophy:
-            DressTrophy(object);
-            break;
-        case kMapWonder:
-            DressWonder(object);
-            break;
-        default:
-            break;
+        case kMapLevelPin: DressLevelPin(object, target.episode, target.level); break;
+        case kMapComicPin: DressComicPin(object); break;
+        case kMapTrophy: DressTrophy(object); break;
+        case kMapWonder: DressWonder(object); break;
+        default: break;
         }
     }
 }
@@ -284,7 +281,8 @@ void ModeStage::DressWonder(LevelObject& wonder)
     std::string effect;
     m_level.PlayEffect(FormatString(effect, "wonder_%02d", episode), wonder.box.centre);
     m_revealed = &wonder;
-    if (ProfileProgress* progress = CurrentProgress(); progress && !(progress->flags & kProgressWonderExplained)) {
+    if (ProfileProgress* progress = CurrentProgress();
+        progress && !(progress->flags & kProgressWonderExplained)) {
         progress->flags |= kProgressWonderExplained;
         SaveProgress();
         ShowOkBox(m_overlay, "wonder_explain");

@@ -22,7 +22,7 @@ constexpr int kBack = 2;
 constexpr int kScrollRight = 3;
 constexpr int kScrollLeft = 4;
 constexpr int kRatings = 5;
-constexpr int kScore = 88;  // the total score's text
+constexpr int kScore = 88; // the total score's text
 } // namespace stage_command
 
 // The screens the map leads to. A way whose screen is missing does nothing.

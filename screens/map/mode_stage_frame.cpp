@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr float kScrollSpeed = 0.5f;  // units per ms
+constexpr float kScrollSpeed = 0.5f; // units per ms
 constexpr float kViewDepth = 150.0f;
 constexpr float kNearZ = 1.0f;
 constexpr float kFarZ = 300.0f;

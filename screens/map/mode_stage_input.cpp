@@ -46,7 +46,8 @@ int ModeStage::OnInput(int type, int parameter, Vec2 cursor)
         return 0;
     switch (type) {
     case kEventCharacter:
-        if (g_application && g_application->IsCheatMode() && g_application->TypedWordMatches(m_openWord.c_str())) {
+        if (g_application && g_application->IsCheatMode() &&
+            g_application->TypedWordMatches(m_openWord.c_str())) {
             m_allOpen = !m_allOpen;
             Enter();
         }
@@ -55,21 +56,14 @@ int ModeStage::OnInput(int type, int parameter, Vec2 cursor)
         if (parameter == kKeyEscape)
             OnCommand(stage_command::kBack);
         break;
-    case kEventLeftDown:
-        Press(cursor);
-        break;
+    case kEventLeftDown: Press(cursor); break;
     case kEventLeftDoubleClick:
         Press(cursor);
         Release(false);
         break;
-    case kEventLeftUp:
-        Release(false);
-        break;
-    case kEventMouseMove:
-        Move(cursor);
-        break;
-    default:
-        break;
+    case kEventLeftUp: Release(false); break;
+    case kEventMouseMove: Move(cursor); break;
+    default: break;
     }
     return 0;
 }
@@ -93,14 +87,9 @@ void ModeStage::OnCommand(int commandId)
         if (m_infoBox)
             m_infoBox->SetVisible(false);
         break;
-    case stage_command::kScrollRight:
-        m_scrollDirection = m_scrollDirection == 1 ? 0 : 1;
-        break;
-    case stage_command::kScrollLeft:
-        m_scrollDirection = m_scrollDirection == -1 ? 0 : -1;
-        break;
-    default:
-        break;
+    case stage_command::kScrollRight: m_scrollDirection = m_scrollDirection == 1 ? 0 : 1; break;
+    case stage_command::kScrollLeft: m_scrollDirection = m_scrollDirection == -1 ? 0 : -1; break;
+    default: break;
     }
 }
 
@@ -177,7 +166,8 @@ void ModeStage::Move(Vec2 mouse)
     LevelObject* hit = nullptr;
     for (size_t i = m_level.objects.Size(); i-- > 0 && !hit;) {
         LevelObject& object = m_level.objects[i];
-        if (object.Is(ObjectClass::Respawning) && !object.IsHidden() && object.HitTest(point, false))
+        if (object.Is(ObjectClass::Respawning) && !object.IsHidden() &&
+            object.HitTest(point, false))
             hit = &object;
     }
     SetHovered(hit);
@@ -195,8 +185,9 @@ void ModeStage::RefreshInfoBox()
 {
     if (!m_infoBox)
         return;
-    const std::u16string text = m_hovered && !m_dragging ? MapObjectText(*m_hovered, MapProgress(), IsPinOpen(*m_hovered))
-                                                         : std::u16string();
+    const std::u16string text =
+        m_hovered && !m_dragging ? MapObjectText(*m_hovered, MapProgress(), IsPinOpen(*m_hovered))
+                                 : std::u16string();
     if (text.empty()) {
         m_infoBox->SetVisible(false);
         return;
@@ -207,10 +198,12 @@ void ModeStage::RefreshInfoBox()
     const Rect& laid = m_infoBox->GetRect();
     const float width = std::fabs(laid.x2 - laid.x1);
     const float height = std::fabs(laid.y2 - laid.y1);
-    const bool shifted = m_hovered->subclass == kMapWonder && (m_hovered->links[0] == 1 || m_hovered->links[0] == 2);
+    const bool shifted =
+        m_hovered->subclass == kMapWonder && (m_hovered->links[0] == 1 || m_hovered->links[0] == 2);
     const float centreX = m_hovered->box.centre.x + m_scroll.x + (shifted ? kWonderShift : 0.0f);
     const float centreY = m_hovered->box.centre.y + m_scroll.y + height;
-    m_infoBox->ShowAt(centreX - width / 2.0f, centreY - height / 2.0f, width, height, text, -1.0f, 0);
+    m_infoBox->ShowAt(centreX - width / 2.0f, centreY - height / 2.0f, width, height, text, -1.0f,
+                      0);
     m_infoBox->SetVisible(true);
 }
 
@@ -229,8 +222,8 @@ void ModeStage::ShowControlHelp()
     const float offset = g_valueTable ? g_valueTable->GetFloat(raise, 0.0f) : 0.0f;
     const Vec2 mouse = Mouse();
     m_controls.MoveToTop(m_infoBox);
-    m_infoBox->ShowAt(mouse.x + kHelpGap, mouse.y + offset - kHelpDrop, kInfoMarginX, kInfoMarginY, text,
-                      kHelpCountdown, -1);
+    m_infoBox->ShowAt(mouse.x + kHelpGap, mouse.y + offset - kHelpDrop, kInfoMarginX, kInfoMarginY,
+                      text, kHelpCountdown, -1);
     m_infoBox->SetVisible(true);
     m_infoBox->Update(kHelpAdvance);
 }

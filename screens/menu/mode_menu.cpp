@@ -190,7 +190,8 @@ void ModeMenu::RefreshWelcome()
     GUIControl* button = m_controls.FindById(kMenuPlayer);
     if (!button)
         return;
-    const std::u16string name = g_playerProfiles ? g_playerProfiles->GetCurrentName() : std::u16string();
+    const std::u16string name =
+        g_playerProfiles ? g_playerProfiles->GetCurrentName() : std::u16string();
     std::u16string text;
     FormatWideString(text, u"%s %s. %s", MenuText("welcome_user"), name, MenuText("change_player"));
     button->SetText(text);
@@ -293,9 +294,7 @@ void ModeMenu::OnCommand(int commandId)
         ShowDialog(RateDialog());
         break;
     case 14:
-    case 15:
-        Click();
-        break;
+    case 15: Click(); break;
     case kMenuPlayer:
         Click();
         ShowPlayerList();
@@ -304,8 +303,7 @@ void ModeMenu::OnCommand(int commandId)
         Click();
         CloseSettings();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -324,16 +322,22 @@ void ModeMenu::AnswerEscape()
     struct EscapeAnswer
     {
         GUIDialog* dialog;
-        int answer;  // 0: Escape does nothing while it is open
+        int answer; // 0: Escape does nothing while it is open
     };
     const EscapeAnswer order[] = {
-        {m_popup, 3},         {m_settings, SettingsDlg::kClose},
-        {m_restartQuestion, 3}, {m_restartWarning, 3},
-        {m_continueQuestion, 3}, {m_rate, 3},
-        {m_createPlayer, 3},  {m_nameTaken, 3},
-        {m_nameDialog, 3},    {m_deleteQuestion, 3},
+        {m_popup, 3},
+        {m_settings, SettingsDlg::kClose},
+        {m_restartQuestion, 3},
+        {m_restartWarning, 3},
+        {m_continueQuestion, 3},
+        {m_rate, 3},
+        {m_createPlayer, 3},
+        {m_nameTaken, 3},
+        {m_nameDialog, 3},
+        {m_deleteQuestion, 3},
         {m_playerList, 3},
-        {m_difficulty, 0},    {m_quitQuestion, 2},
+        {m_difficulty, 0},
+        {m_quitQuestion, 2},
     };
     for (const EscapeAnswer& entry : order) {
         if (!entry.dialog || !entry.dialog->IsVisible())

@@ -136,17 +136,10 @@ void ModeMenu::HandlePlayerList()
             g_playerProfiles->SelectProfile(m_playerList->GetSelected());
         RefreshWelcome();
         break;
-    case PlayerDlg::kCancel:
-        m_playerList->Hide();
-        break;
-    case PlayerDlg::kNewPlayer:
-        OpenNameDialog();
-        break;
-    case PlayerDlg::kDeletePlayer:
-        ShowDialog(DeleteQuestion());
-        break;
-    default:
-        break;
+    case PlayerDlg::kCancel: m_playerList->Hide(); break;
+    case PlayerDlg::kNewPlayer: OpenNameDialog(); break;
+    case PlayerDlg::kDeletePlayer: ShowDialog(DeleteQuestion()); break;
+    default: break;
     }
     m_playerList->SetPendingResult(0);
 }
@@ -163,11 +156,8 @@ void ModeMenu::HandleNameDialog()
     if (answer == PlayerNameDlg::kConfirm || answer == PlayerNameDlg::kInput) {
         std::u16string name = m_nameDialog->GetName();
         switch (CheckPlayerName(name, *g_playerProfiles)) {
-        case PlayerNameCheck::Empty:
-            break;
-        case PlayerNameCheck::Taken:
-            ShowDialog(NameTakenBox());
-            break;
+        case PlayerNameCheck::Empty: break;
+        case PlayerNameCheck::Taken: ShowDialog(NameTakenBox()); break;
         case PlayerNameCheck::Free:
             // Refused when the slot's old files cannot be set aside (the
             // player has been told): the name stays in the dialog.
@@ -294,8 +284,7 @@ void ModeMenu::OnSettingsCommand(int commandId)
         if (ProfileProgress* progress = CurrentProgress())
             progress->flags ^= kProgressTipsOff;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -8,8 +8,8 @@ class ProfileProgress;
 // What a name typed for a new player gives.
 enum class PlayerNameCheck
 {
-    Empty,   // nothing but blanks: refused without a word
-    Taken,   // exactly the name of a profile
+    Empty, // nothing but blanks: refused without a word
+    Taken, // exactly the name of a profile
     Free,
 };
 

@@ -6,8 +6,7 @@
 
 PlayerDlg::PlayerDlg()
     : GUIDialog(0, Rect{}, "player_select"), m_list(FindDialogChild<GUIListbox>(*this, kList))
-{
-}
+{}
 
 void PlayerDlg::Fill(const PlayerProfiles& profiles)
 {

@@ -11,8 +11,7 @@ constexpr int kFadeMilliseconds = 120;
 
 PlayerNameDlg::PlayerNameDlg()
     : GUIDialog(0, Rect{}, "player_name"), m_input(FindDialogChild<GUIInputLine>(*this, kInput))
-{
-}
+{}
 
 void PlayerNameDlg::Open()
 {

@@ -12,10 +12,10 @@ SettingsDlg::SettingsDlg()
       m_ownCursor(FindDialogChild<GUICheckBox>(*this, kOwnCursor)),
       m_fullScreen(FindDialogChild<GUICheckBox>(*this, kFullScreen)),
       m_tipsOff(FindDialogChild<GUICheckBox>(*this, kTipsOff))
-{
-}
+{}
 
-void SettingsDlg::Refresh(float effectsVolume, float musicVolume, int32_t settingsFlags, bool tipsOff)
+void SettingsDlg::Refresh(float effectsVolume, float musicVolume, int32_t settingsFlags,
+                          bool tipsOff)
 {
     if (m_effects)
         m_effects->SetValue(effectsVolume * 100.0f);

@@ -181,8 +181,7 @@ void ModeRatings::OnCommand(int commandId)
         Click();
         GoTo(m_screens.map);
         return;
-    default:
-        break;
+    default: break;
     }
     if (m_requestState == kRequestRunning)
         return;
@@ -207,8 +206,7 @@ void ModeRatings::OnCommand(int commandId)
         m_allLevels = commandId == kRatingsAllLevelsOn;
         Rebuild();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -228,8 +226,7 @@ void ModeRatings::Update()
             m_requestState = kRequestIdle;
             ShowRatingsError();
             break;
-        case ScoreFetch::Result::None:
-            break;
+        case ScoreFetch::Result::None: break;
         }
     }
     ShowControlHelp();
@@ -237,9 +234,9 @@ void ModeRatings::Update()
 
 void ModeRatings::MakeHint()
 {
-    m_hint = AddControl(std::make_unique<GUIHint>(0, 0.0f, 0.0f, 1.0f, 1.0f, IntValue("ft_game_hint", 0),
-                                                  Value("fs_game_hint", 20.0f), kHintColour,
-                                                  SpriteNamed("hintback")));
+    m_hint = AddControl(std::make_unique<GUIHint>(
+        0, 0.0f, 0.0f, 1.0f, 1.0f, IntValue("ft_game_hint", 0), Value("fs_game_hint", 20.0f),
+        kHintColour, SpriteNamed("hintback")));
 }
 
 void ModeRatings::MarkTabs()
@@ -318,7 +315,8 @@ void ModeRatings::BuildRatingsTable(const ScoreReply& reply)
     float y = Value("if_rt_text_y", 185.0f);
     for (size_t i = 0; i < reply.rows.size() && y > lowest; ++i) {
         const uint32_t colour = i % 2 == 0 ? kEvenRowColour : kOddRowColour;
-        AddRowText(-300.0f, y, 300.0f, 2.0f * size, font, size, kAlignLeft, colour, reply.rows[i].name);
+        AddRowText(-300.0f, y, 300.0f, 2.0f * size, font, size, kAlignLeft, colour,
+                   reply.rows[i].name);
         AddRowText(0.0f, y, 300.0f, 2.0f * size, font, size, kAlignRight, colour,
                    Number(reply.rows[i].score));
         y -= 2.0f * size - kRowStepLess;
@@ -340,7 +338,8 @@ void ModeRatings::AddOwnScoreRow()
     const int font = IntValue("ft_ratings_text", 0);
     const float size = Value("fs_ratings_text", 32.0f);
     const float y = Value("if_rt_score_y", -320.0f);
-    auto line = std::make_unique<GUITileXPic>(0, -330.0f, y + 44.0f, 660.0f, 2.0f, 4, SpriteNamed("black"));
+    auto line =
+        std::make_unique<GUITileXPic>(0, -330.0f, y + 44.0f, 660.0f, 2.0f, 4, SpriteNamed("black"));
     m_rows.push_back(AddControl(std::move(line)));
     AddRowText(-300.0f, y - 18.0f, 300.0f, 2.0f * size, font, size, kAlignLeft, kEvenRowColour,
                Text("your_score"));
@@ -362,8 +361,8 @@ void ModeRatings::ShowControlHelp()
     FormatString(raise, "if_rt_control%03d_y", hovered->GetId());
     const Vec2 mouse = g_application->GetMousePosition();
     m_controls.MoveToTop(m_hint);
-    m_hint->ShowAt(mouse.x + kHintGap, mouse.y + Value(raise, 0.0f) - kHintDrop, kHintMarginX, kHintMarginY, help,
-                   kHintShownMs, -1);
+    m_hint->ShowAt(mouse.x + kHintGap, mouse.y + Value(raise, 0.0f) - kHintDrop, kHintMarginX,
+                   kHintMarginY, help, kHintShownMs, -1);
     m_hint->SetVisible(true);
     m_hint->Update(kHintAdvanceMs);
 }

@@ -18,9 +18,9 @@ class ScoreFetch
 public:
     enum class Result
     {
-        None,      // nothing new
-        Table,     // a reply document came back
-        Failed,    // no reply, an HTTP error or bytes that are not XML
+        None,   // nothing new
+        Table,  // a reply document came back
+        Failed, // no reply, an HTTP error or bytes that are not XML
     };
 
     ScoreFetch() = default;

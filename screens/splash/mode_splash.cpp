@@ -38,7 +38,9 @@ int32_t SettingsFlags()
 
 } // namespace
 
-ModeSplash::ModeSplash(PreloadTarget& target, Mode* titleMenu) : m_preloader(target), m_titleMenu(titleMenu) {}
+ModeSplash::ModeSplash(PreloadTarget& target, Mode* titleMenu)
+    : m_preloader(target), m_titleMenu(titleMenu)
+{}
 
 const Texture* ModeSplash::GetShownPicture() const
 {
@@ -47,15 +49,13 @@ const Texture* ModeSplash::GetShownPicture() const
 
 void ModeSplash::Enter()
 {
-    if (g_textureManager && g_renderer)
-    {
+    if (g_textureManager && g_renderer) {
         int width = 0;
         int height = 0;
         g_renderer->GetDesktopSize(width, height);
         MountHdContent(g_textureManager->GetResolutionMode(), height);
     }
-    if (g_textureManager)
-    {
+    if (g_textureManager) {
         if (g_valueTable && g_valueTable->GetInt("if_double_size", 0) != 0)
             g_textureManager->SetResolutionMode(kResolutionDoubleSize);
         std::string name;
@@ -73,24 +73,19 @@ void ModeSplash::Enter()
 void ModeSplash::Update()
 {
     ++m_frame;
-    if (m_frame == 1)
-    {
+    if (m_frame == 1) {
         m_firstFrameTime = g_application->GetLastTime();
         ShowMainWindow();
-    }
-    else if (m_frame == 2)
-    {
+    } else if (m_frame == 2) {
         // The loading time does not count as frame time.
         g_application->LoadContent();
         g_application->ResetFrameTimer();
-        m_timer = std::min(static_cast<float>(g_application->GetLastTime() - m_firstFrameTime), kPictureTime);
-    }
-    else if (!m_preloader.IsStarted())
-    {
+        m_timer = std::min(static_cast<float>(g_application->GetLastTime() - m_firstFrameTime),
+                           kPictureTime);
+    } else if (!m_preloader.IsStarted()) {
         m_timer += g_application->GetFrameTime();
         // With no picture at all, preloading runs over a black screen.
-        if (m_pictures.size() <= 1)
-        {
+        if (m_pictures.size() <= 1) {
             LoadPrecacheList();
             return;
         }
@@ -102,24 +97,18 @@ void ModeSplash::Update()
 
 void ModeSplash::OnFadeDone(int kind)
 {
-    if (kind == kFadeIn)
-    {
+    if (kind == kFadeIn) {
         if (m_shown + 1 == m_pictures.size())
             LoadPrecacheList();
         return;
     }
     ++m_shown;
-    if (m_shown < m_pictures.size())
-    {
+    if (m_shown < m_pictures.size()) {
         g_application->StartFade(kFadeIn);
         m_timer = 0.0f;
-    }
-    else if (m_nextMode)
-    {
+    } else if (m_nextMode) {
         g_application->SetMode(m_nextMode, false);
-    }
-    else
-    {
+    } else {
         g_application->SetQuit();
     }
 }
@@ -147,20 +136,15 @@ void ModeSplash::LoadPrecacheList()
 
 void ModeSplash::Draw()
 {
-    if (g_renderer)
-    {
-        if (m_shown < m_pictures.size())
-        {
+    if (g_renderer) {
+        if (m_shown < m_pictures.size()) {
             g_renderer->BindTexture(m_pictures[m_shown], 0);
             g_renderer->DrawCompositeBackground(kWhite);
-        }
-        else
-        {
+        } else {
             g_renderer->Clear(kBlack);
         }
     }
-    if (m_preloader.IsStarted())
-    {
+    if (m_preloader.IsStarted()) {
         m_preloader.Step();
         DrawCircle();
     }
@@ -189,8 +173,7 @@ void ModeSplash::DrawCircle()
 
 void ModeSplash::Leave()
 {
-    if (g_textureManager)
-    {
+    if (g_textureManager) {
         for (Texture* picture : m_pictures)
             g_textureManager->DeleteTexture(picture);
         g_textureManager->StartUnloadFlagging();

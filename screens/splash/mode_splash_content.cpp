@@ -14,15 +14,11 @@ std::vector<std::string> ParsePrecacheList(const char* text, size_t size)
 {
     std::vector<std::string> lines;
     std::string line;
-    for (size_t i = 0; i < size; ++i)
-    {
-        if (text[i] == '\r')
-        {
+    for (size_t i = 0; i < size; ++i) {
+        if (text[i] == '\r') {
             lines.push_back(line);
             line.clear();
-        }
-        else if (text[i] != '\n')
-        {
+        } else if (text[i] != '\n') {
             line += text[i];
         }
     }

@@ -56,8 +56,7 @@ void SplashPreloader::Step()
 {
     if (!m_started || m_finished)
         return;
-    if (!m_running.load())
-    {
+    if (!m_running.load()) {
         while (m_next < m_entries.size() && m_entries[m_next].empty())
             ++m_next;
         m_finished = m_next >= m_entries.size();
@@ -66,9 +65,7 @@ void SplashPreloader::Step()
         m_done.store(false);
         m_running.store(true);
         m_thread = std::thread(&SplashPreloader::Run, this, m_entries[m_next]);
-    }
-    else if (m_done.load(std::memory_order_acquire))
-    {
+    } else if (m_done.load(std::memory_order_acquire)) {
         Join();
         if (m_sound.load(std::memory_order_relaxed))
             m_target.FinishSound();
