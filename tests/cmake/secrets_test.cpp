@@ -13,12 +13,14 @@ namespace {
 
 // The two secrets one configure of a small project over the module left in
 // its cache.
-struct Secrets {
+struct Secrets
+{
     std::string password;
     std::string signTemplate;
 };
 
-class SecretsTest : public testing::Test {
+class SecretsTest : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -36,8 +38,9 @@ protected:
     Secrets Configure(const std::string& build, const std::string& arguments = "")
     {
         const std::filesystem::path folder = m_scratch.Path() / build;
-        const std::string command = std::string("'") + KALVERIN_CMAKE + "' -S '" + (m_scratch.Path() / "source").string() +
-                                    "' -B '" + folder.string() + "' " + arguments + " > '" +
+        const std::string command = std::string("'") + KALVERIN_CMAKE + "' -S '" +
+                                    (m_scratch.Path() / "source").string() + "' -B '" +
+                                    folder.string() + "' " + arguments + " > '" +
                                     (m_scratch.Path() / "configure.log").string() + "' 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << "configure of " << build;
         std::ifstream file(folder / "secrets.txt");
@@ -63,7 +66,8 @@ TEST_F(SecretsTest, EachBuildDrawsItsOwnAndKeepsThem)
 
     const Secrets again = Configure("one");
     EXPECT_TRUE(again.password == first.password) << "a second configure changed the password";
-    EXPECT_TRUE(again.signTemplate == first.signTemplate) << "a second configure changed the template";
+    EXPECT_TRUE(again.signTemplate == first.signTemplate)
+        << "a second configure changed the template";
 }
 
 TEST_F(SecretsTest, GivenValuesAreUsedAsTheyStand)
@@ -74,4 +78,4 @@ TEST_F(SecretsTest, GivenValuesAreUsedAsTheyStand)
     EXPECT_EQ(given.signTemplate, "a%sb%dc%dd%de");
 }
 
-}  // namespace
+} // namespace

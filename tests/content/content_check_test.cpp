@@ -7,8 +7,7 @@
 
 #include "tests/support/scratch_folder.h"
 
-namespace
-{
+namespace {
 TEST(ContentCheckTest, FolderOrPackageCounts)
 {
     const ScratchFolder scratch("check");
@@ -41,4 +40,4 @@ TEST(ContentCheckTest, MissingContentIsOneLineOnStderr)
     EXPECT_TRUE(CheckGameContent());
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
-}  // namespace
+} // namespace

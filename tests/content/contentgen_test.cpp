@@ -11,8 +11,7 @@
 #include "tools/contentgen/sound_maker.h"
 #include "tests/support/scratch_folder.h"
 
-namespace
-{
+namespace {
 std::string WriteText(const char* name, const std::string& text)
 {
     static const ScratchFolder folder("contentgen");
@@ -25,9 +24,10 @@ TEST(Manifest, ReadsKeysCommentsAndRepeats)
 {
     Manifest manifest;
     std::string error;
-    ASSERT_TRUE(manifest.Load(WriteText("a.pic", "# comment\n size = 64x32 \n\ncell = a b\ncell = c d = e\n"
-                                                 "length = 0.5\nlabel =  Two words \n"),
-                              error))
+    ASSERT_TRUE(
+        manifest.Load(WriteText("a.pic", "# comment\n size = 64x32 \n\ncell = a b\ncell = c d = e\n"
+                                         "length = 0.5\nlabel =  Two words \n"),
+                      error))
         << error;
     int w = 0, h = 0;
     EXPECT_TRUE(manifest.GetSize("size", w, h));
@@ -48,8 +48,7 @@ TEST(Manifest, RejectsLinesWithoutValueAndBadSizes)
     EXPECT_NE(error.find(":2:"), std::string::npos) << error;
     EXPECT_FALSE(manifest.Load("/nonexistent/c.pic", error));
 
-    for (const char* size : {"0x5", "5x0", "9000x8", "64x", "64x32x2", "-4x4", "big"})
-    {
+    for (const char* size : {"0x5", "5x0", "9000x8", "64x", "64x32x2", "-4x4", "big"}) {
         ASSERT_TRUE(manifest.Load(WriteText("d.pic", std::string("size = ") + size + "\n"), error));
         int w = 7, h = 7;
         EXPECT_FALSE(manifest.GetSize("size", w, h)) << size;
@@ -71,14 +70,13 @@ TEST(SoundMaker, NoteNames)
 TEST(SoundMaker, RejectsBadManifests)
 {
     const char* manifests[] = {
-        "kind = click\n",                               // no length
-        "kind = hum\nlength = 1\n",                     // unknown kind
-        "kind = tune\nlength = 1\n",                    // a tune without notes
-        "kind = chime\nlength = 1\nnotes = C4 X4\n",    // a bad note
-        "kind = click\nlength = 100\n",                 // too long
+        "kind = click\n",                            // no length
+        "kind = hum\nlength = 1\n",                  // unknown kind
+        "kind = tune\nlength = 1\n",                 // a tune without notes
+        "kind = chime\nlength = 1\nnotes = C4 X4\n", // a bad note
+        "kind = click\nlength = 100\n",              // too long
     };
-    for (const char* text : manifests)
-    {
+    for (const char* text : manifests) {
         Manifest manifest;
         std::string error;
         ASSERT_TRUE(manifest.Load(WriteText("e.snd", text), error));
@@ -104,34 +102,33 @@ TEST(Colour, ParsesSixAndEightDigits)
 
 TEST(AtlasSheet, EverySpriteNeedsExactlyOneCell)
 {
-    const std::string atlas = WriteText("sheet.xml", "<Atlas name=\"s\"><Tex name=\"a\" rect=\"0,0,8,8\"/>"
-                                                     "<Tex name=\"b\" rect=\"8,0,8,8\"/></Atlas>");
+    const std::string atlas =
+        WriteText("sheet.xml", "<Atlas name=\"s\"><Tex name=\"a\" rect=\"0,0,8,8\"/>"
+                               "<Tex name=\"b\" rect=\"8,0,8,8\"/></Atlas>");
     struct
     {
         std::vector<std::string> cells;
         bool drawn;
     } const cases[] = {
-        {{"a solid", "b solid #ff0000"}, true},
-        {{"a solid"}, false},                       // b has no cell
-        {{"a solid", "b solid", "c solid"}, false},  // c is not in the atlas
-        {{"a solid", "a solid", "b solid"}, false},  // a twice
-        {{"a solid", "b nosuchstyle"}, false},
-        {{"a solid", "b solid #zz0000"}, false},
+        {{"a solid", "b solid #ff0000"}, true},     {{"a solid"}, false}, // b has no cell
+        {{"a solid", "b solid", "c solid"}, false},                       // c is not in the atlas
+        {{"a solid", "a solid", "b solid"}, false},                       // a twice
+        {{"a solid", "b nosuchstyle"}, false},      {{"a solid", "b solid #zz0000"}, false},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         RgbaImage sheet(16, 8);
         std::string error;
-        EXPECT_EQ(DrawAtlasSheet(sheet, atlas, c.cells, {}, error), c.drawn) << c.cells.back() << ": " << error;
-        if (c.drawn)
-        {
-            EXPECT_EQ(sheet.At(12, 4)[0], 0xFF);  // b is red
+        EXPECT_EQ(DrawAtlasSheet(sheet, atlas, c.cells, {}, error), c.drawn)
+            << c.cells.back() << ": " << error;
+        if (c.drawn) {
+            EXPECT_EQ(sheet.At(12, 4)[0], 0xFF); // b is red
         }
     }
 
-    const std::string outside = WriteText("outside.xml", "<Atlas><Tex name=\"a\" rect=\"12,0,8,8\"/></Atlas>");
+    const std::string outside =
+        WriteText("outside.xml", "<Atlas><Tex name=\"a\" rect=\"12,0,8,8\"/></Atlas>");
     RgbaImage sheet(16, 8);
     std::string error;
     EXPECT_FALSE(DrawAtlasSheet(sheet, outside, {"a solid"}, {}, error));
 }
-}  // namespace
+} // namespace

@@ -16,8 +16,7 @@
 #include "engine/render/texture_manager.h"
 #include "tests/content/game_folder_fixture.h"
 
-namespace
-{
+namespace {
 class DemoContentTest : public GameFolderTest
 {
 protected:
@@ -44,8 +43,7 @@ TEST_F(DemoContentTest, TablesLoadedBeforeTheSymbolsUseNoIconMacros)
     std::vector<std::string> macros;
     const XmlElement* symbolTable = symbols.FirstChild(nullptr, "SymbolTable");
     for (XmlElement* symbol = symbols.FirstChild(symbolTable, "Symbol"); symbol != nullptr;
-         symbol = XmlDocument::NextSibling(symbol, "Symbol"))
-    {
+         symbol = XmlDocument::NextSibling(symbol, "Symbol")) {
         symbols.SetCurrent(symbol);
         std::string name = symbols.GetString("name");
         for (char& c : name)
@@ -53,26 +51,24 @@ TEST_F(DemoContentTest, TablesLoadedBeforeTheSymbolsUseNoIconMacros)
         macros.push_back("%" + name + "%");
     }
     ASSERT_FALSE(macros.empty());
-    for (const char* table : {"strings", "achivements", "objects_names"})
-    {
+    for (const char* table : {"strings", "achivements", "objects_names"}) {
         XmlDocument strings;
         ASSERT_TRUE(strings.Load(table)) << table;
         const XmlElement* root = strings.FirstChild(nullptr, "StringTable");
         for (XmlElement* text = strings.FirstChild(root, "String"); text != nullptr;
-             text = XmlDocument::NextSibling(text, "String"))
-        {
+             text = XmlDocument::NextSibling(text, "String")) {
             strings.SetCurrent(text);
             const std::string value = strings.GetString("value");
             for (const std::string& macro : macros)
-                EXPECT_EQ(value.find(macro), std::string::npos) << table << ": " << strings.GetString("name");
+                EXPECT_EQ(value.find(macro), std::string::npos)
+                    << table << ": " << strings.GetString("name");
         }
     }
 }
 
 TEST_F(DemoContentTest, CursorAndLoadingSignComeFromAnAtlas)
 {
-    for (const char* name : {"cursor", "loading_sign"})
-    {
+    for (const char* name : {"cursor", "loading_sign"}) {
         Sprite* sprite = g_spriteRegistry->Get(name);
         ASSERT_NE(sprite, nullptr) << name;
         EXPECT_NE(sprite->m_textureName, name);
@@ -85,12 +81,12 @@ TEST_F(DemoContentTest, AtLeastThreeFontsWithTheGlyphsTextNeeds)
 {
     ASSERT_TRUE(g_fontManager->Load());
     ASSERT_GE(g_fontManager->GetFontCount(), 3);
-    for (int font = 0; font < g_fontManager->GetFontCount(); ++font)
-    {
+    for (int font = 0; font < g_fontManager->GetFontCount(); ++font) {
         g_fontManager->SelectFont(font);
         const FontDescription& description = g_fontManager->GetCurrentFont()->GetDescription();
         for (char16_t c : std::u16string(u"?F\\"))
-            EXPECT_NE(description.Find(c), nullptr) << "font " << font << " char " << static_cast<int>(c);
+            EXPECT_NE(description.Find(c), nullptr)
+                << "font " << font << " char " << static_cast<int>(c);
     }
 }
 
@@ -99,8 +95,7 @@ TEST_F(DemoContentTest, EveryPictureLoadsAndEveryFormatIsUsed)
     std::set<std::string> extensions;
     std::set<int> zifFormats;
     bool composite = false;
-    for (const ListedFile& file : g_fileSystem->ListFiles("pictures/", "."))
-    {
+    for (const ListedFile& file : g_fileSystem->ListFiles("pictures/", ".")) {
         SCOPED_TRACE(file.path);
         const size_t dot = file.baseName.rfind('.');
         std::string name = file.baseName.substr(0, dot);
@@ -115,8 +110,8 @@ TEST_F(DemoContentTest, EveryPictureLoadsAndEveryFormatIsUsed)
         composite = composite || (texture->m_flags & kTextureComposite) != 0;
     }
     EXPECT_EQ(extensions, (std::set<std::string>{"jpa", "jpg", "png", "tga", "zif"}));
-    EXPECT_EQ(zifFormats, (std::set<int>{kPixelFormatArgb, kPixelFormatArgb4444, kPixelFormatArgb1555,
-                                         kPixelFormatRgb565}));
+    EXPECT_EQ(zifFormats, (std::set<int>{kPixelFormatArgb, kPixelFormatArgb4444,
+                                         kPixelFormatArgb1555, kPixelFormatRgb565}));
     EXPECT_TRUE(composite);
 }
 
@@ -131,4 +126,4 @@ TEST_F(DemoContentTest, SoundsAndMusicDecode)
     // Long enough to stream: more than 0.75 s.
     EXPECT_GT(music->pcm.size() / 2 / music->channels, static_cast<size_t>(music->rate * 3 / 4));
 }
-}  // namespace
+} // namespace

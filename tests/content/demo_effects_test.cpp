@@ -11,8 +11,7 @@
 #include "engine/files/file_system.h"
 #include "tests/content/game_folder_fixture.h"
 
-namespace
-{
+namespace {
 class DemoEffectsTest : public GameFolderTest
 {
 protected:
@@ -31,15 +30,13 @@ TEST_F(DemoEffectsTest, EveryEffectFileLoadsAndRuns)
     g_effectManager->Init();
     ASSERT_FALSE(files.empty());
     EXPECT_EQ(g_effectManager->GetEffectCount(), files.size()) << "a file was rejected";
-    for (const char* name : {"weather", "sparkles", "bonus", "firework", "trophy"})
-    {
+    for (const char* name : {"weather", "sparkles", "bonus", "firework", "trophy"}) {
         SCOPED_TRACE(name);
         std::unique_ptr<ParticleEffect> effect = g_effectManager->CreateEffect(name);
         ASSERT_NE(effect, nullptr);
         EXPECT_FALSE(effect->GetEmitters().empty());
         size_t mostParticles = 0;
-        for (int frame = 0; frame < 30; ++frame)
-        {
+        for (int frame = 0; frame < 30; ++frame) {
             effect->Update(33.0f);
             size_t particles = 0;
             for (const auto& emitter : effect->GetEmitters())

@@ -16,8 +16,7 @@
 #include "tests/support/fixture_game.h"
 #include "tests/support/scratch_folder.h"
 
-namespace
-{
+namespace {
 class FixtureGameTest : public GameFolderTest, public testing::WithParamInterface<FixtureLayout>
 {
 protected:
@@ -34,8 +33,7 @@ TEST_P(FixtureGameTest, LayoutHoldsOnlyWhatItNames)
 {
     const bool packed = GetParam() != FixtureLayout::Loose;
     const bool loose = GetParam() != FixtureLayout::Packed;
-    for (const char* name : {"content", "music"})
-    {
+    for (const char* name : {"content", "music"}) {
         EXPECT_EQ(std::filesystem::is_regular_file(std::string(name) + ".pak"), packed) << name;
         EXPECT_EQ(std::filesystem::is_directory(name), loose) << name;
     }
@@ -53,11 +51,11 @@ TEST_P(FixtureGameTest, TablesLoadFromTheirSources)
 struct PictureCase
 {
     const char* name;
-    int width;  // of the texture; 1024 square for a background
+    int width; // of the texture; 1024 square for a background
     int height;
-    int pixelFormat;  // -1: any
+    int pixelFormat; // -1: any
     bool composite;
-    uint32_t centre;  // RGB of the texel at the picture's centre; 0: not checked
+    uint32_t centre; // RGB of the texel at the picture's centre; 0: not checked
 };
 
 // One picture of every format and each way of authoring a composite
@@ -82,8 +80,7 @@ const PictureCase kPictures[] = {
 
 TEST_P(FixtureGameTest, EveryPictureFormatLoadsAsATexture)
 {
-    for (const PictureCase& c : kPictures)
-    {
+    for (const PictureCase& c : kPictures) {
         SCOPED_TRACE(c.name);
         Texture* texture = g_textureManager->Load(c.name, false);
         ASSERT_NE(texture, nullptr);
@@ -91,17 +88,17 @@ TEST_P(FixtureGameTest, EveryPictureFormatLoadsAsATexture)
         // A background's square texture holds the arranged 1280 x 768 picture.
         EXPECT_EQ(texture->m_textureWidth, c.composite ? 1024 : c.width);
         EXPECT_EQ(texture->m_textureHeight, c.composite ? 1024 : c.height);
-        if (c.pixelFormat >= 0)
-        {
+        if (c.pixelFormat >= 0) {
             EXPECT_EQ(texture->m_pixelFormat, c.pixelFormat);
         }
         EXPECT_EQ((texture->m_flags & kTextureComposite) != 0, c.composite);
-        if (c.centre != 0)
-        {
+        if (c.centre != 0) {
             // Lossy and 16-bit formats stay within a few steps of the source.
-            const uint32_t texel = DeviceTexel(*texture, texture->m_textureWidth / 2, texture->m_textureHeight / 2);
+            const uint32_t texel =
+                DeviceTexel(*texture, texture->m_textureWidth / 2, texture->m_textureHeight / 2);
             for (int shift : {16, 8, 0})
-                EXPECT_NEAR(static_cast<int>(texel >> shift & 0xFF), static_cast<int>(c.centre >> shift & 0xFF), 12)
+                EXPECT_NEAR(static_cast<int>(texel >> shift & 0xFF),
+                            static_cast<int>(c.centre >> shift & 0xFF), 12)
                     << "channel at bit " << shift;
         }
     }
@@ -118,8 +115,7 @@ TEST_P(FixtureGameTest, AtlasSpritesLieOnTheSheet)
         {"loading_sign", 32, 32, 0.25f, 0},
         {"btn_main", 64, 32, 0, 0.5f},
     };
-    for (const auto& expected : sprites)
-    {
+    for (const auto& expected : sprites) {
         SCOPED_TRACE(expected.name);
         Sprite* sprite = g_spriteRegistry->Get(expected.name);
         ASSERT_NE(sprite, nullptr);
@@ -137,14 +133,14 @@ TEST_P(FixtureGameTest, FontsAndColoursLoad)
     ASSERT_EQ(g_fontManager->GetFontCount(), 2);
     EXPECT_EQ(g_fontManager->GetColors().Get(1), 0xFFFF0000u);
     EXPECT_EQ(g_fontManager->GetColors().Get(3), 0xFFFFFFFFu);
-    for (int font = 0; font < 2; ++font)
-    {
+    for (int font = 0; font < 2; ++font) {
         g_fontManager->SelectFont(font);
         EXPECT_GT(g_fontManager->MeasureWidth(u"F", 16, false), 0.0f) << font;
     }
     // The extra character of font1 has a glyph of its own, not that of "?".
     g_fontManager->SelectFont(0);
-    EXPECT_NE(g_fontManager->MeasureWidth(u"\u00e4", 16, false), g_fontManager->MeasureWidth(u"?", 16, false));
+    EXPECT_NE(g_fontManager->MeasureWidth(u"\u00e4", 16, false),
+              g_fontManager->MeasureWidth(u"?", 16, false));
 }
 
 TEST_P(FixtureGameTest, SoundsDecodeAndTheTuneEndsSilent)
@@ -167,5 +163,6 @@ TEST_P(FixtureGameTest, SoundsDecodeAndTheTuneEndsSilent)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, FixtureGameTest,
-                         testing::Values(FixtureLayout::Packed, FixtureLayout::Loose, FixtureLayout::Both));
-}  // namespace
+                         testing::Values(FixtureLayout::Packed, FixtureLayout::Loose,
+                                         FixtureLayout::Both));
+} // namespace

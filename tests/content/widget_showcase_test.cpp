@@ -25,15 +25,17 @@
 #include "tests/content/game_folder_fixture.h"
 #include "tests/support/gl_test_window.h"
 
-namespace
-{
+namespace {
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 // No sprite of the demo content carries this colour.
 constexpr uint32_t kBackground = 0xFF4010C0u;
 constexpr int kTolerance = 12;
 
-int Channel(uint32_t c, int shift) { return static_cast<int>((c >> shift) & 0xFF); }
+int Channel(uint32_t c, int shift)
+{
+    return static_cast<int>((c >> shift) & 0xFF);
+}
 
 bool Close(uint32_t a, uint32_t b, int tolerance = kTolerance)
 {
@@ -57,8 +59,10 @@ struct Box
 // origin is its centre and whose y grows upwards.
 Box FromVirtual(float x1, float y1, float x2, float y2)
 {
-    return {kWidth / 2 + static_cast<int>(std::min(x1, x2)), kHeight / 2 - static_cast<int>(std::max(y1, y2)),
-            kWidth / 2 + static_cast<int>(std::max(x1, x2)), kHeight / 2 - static_cast<int>(std::min(y1, y2))};
+    return {kWidth / 2 + static_cast<int>(std::min(x1, x2)),
+            kHeight / 2 - static_cast<int>(std::max(y1, y2)),
+            kWidth / 2 + static_cast<int>(std::max(x1, x2)),
+            kHeight / 2 - static_cast<int>(std::min(y1, y2))};
 }
 
 // The colours a widget may show, within the tolerance: held as a grid of
@@ -71,9 +75,12 @@ public:
     void Add(uint32_t colour)
     {
         const int r = Channel(colour, 16), g = Channel(colour, 8), b = Channel(colour, 0);
-        for (int cr = std::max(0, r - kTolerance) >> 3; cr <= std::min(255, r + kTolerance) >> 3; ++cr)
-            for (int cg = std::max(0, g - kTolerance) >> 3; cg <= std::min(255, g + kTolerance) >> 3; ++cg)
-                for (int cb = std::max(0, b - kTolerance) >> 3; cb <= std::min(255, b + kTolerance) >> 3; ++cb)
+        for (int cr = std::max(0, r - kTolerance) >> 3; cr <= std::min(255, r + kTolerance) >> 3;
+             ++cr)
+            for (int cg = std::max(0, g - kTolerance) >> 3;
+                 cg <= std::min(255, g + kTolerance) >> 3; ++cg)
+                for (int cb = std::max(0, b - kTolerance) >> 3;
+                     cb <= std::min(255, b + kTolerance) >> 3; ++cb)
                     m_cells[(cr * 32 + cg) * 32 + cb] = true;
     }
 
@@ -93,7 +100,8 @@ std::vector<uint32_t> ReadTexture(const Texture& texture)
     const std::vector<uint8_t> bgra = ReadGlTexture(texture);
     std::vector<uint32_t> texels(bgra.size() / 4);
     for (size_t i = 0; i < texels.size(); ++i)
-        texels[i] = static_cast<uint32_t>(bgra[i * 4 + 3]) << 24 | static_cast<uint32_t>(bgra[i * 4 + 2]) << 16 |
+        texels[i] = static_cast<uint32_t>(bgra[i * 4 + 3]) << 24 |
+                    static_cast<uint32_t>(bgra[i * 4 + 2]) << 16 |
                     static_cast<uint32_t>(bgra[i * 4 + 1]) << 8 | bgra[i * 4];
     return texels;
 }
@@ -104,7 +112,8 @@ uint32_t OverBackground(uint32_t texel, uint32_t background)
     const int a = Channel(texel, 24);
     uint32_t out = 0xFF000000u;
     for (int shift = 0; shift < 24; shift += 8)
-        out |= static_cast<uint32_t>((Channel(texel, shift) * a + Channel(background, shift) * (255 - a)) / 255)
+        out |= static_cast<uint32_t>(
+                   (Channel(texel, shift) * a + Channel(background, shift) * (255 - a)) / 255)
                << shift;
     return out;
 }
@@ -120,14 +129,17 @@ int AddSprite(Palette& palette, const char* name, uint32_t background = kBackgro
         return 0;
     const Texture& texture = *sprite->m_texture;
     const std::vector<uint32_t> texels = ReadTexture(texture);
-    const int x1 = static_cast<int>(std::min(sprite->m_u1, sprite->m_u2) * texture.m_textureWidth + 0.5f);
-    const int x2 = static_cast<int>(std::max(sprite->m_u1, sprite->m_u2) * texture.m_textureWidth + 0.5f);
-    const int y1 = static_cast<int>(std::min(sprite->m_v1, sprite->m_v2) * texture.m_textureHeight + 0.5f);
-    const int y2 = static_cast<int>(std::max(sprite->m_v1, sprite->m_v2) * texture.m_textureHeight + 0.5f);
+    const int x1 =
+        static_cast<int>(std::min(sprite->m_u1, sprite->m_u2) * texture.m_textureWidth + 0.5f);
+    const int x2 =
+        static_cast<int>(std::max(sprite->m_u1, sprite->m_u2) * texture.m_textureWidth + 0.5f);
+    const int y1 =
+        static_cast<int>(std::min(sprite->m_v1, sprite->m_v2) * texture.m_textureHeight + 0.5f);
+    const int y2 =
+        static_cast<int>(std::max(sprite->m_v1, sprite->m_v2) * texture.m_textureHeight + 0.5f);
     int opaque = 0;
     for (int y = y1; y < y2; ++y)
-        for (int x = x1; x < x2; ++x)
-        {
+        for (int x = x1; x < x2; ++x) {
             const uint32_t texel = texels[static_cast<size_t>(y) * texture.m_textureWidth + x];
             palette.Add(OverBackground(texel, background));
             if (Channel(texel, 24) > 200)
@@ -155,8 +167,7 @@ RegionCount CountRegion(const Frame& frame, const Box& box, const Palette& palet
 {
     RegionCount count;
     for (int y = box.top; y < box.bottom; ++y)
-        for (int x = box.left; x < box.right; ++x)
-        {
+        for (int x = box.left; x < box.right; ++x) {
             const uint32_t pixel = frame.At(x, y);
             ++count.pixels;
             count.inPalette += palette.Holds(pixel) ? 1 : 0;
@@ -172,8 +183,8 @@ Box DrawnBounds(const Frame& frame, const Box& within)
     for (int y = std::max(0, within.top); y < std::min(kHeight, within.bottom); ++y)
         for (int x = std::max(0, within.left); x < std::min(kWidth, within.right); ++x)
             if (!Close(frame.At(x, y), kBackground, 2))
-                drawn = {std::min(drawn.left, x), std::min(drawn.top, y), std::max(drawn.right, x + 1),
-                         std::max(drawn.bottom, y + 1)};
+                drawn = {std::min(drawn.left, x), std::min(drawn.top, y),
+                         std::max(drawn.right, x + 1), std::max(drawn.bottom, y + 1)};
     return drawn;
 }
 
@@ -183,14 +194,14 @@ int CountStrayPixels(const Frame& frame, const std::vector<Box>& boxes, int marg
 {
     int stray = 0;
     for (int y = area.top; y < area.bottom; ++y)
-        for (int x = area.left; x < area.right; ++x)
-        {
+        for (int x = area.left; x < area.right; ++x) {
             const bool covered = std::any_of(boxes.begin(), boxes.end(), [&](const Box& b) {
-                return Box{b.left - margin, b.top - margin, b.right + margin, b.bottom + margin}.Holds(x, y);
+                return Box{b.left - margin, b.top - margin, b.right + margin, b.bottom + margin}
+                    .Holds(x, y);
             });
             if (!covered && !Close(frame.At(x, y), background, 2) && ++stray <= 5)
-                ADD_FAILURE() << "pixel " << x << "," << y << " drawn outside the widgets: 0x" << std::hex
-                              << frame.At(x, y);
+                ADD_FAILURE() << "pixel " << x << "," << y << " drawn outside the widgets: 0x"
+                              << std::hex << frame.At(x, y);
         }
     return stray;
 }
@@ -267,8 +278,8 @@ TEST_F(WidgetShowcaseTest, EveryWidgetDrawsItsSpriteWhereTheLayoutPlacesIt)
         const char* name;
         Box box;
         const Palette* palette;
-        double minInPalette;    // share of the region
-        double maxBackground;   // share of the region
+        double minInPalette;  // share of the region
+        double maxBackground; // share of the region
         // How far inside the box the drawn pixels end: the transparent rim
         // of the sprite as drawn at the widget's size.
         Box inset;
@@ -280,8 +291,7 @@ TEST_F(WidgetShowcaseTest, EveryWidgetDrawsItsSpriteWhereTheLayoutPlacesIt)
         {"slider", kSlider, &progress, 0.9, 0.05, {0, 2, 0, 0}},
         {"list box", kListbox, &panel, 0.85, 0.05, {5, 5, 5, 5}},
     };
-    for (const Expectation& e : expectations)
-    {
+    for (const Expectation& e : expectations) {
         const RegionCount count = CountRegion(frame, e.box.Shrunk(3), *e.palette);
         ASSERT_GT(count.pixels, 0) << e.name;
         const Box drawn = DrawnBounds(frame, e.box.Shrunk(-12));
@@ -290,7 +300,8 @@ TEST_F(WidgetShowcaseTest, EveryWidgetDrawsItsSpriteWhereTheLayoutPlacesIt)
         EXPECT_NEAR(drawn.right, e.box.right - e.inset.right, 1) << e.name << " right edge";
         EXPECT_NEAR(drawn.bottom, e.box.bottom - e.inset.bottom, 1) << e.name << " bottom edge";
         EXPECT_GE(count.inPalette, e.minInPalette * count.pixels)
-            << e.name << ": " << count.inPalette << " of " << count.pixels << " in its sprite's colours";
+            << e.name << ": " << count.inPalette << " of " << count.pixels
+            << " in its sprite's colours";
         EXPECT_LE(count.background, e.maxBackground * count.pixels)
             << e.name << ": " << count.background << " of " << count.pixels << " still background";
     }
@@ -298,8 +309,10 @@ TEST_F(WidgetShowcaseTest, EveryWidgetDrawsItsSpriteWhereTheLayoutPlacesIt)
     // The bar is filled to half: the fill's orange left of the middle, the
     // empty track right of it.
     const int barRow = (kProgress.top + kProgress.bottom) / 2;
-    const uint32_t filled = frame.At(kProgress.left + (kProgress.right - kProgress.left) / 4, barRow);
-    const uint32_t empty = frame.At(kProgress.left + 3 * (kProgress.right - kProgress.left) / 4, barRow);
+    const uint32_t filled =
+        frame.At(kProgress.left + (kProgress.right - kProgress.left) / 4, barRow);
+    const uint32_t empty =
+        frame.At(kProgress.left + 3 * (kProgress.right - kProgress.left) / 4, barRow);
     EXPECT_GT(Channel(filled, 16), Channel(empty, 16) + 60) << std::hex << filled << " " << empty;
     EXPECT_GT(Channel(filled, 16), Channel(filled, 0) + 100) << std::hex << filled;
 
@@ -314,15 +327,18 @@ TEST_F(WidgetShowcaseTest, EveryWidgetDrawsItsSpriteWhereTheLayoutPlacesIt)
     EXPECT_GT(caption.background, caption.pixels / 2) << "caption background";
 
     // The list box rows: text colour below its top, none at the bottom.
-    const Box firstRows{kListbox.left + 12, kListbox.top, kListbox.right - 12, kListbox.top + 3 * 56 + 28};
-    const Box lastRows{kListbox.left + 12, kListbox.bottom - 60, kListbox.right - 12, kListbox.bottom - 8};
+    const Box firstRows{kListbox.left + 12, kListbox.top, kListbox.right - 12,
+                        kListbox.top + 3 * 56 + 28};
+    const Box lastRows{kListbox.left + 12, kListbox.bottom - 60, kListbox.right - 12,
+                       kListbox.bottom - 8};
     Palette rowText;
     rowText.Add(0xFF3D2B1Fu);
     rowText.Add(0xFFD35400u);
     EXPECT_GT(CountRegion(frame, firstRows, rowText).inPalette, 100) << "list box rows";
     EXPECT_LT(CountRegion(frame, lastRows, rowText).inPalette, 10) << "list box rows past the last";
 
-    EXPECT_EQ(CountStrayPixels(frame, {kTitle, kButton, kCheckBox, kProgress, kSlider, kListbox}, 3), 0);
+    EXPECT_EQ(
+        CountStrayPixels(frame, {kTitle, kButton, kCheckBox, kProgress, kSlider, kListbox}, 3), 0);
 }
 
 // The extent of the pixels other than the background along one row and one
@@ -336,14 +352,12 @@ Extent CentreExtent(const Frame& frame, uint32_t background)
 {
     Extent e;
     for (int x = 96; x < kWidth - 96; ++x)
-        if (!Close(frame.At(x, kHeight / 2), background, 2))
-        {
+        if (!Close(frame.At(x, kHeight / 2), background, 2)) {
             e.left = e.left < 0 ? x : e.left;
             e.right = x + 1;
         }
     for (int y = 72; y < kHeight - 72; ++y)
-        if (!Close(frame.At(kWidth / 2, y), background, 2))
-        {
+        if (!Close(frame.At(kWidth / 2, y), background, 2)) {
             e.top = e.top < 0 ? y : e.top;
             e.bottom = y + 1;
         }
@@ -368,8 +382,7 @@ void PrintTo(const DialogCase& c, std::ostream* out)
 constexpr int kFrameMargin = 16;
 
 class MessageBoxTest : public WidgetShowcaseTest, public testing::WithParamInterface<DialogCase>
-{
-};
+{};
 
 TEST_P(MessageBoxTest, SizesItselfFromItsTextAndDrawsItsFrame)
 {
@@ -427,8 +440,7 @@ TEST_P(MessageBoxTest, SizesItselfFromItsTextAndDrawsItsFrame)
                          {inner.left, inner.bottom - 10, inner.right, inner.bottom},
                          {inner.left, inner.top, inner.left + 10, kHeight / 2},
                          {inner.right - 10, inner.top, inner.right, kHeight / 2}};
-    for (const Box& edge : edges)
-    {
+    for (const Box& edge : edges) {
         const RegionCount count = CountRegion(frame, edge, frameColours);
         EXPECT_GE(count.inPalette, 0.9 * count.pixels) << count.inPalette << " of " << count.pixels;
         EXPECT_LE(count.background, 0.1 * count.pixels);
@@ -446,8 +458,7 @@ TEST_P(MessageBoxTest, SizesItselfFromItsTextAndDrawsItsFrame)
     EXPECT_LE(textBox.right, inner.right);
     int dark = 0;
     for (int y = textBox.top; y < textBox.bottom; ++y)
-        for (int x = textBox.left; x < textBox.right; ++x)
-        {
+        for (int x = textBox.left; x < textBox.right; ++x) {
             const uint32_t p = frame.At(x, y);
             dark += Channel(p, 16) + Channel(p, 8) + Channel(p, 0) < 300 ? 1 : 0;
         }
@@ -456,15 +467,17 @@ TEST_P(MessageBoxTest, SizesItselfFromItsTextAndDrawsItsFrame)
 
 INSTANTIATE_TEST_SUITE_P(
     DemoDialogs, MessageBoxTest,
-    testing::Values(DialogCase{"ok_dlg", false, u"Saved.", 408.0f, 204.0f},
-                    DialogCase{"ok_dlg", false,
-                               u"The game could not find a saved game for this player, so a new one begins.",
-                               408.0f, 204.0f},
-                    DialogCase{"yesno_dlg", true, u"Quit?", 432.0f, 216.0f},
-                    DialogCase{"yesno_dlg", true,
-                               u"Do you really want to delete this player and every saved game of theirs?",
-                               432.0f, 216.0f}),
+    testing::Values(
+        DialogCase{"ok_dlg", false, u"Saved.", 408.0f, 204.0f},
+        DialogCase{"ok_dlg", false,
+                   u"The game could not find a saved game for this player, so a new one begins.",
+                   408.0f, 204.0f},
+        DialogCase{"yesno_dlg", true, u"Quit?", 432.0f, 216.0f},
+        DialogCase{"yesno_dlg", true,
+                   u"Do you really want to delete this player and every saved game of theirs?",
+                   432.0f, 216.0f}),
     [](const testing::TestParamInfo<DialogCase>& test) {
-        return std::string(test.param.yesNo ? "YesNo" : "Ok") + (test.index % 2 == 0 ? "Short" : "Long");
+        return std::string(test.param.yesNo ? "YesNo" : "Ok") +
+               (test.index % 2 == 0 ? "Short" : "Long");
     });
 } // namespace

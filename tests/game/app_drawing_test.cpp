@@ -47,7 +47,7 @@ struct PixelRect
 {
     int left;
     int top;
-    int right;  // exclusive
+    int right; // exclusive
     int bottom;
 };
 
@@ -85,12 +85,12 @@ protected:
         int inside = 0;
         int outside = 0;
         for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x)
-            {
+            for (int x = 0; x < kWidth; ++x) {
                 const size_t at = static_cast<size_t>(y) * kWidth + x;
                 if (with[at] == without[at])
                     continue;
-                const bool in = x >= area.left && x < area.right && y >= area.top && y < area.bottom;
+                const bool in =
+                    x >= area.left && x < area.right && y >= area.top && y < area.bottom;
                 if (!in && outside++ < 3)
                     ADD_FAILURE() << "pixel " << x << "," << y << " changed outside the area";
                 inside += in ? 1 : 0;
@@ -112,9 +112,11 @@ TEST_F(AppDrawingTest, FadeQuadDarkensTheWholeScreenUntextured)
     ASSERT_EQ(frame.size(), static_cast<size_t>(kWidth) * kHeight);
     const int alpha = static_cast<int>(255.0f - 16.0f / 1.4f);
     const int expected = 255 - alpha;
-    for (const auto& [x, y] : {std::pair{20, 20}, {kWidth - 1, 0}, {kWidth / 2, kHeight / 2},
-                               {0, kHeight - 1}, {kWidth - 1, kHeight - 1}})
-    {
+    for (const auto& [x, y] : {std::pair{20, 20},
+                               {kWidth - 1, 0},
+                               {kWidth / 2, kHeight / 2},
+                               {0, kHeight - 1},
+                               {kWidth - 1, kHeight - 1}}) {
         const uint32_t pixel = frame[static_cast<size_t>(y) * kWidth + x];
         for (int shift : {0, 8, 16})
             EXPECT_NEAR(static_cast<int>((pixel >> shift) & 0xFF), expected, 1)

@@ -29,15 +29,13 @@ TEST(GameProcess, ClosedOnceRunningItEndsWithZero)
 {
     const pid_t pid = fork();
     ASSERT_NE(pid, -1);
-    if (pid == 0)
-    {
+    if (pid == 0) {
         if (chdir(KALVERIN_GAME_DIR) == 0)
             execl(KALVERIN_GAME_BINARY, "kalverin", "/wn", static_cast<char*>(nullptr));
         _exit(127);
     }
     bool running = false;
-    for (int i = 0; i < 1200 && !running; ++i)
-    {
+    for (int i = 0; i < 1200 && !running; ++i) {
         running = CatchesTerm(pid);
         if (!running)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -50,4 +48,4 @@ TEST(GameProcess, ClosedOnceRunningItEndsWithZero)
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-}  // namespace
+} // namespace

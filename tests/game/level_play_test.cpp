@@ -31,7 +31,8 @@ protected:
         g_application->OnInput(kEventKeyDown, kKeyEscape);
         g_application->OnInput(kEventKeyUp, kKeyEscape);
         ASSERT_TRUE(RunUntil([] {
-            return g_application->GetCurrentMode() == &g_modeGame && g_application->GetFadeKind() == kFadeNone;
+            return g_application->GetCurrentMode() == &g_modeGame &&
+                   g_application->GetFadeKind() == kFadeNone;
         }));
     }
 };

@@ -77,16 +77,22 @@ TEST_F(LevelRoundTripTest, PlayPauseMapAndBackToTheMenu)
         for (int frame = 0; frame < 3000 && !done(); ++frame)
             ASSERT_TRUE(Frame());
     };
-    runUntil([] { return g_application->GetCurrentMode() == &g_modeMenu && g_application->GetFadeKind() == 0; });
+    runUntil([] {
+        return g_application->GetCurrentMode() == &g_modeMenu && g_application->GetFadeKind() == 0;
+    });
     ASSERT_EQ(g_application->GetCurrentMode(), &g_modeMenu);
 
     PushClick(g_modeMenu.GetControls().FindById(kMenuPlay)->GetCentre());
-    runUntil([] { return g_modeMenu.GetDifficultyDialog() && g_modeMenu.GetDifficultyDialog()->IsVisible(); });
+    runUntil([] {
+        return g_modeMenu.GetDifficultyDialog() && g_modeMenu.GetDifficultyDialog()->IsVisible();
+    });
     ASSERT_NE(g_modeMenu.GetDifficultyDialog(), nullptr);
     for (int frame = 0; frame < 30; ++frame)
         ASSERT_TRUE(Frame());
     PushClick(g_modeMenu.GetDifficultyDialog()->GetChildren().FindById(2)->GetCentre());
-    runUntil([] { return g_application->GetCurrentMode() == &g_modeGame && g_application->GetFadeKind() == 0; });
+    runUntil([] {
+        return g_application->GetCurrentMode() == &g_modeGame && g_application->GetFadeKind() == 0;
+    });
     ASSERT_EQ(g_application->GetCurrentMode(), &g_modeGame);
     ASSERT_NE(g_modeGame.GetPauseMenu(), nullptr);
 
@@ -97,8 +103,11 @@ TEST_F(LevelRoundTripTest, PlayPauseMapAndBackToTheMenu)
         ASSERT_TRUE(Frame());
     EXPECT_TRUE(g_modeGame.IsPaused());
 
-    PushClick(g_modeGame.GetPauseMenu()->GetChildren().FindById(game_command::kMenuToMap)->GetCentre());
-    runUntil([] { return g_application->GetCurrentMode() == &g_modeStage && g_application->GetFadeKind() == 0; });
+    PushClick(
+        g_modeGame.GetPauseMenu()->GetChildren().FindById(game_command::kMenuToMap)->GetCentre());
+    runUntil([] {
+        return g_application->GetCurrentMode() == &g_modeStage && g_application->GetFadeKind() == 0;
+    });
     ASSERT_EQ(g_application->GetCurrentMode(), &g_modeStage);
     EXPECT_FALSE(g_modeGame.GetPauseMenu()->IsVisible());
     ASSERT_NE(g_modeStage.GetSelected(), nullptr);

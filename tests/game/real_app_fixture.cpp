@@ -26,8 +26,7 @@ void RealAppTest::SetUp()
 
 void RealAppTest::TearDown()
 {
-    if (g_application)
-    {
+    if (g_application) {
         g_application->Shutdown();
         DestroyApplication();
     }

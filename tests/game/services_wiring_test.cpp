@@ -14,8 +14,7 @@ namespace {
 // What the game's wiring hands the engine below it: the settings' full
 // screen to the renderer, the fonts' icon macros to the string table.
 class ServicesWiringTest : public RealAppTest
-{
-};
+{};
 
 TEST_F(ServicesWiringTest, TheRendererStartsAsTheSettingsSay)
 {

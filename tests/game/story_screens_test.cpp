@@ -29,7 +29,8 @@ protected:
     // The screen is on, its fade-in over.
     static bool Current(const Mode* screen)
     {
-        return g_application->GetCurrentMode() == screen && g_application->GetFadeKind() == kFadeNone;
+        return g_application->GetCurrentMode() == screen &&
+               g_application->GetFadeKind() == kFadeNone;
     }
 
     static void Escape()
@@ -43,7 +44,7 @@ TEST_F(StoryScreensTest, ANewGamePlaysTheOpeningComicWithItsVoiceThenTheLevel)
 {
     g_modeMenu.OnCommand(kMenuPlay);
     ASSERT_TRUE(RunUntil([] { return g_modeMenu.GetDifficultyDialog()->IsVisible(); }));
-    g_modeMenu.GetDifficultyDialog()->SetPendingResult(2);  // normal
+    g_modeMenu.GetDifficultyDialog()->SetPendingResult(2); // normal
     ASSERT_TRUE(RunUntil([] { return Current(&g_modeComics); }));
     EXPECT_EQ(g_modeComics.GetComic(), 1);
     EXPECT_EQ(g_modeComics.GetNextMode(), &g_modeGame);

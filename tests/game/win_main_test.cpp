@@ -55,8 +55,7 @@ public:
                   std::this_thread::sleep_for(std::chrono::milliseconds(50));
               }
           })
-    {
-    }
+    {}
     ~CloseRequests()
     {
         m_done.store(true);
@@ -71,7 +70,7 @@ private:
     std::thread m_thread;
 };
 
-}  // namespace
+} // namespace
 
 // The GL case goes last: Mesa may keep what it read of its settings.
 TEST(WinMain, EachFailedStartEndsWithOneAndSaysWhy)
@@ -86,8 +85,7 @@ TEST(WinMain, EachFailedStartEndsWithOneAndSaysWhy)
         {"SDL_VIDEODRIVER", "dummy", "start: Could not create the window: "},
         {"MESA_GL_VERSION_OVERRIDE", "2.0", "start: Could not start the render device"},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         ScopedEnv variable(c.variable);
         setenv(c.variable, c.value, 1);
@@ -142,7 +140,8 @@ TEST(WinMain, WithoutASaveFolderTheRunSaysSoAndSavesNothing)
     EXPECT_NE(g_messages[0].first.find(u"without saving"), std::u16string::npos);
     EXPECT_EQ(g_messages[0].second, MessageBoxKind::GameInformation);
     EXPECT_TRUE(GetSaveFolder().empty());
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), before) << "nothing saved here instead";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), before)
+        << "nothing saved here instead";
     setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
     EXPECT_TRUE(SetUpSaveFolder());
 }

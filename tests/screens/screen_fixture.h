@@ -17,9 +17,9 @@
 #include "tests/support/scratch_folder.h"
 
 // A screen's world without a window: a file system over a fresh "content"
-// folder the test writes into before it starts the screen, and an application over fake services and a
-// hand-moved clock. A recording screen stands in for the screen it leads to.
-// Base: the test class beneath, such as one with a GL window.
+// folder the test writes into before it starts the screen, and an application over fake services
+// and a hand-moved clock. A recording screen stands in for the screen it leads to. Base: the test
+// class beneath, such as one with a GL window.
 template <class Base>
 class ScreenFixtureOn : public Base
 {

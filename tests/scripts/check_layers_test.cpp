@@ -18,7 +18,8 @@ const Files kSound = {
     {"engine/text/CMakeLists.txt", "kalverin_module(engine_text)\n"},
     {"engine/text/utf.h", "#pragma once\n#include <string>\n"},
     {"engine/platform/CMakeLists.txt",
-     "# a comment naming engine_math\nkalverin_module(engine_platform DEPS engine_text\n  PkgConfig::SDL2)\n"},
+     "# a comment naming engine_math\nkalverin_module(engine_platform DEPS engine_text\n  "
+     "PkgConfig::SDL2)\n"},
     {"engine/platform/window.h", "#pragma once\n#include \"engine/text/utf.h\"\n"},
     {"engine/platform/window.cpp", "#include \"engine/platform/window.h\"\n#include <SDL.h>\n"},
     {"engine/data/CMakeLists.txt", "kalverin_module(engine_data DEPS engine_text)\n"},
@@ -26,7 +27,8 @@ const Files kSound = {
     {"engine/audio/CMakeLists.txt", "kalverin_module(engine_audio)\n"},
     {"engine/audio/audio.h", "#pragma once\n"},
     {"game/CMakeLists.txt", "kalverin_module(game DEPS engine_platform engine_data)\n"},
-    {"game/win_main.cpp", "#include \"engine/platform/window.h\"\n#include \"engine/data/table.h\"\n"},
+    {"game/win_main.cpp",
+     "#include \"engine/platform/window.h\"\n#include \"engine/data/table.h\"\n"},
     {"main.cpp", "#include \"game/win_main.h\"\n"},
 };
 
@@ -48,7 +50,8 @@ Result Check(const Files& changes)
         std::ofstream(file, std::ios::binary) << text;
     }
     Result result;
-    const std::string command = std::string(KALVERIN_CHECK_LAYERS) + " '" + root.Path().string() + "' 2>&1";
+    const std::string command =
+        std::string(KALVERIN_CHECK_LAYERS) + " '" + root.Path().string() + "' 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
         return result;
@@ -83,16 +86,20 @@ TEST(CheckLayersTest, ReportsEachKindOfBreach)
          {{"engine/platform/CMakeLists.txt", "kalverin_module(engine_platform PkgConfig::SDL2)\n"}},
          "engine/platform: includes from engine/text, which its DEPS do not name"},
         {"a library the DEPS name for nothing",
-         {{"engine/data/CMakeLists.txt", "kalverin_module(engine_data DEPS engine_text engine_audio)\n"}},
+         {{"engine/data/CMakeLists.txt",
+           "kalverin_module(engine_data DEPS engine_text engine_audio)\n"}},
          "engine/data: DEPS name engine/audio, which it does not include from"},
         {"an umbrella target in the DEPS",
-         {{"game/CMakeLists.txt", "kalverin_module(game DEPS engine engine_platform engine_data)\n"}},
+         {{"game/CMakeLists.txt",
+           "kalverin_module(game DEPS engine engine_platform engine_data)\n"}},
          "game: DEPS name the umbrella target engine"},
         {"a circle inside one layer",
          {{"engine/audio/audio.h", "#include \"engine/data/table.h\"\n"},
           {"engine/audio/CMakeLists.txt", "kalverin_module(engine_audio DEPS engine_data)\n"},
-          {"engine/data/table.h", "#include \"engine/text/utf.h\"\n#include \"engine/audio/audio.h\"\n"},
-          {"engine/data/CMakeLists.txt", "kalverin_module(engine_data DEPS engine_text engine_audio)\n"}},
+          {"engine/data/table.h",
+           "#include \"engine/text/utf.h\"\n#include \"engine/audio/audio.h\"\n"},
+          {"engine/data/CMakeLists.txt",
+           "kalverin_module(engine_data DEPS engine_text engine_audio)\n"}},
          "circle: engine/audio -> engine/data -> engine/audio"},
         {"main.cpp past the game",
          {{"main.cpp", "#include \"engine/platform/window.h\"\n"}},
@@ -101,16 +108,19 @@ TEST(CheckLayersTest, ReportsEachKindOfBreach)
          {{"engine/loose/thing.h", "#pragma once\n"}},
          "engine/loose/thing.h: in no library folder"},
         {"an include of a folder without a library",
-         {{"engine/data/table.h", "#include \"engine/text/utf.h\"\n#include \"engine/nowhere/x.h\"\n"}},
+         {{"engine/data/table.h",
+           "#include \"engine/text/utf.h\"\n#include \"engine/nowhere/x.h\"\n"}},
          "engine/data/table.h: includes engine/nowhere/x.h, which is in no library folder"},
         {"a library folder outside the layer table",
-         {{"engine/extra/CMakeLists.txt", "kalverin_module(engine_extra)\n"}, {"engine/extra/x.h", ""}},
+         {{"engine/extra/CMakeLists.txt", "kalverin_module(engine_extra)\n"},
+          {"engine/extra/x.h", ""}},
          "engine/extra/x.h: engine/extra is not in the layer table"},
     };
     for (const Case& c : cases) {
         const Result result = Check(c.changes);
         EXPECT_EQ(result.status, 1) << c.what << "\n" << result.output;
-        EXPECT_NE(result.output.find(c.report), std::string::npos) << c.what << "\n" << result.output;
+        EXPECT_NE(result.output.find(c.report), std::string::npos) << c.what << "\n"
+                                                                   << result.output;
     }
 }
 

@@ -15,7 +15,9 @@
 class ContentSourceTest : public testing::Test
 {
 protected:
-    explicit ContentSourceTest(std::initializer_list<std::string_view> stringTables) : m_tables(stringTables) {}
+    explicit ContentSourceTest(std::initializer_list<std::string_view> stringTables)
+        : m_tables(stringTables)
+    {}
 
     void SetUp() override
     {

@@ -35,7 +35,10 @@ public:
         log.push_back("fonts");
         return fontsLoad;
     }
-    void LoadStringTable(const char* name) override { log.push_back(std::string("strings ") + name); }
+    void LoadStringTable(const char* name) override
+    {
+        log.push_back(std::string("strings ") + name);
+    }
     void LoadValueTable(const char* name) override { log.push_back(std::string("values ") + name); }
     bool LoadGameTables() override
     {
@@ -74,7 +77,10 @@ public:
     void DrawScreenFrame() override {}
     void EndScene() override {}
     void Present() override { log.push_back("present"); }
-    void SetFullScreen(bool on) override { log.push_back(on ? "full screen on" : "full screen off"); }
+    void SetFullScreen(bool on) override
+    {
+        log.push_back(on ? "full screen on" : "full screen off");
+    }
     void ReleaseRenderDevice() override { log.push_back("release device"); }
     float GetVirtualWidth() override { return 1024.0f; }
     float GetVirtualHeight() override { return 768.0f; }
@@ -92,7 +98,10 @@ public:
         spriteFromTopLeft = fromTopLeft;
         log.push_back(sprite == AppSprite::Cursor ? "cursor" : "loading sign");
     }
-    void DrawFrameRateText(float frameRate) override { log.push_back("fps " + std::to_string(int(frameRate))); }
+    void DrawFrameRateText(float frameRate) override
+    {
+        log.push_back("fps " + std::to_string(int(frameRate)));
+    }
 
     bool Logged(const std::string& entry) const
     {

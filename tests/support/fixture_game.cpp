@@ -15,18 +15,16 @@ bool MakeFixtureGame(const std::filesystem::path& folder, const FixtureGameOptio
     fs::create_directories(folder, error);
     if (error)
         return false;
-    for (const char* name : {"content", "music"})
-    {
-        if (options.layout != FixtureLayout::Loose)
-        {
+    for (const char* name : {"content", "music"}) {
+        if (options.layout != FixtureLayout::Loose) {
             const fs::path package = fs::path(name).concat(".pak");
-            if (!fs::copy_file(build / package, folder / package, fs::copy_options::overwrite_existing, error))
+            if (!fs::copy_file(build / package, folder / package,
+                               fs::copy_options::overwrite_existing, error))
                 return false;
         }
-        if (options.layout != FixtureLayout::Packed)
-        {
-            fs::copy(build / name, folder / name, fs::copy_options::recursive | fs::copy_options::overwrite_existing,
-                     error);
+        if (options.layout != FixtureLayout::Packed) {
+            fs::copy(build / name, folder / name,
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
             if (error)
                 return false;
         }

@@ -8,8 +8,8 @@
 
 enum class FixtureLayout
 {
-    Packed,  // content.pak and music.pak only
-    Loose,   // the content and music folders only
+    Packed, // content.pak and music.pak only
+    Loose,  // the content and music folders only
     Both,
 };
 

@@ -35,7 +35,8 @@ std::vector<uint32_t> ReadGlFrame(const Renderer* renderer)
 
 std::vector<uint8_t> ReadGlTexture(const Texture& texture)
 {
-    std::vector<uint8_t> texels(static_cast<size_t>(texture.m_textureWidth) * texture.m_textureHeight * 4);
+    std::vector<uint8_t> texels(static_cast<size_t>(texture.m_textureWidth) *
+                                texture.m_textureHeight * 4);
     GLint bound = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
     glBindTexture(GL_TEXTURE_2D, texture.m_deviceTexture);

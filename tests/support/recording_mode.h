@@ -11,7 +11,9 @@
 class RecordingMode : public Mode
 {
 public:
-    RecordingMode(std::string name, std::vector<std::string>& log) : m_name(std::move(name)), m_log(log) {}
+    RecordingMode(std::string name, std::vector<std::string>& log)
+        : m_name(std::move(name)), m_log(log)
+    {}
 
     bool Load() override
     {

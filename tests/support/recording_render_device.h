@@ -20,7 +20,7 @@ public:
     {
         int pixelFormat = 0;
         std::vector<TextureLevel> levels;
-        std::vector<std::vector<uint8_t>> pixels;  // per level; empty when none given
+        std::vector<std::vector<uint8_t>> pixels; // per level; empty when none given
     };
 
     explicit RecordingRenderDevice(PixelSize desktop = {1920, 1080}) : RenderDevice(desktop) {}
@@ -50,10 +50,7 @@ public:
     void EnableState(int index) override { Log("EnableState " + std::to_string(index)); }
     void DisableState(int index) override { Log("DisableState " + std::to_string(index)); }
     void SetSamplerFlags(int mask) override { Log("SetSamplerFlags " + std::to_string(mask)); }
-    void ClearSamplerFlags(int mask) override
-    {
-        Log("ClearSamplerFlags " + std::to_string(mask));
-    }
+    void ClearSamplerFlags(int mask) override { Log("ClearSamplerFlags " + std::to_string(mask)); }
     void SetBlendMode(int mode) override { Log("SetBlendMode " + std::to_string(mode)); }
     void SetTexture(const Texture* texture, int stage) override
     {
@@ -71,7 +68,10 @@ public:
     {
         Log("SetViewport " + Numbers(x, y, w, h));
     }
-    void SetScissor(int x, int y, int w, int h) override { Log("SetScissor " + Numbers(x, y, w, h)); }
+    void SetScissor(int x, int y, int w, int h) override
+    {
+        Log("SetScissor " + Numbers(x, y, w, h));
+    }
     void DrawIndexed(int, int vertexCount, const QuadVertex* vertices, int indexCount,
                      const uint16_t* indices) override
     {
@@ -125,8 +125,7 @@ protected:
         CreatedTexture created;
         created.pixelFormat = texture.m_pixelFormat;
         const int bpp = texture.m_pixelFormat >= 4 ? 2 : 4;
-        for (int i = 0; i < levelCount; ++i)
-        {
+        for (int i = 0; i < levelCount; ++i) {
             created.levels.push_back(levels[i]);
             const uint8_t* p = levels[i].pixels;
             created.pixels.emplace_back(

@@ -27,7 +27,8 @@ std::vector<char> ReadAll(const std::string& path)
 
 void WriteAll(const std::string& path, const std::vector<char>& bytes)
 {
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 bool Capabilities(__user_cap_data_struct (&data)[2], bool set)
@@ -36,7 +37,7 @@ bool Capabilities(__user_cap_data_struct (&data)[2], bool set)
     return syscall(set ? SYS_capset : SYS_capget, &header, data) == 0;
 }
 
-}  // namespace
+} // namespace
 
 const char* SaveDamageName(SaveDamage damage)
 {
@@ -65,9 +66,7 @@ void DamageSave(std::string_view name, SaveDamage damage)
         bytes.resize(bytes.size() / 2);
         WriteAll(path, bytes);
         break;
-    case SaveDamage::kEmpty:
-        WriteAll(path, {});
-        break;
+    case SaveDamage::kEmpty: WriteAll(path, {}); break;
     case SaveDamage::kFolder:
         std::filesystem::remove(path);
         std::filesystem::create_directory(path);

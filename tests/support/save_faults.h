@@ -9,9 +9,17 @@
 #include <string_view>
 
 // Ways a save file is found damaged.
-enum class SaveDamage { kGarbage, kTruncated, kEmpty, kFolder, kUnreadable };
-inline constexpr SaveDamage kSaveDamages[] = {SaveDamage::kGarbage, SaveDamage::kTruncated, SaveDamage::kEmpty,
-                                              SaveDamage::kFolder, SaveDamage::kUnreadable};
+enum class SaveDamage
+{
+    kGarbage,
+    kTruncated,
+    kEmpty,
+    kFolder,
+    kUnreadable
+};
+inline constexpr SaveDamage kSaveDamages[] = {SaveDamage::kGarbage, SaveDamage::kTruncated,
+                                              SaveDamage::kEmpty, SaveDamage::kFolder,
+                                              SaveDamage::kUnreadable};
 const char* SaveDamageName(SaveDamage damage);
 
 // Damages the existing file of the save name: random bytes, its first half,
@@ -26,7 +34,8 @@ std::string DiskContent(const std::string& path);
 // While it lives, permission bits hold for this process even when it runs
 // as root: the capabilities that override them are lowered, then raised
 // again.
-class FileAccessChecks {
+class FileAccessChecks
+{
 public:
     FileAccessChecks();
     ~FileAccessChecks();
@@ -41,9 +50,14 @@ private:
 // a file fail as a full disk does (the file-size limit is 0);
 // kReadOnlyFolder takes the owner's write permission off the save folder
 // and every folder in it.
-class SaveWriteFault {
+class SaveWriteFault
+{
 public:
-    enum class Kind { kFullDisk, kReadOnlyFolder };
+    enum class Kind
+    {
+        kFullDisk,
+        kReadOnlyFolder
+    };
     static constexpr Kind kKinds[] = {Kind::kFullDisk, Kind::kReadOnlyFolder};
     static const char* Name(Kind kind);
 

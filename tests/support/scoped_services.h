@@ -28,8 +28,7 @@ public:
 
     void Release()
     {
-        while (!m_held.empty())
-        {
+        while (!m_held.empty()) {
             const std::function<void()> remove = std::move(m_held.back().remove);
             m_held.pop_back();
             remove();

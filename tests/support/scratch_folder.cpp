@@ -8,7 +8,8 @@
 ScratchFolder::ScratchFolder(std::string_view prefix)
 {
     const char* scratch = std::getenv("KALVERIN_TEST_SCRATCH");
-    const std::filesystem::path base = scratch != nullptr ? scratch : std::filesystem::temp_directory_path();
+    const std::filesystem::path base =
+        scratch != nullptr ? scratch : std::filesystem::temp_directory_path();
     std::string pattern = (base / prefix).string() + ".XXXXXX";
     if (mkdtemp(pattern.data()) == nullptr)
         throw std::runtime_error("cannot make a scratch folder " + pattern);

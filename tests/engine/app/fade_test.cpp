@@ -74,7 +74,8 @@ TEST_F(FadeTest, AlphaStandsStillWhileAScreenIsPending)
     Step(60);
     ASSERT_EQ(app.GetPendingMode(), &second);
     EXPECT_FLOAT_EQ(app.GetFadeAlpha(), 50.0f);
-    EXPECT_EQ(services.fadeColour, static_cast<uint32_t>(app.GetFadeAlpha()) << 24) << "the overlay is still drawn";
+    EXPECT_EQ(services.fadeColour, static_cast<uint32_t>(app.GetFadeAlpha()) << 24)
+        << "the overlay is still drawn";
 }
 
 TEST_F(FadeTest, OverlayCoversTheVirtualScreenFromTheTopLeft)

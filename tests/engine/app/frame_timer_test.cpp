@@ -11,14 +11,15 @@ TEST_F(FrameTimerTest, FrameTimeIsScaledAndClamped)
         float frameTime;
     };
     const Case cases[] = {
-        {1.0f, 0, 1.0f}, {1.0f, 16, 16.0f}, {1.0f, 5000, 100.0f}, {2.0f, 60, 100.0f},
-        {0.5f, 1, 1.0f}, {0.5f, 50, 25.0f},
+        {1.0f, 0, 1.0f},    {1.0f, 16, 16.0f}, {1.0f, 5000, 100.0f},
+        {2.0f, 60, 100.0f}, {0.5f, 1, 1.0f},   {0.5f, 50, 25.0f},
     };
     app.SetMode(&first, false);
     for (const Case& c : cases) {
         app.SetTimeScale(c.scale);
         Step(c.elapsed);
-        EXPECT_FLOAT_EQ(app.GetFrameTime(), c.frameTime) << "scale " << c.scale << " elapsed " << c.elapsed;
+        EXPECT_FLOAT_EQ(app.GetFrameTime(), c.frameTime)
+            << "scale " << c.scale << " elapsed " << c.elapsed;
     }
 }
 

@@ -33,14 +33,10 @@ TEST_F(InputTest, TypedWordsMatchTheNewestCharacters)
         bool matches;
     };
     const Case cases[] = {
-        {u"kwz", "kwz", true},
-        {u"KWZ", "kwz", true},
-        {u"xxkwz", "kwz", true},
-        {u"kwxz", "kwz", false},
-        {u"kwzx", "kwz", false},
-        {u"w\u0170", "wp", false}, // a unit whose low byte is 'p'
-        {u"\u00C0", "\xE0", false},
-        {u"abcdefghij", "cdefghij", true},
+        {u"kwz", "kwz", true},      {u"KWZ", "kwz", true},
+        {u"xxkwz", "kwz", true},    {u"kwxz", "kwz", false},
+        {u"kwzx", "kwz", false},    {u"w\u0170", "wp", false}, // a unit whose low byte is 'p'
+        {u"\u00C0", "\xE0", false}, {u"abcdefghij", "cdefghij", true},
         {u"abc", "", false},
     };
     for (const Case& c : cases) {
@@ -109,7 +105,7 @@ TEST_F(InputTest, TheScreenGetsTheCursorOfTheLastFrameWithEachEvent)
 {
     services.cursor = {12.0f, -34.0f};
     Step();
-    services.cursor = {99.0f, 99.0f};  // read at the next frame only
+    services.cursor = {99.0f, 99.0f}; // read at the next frame only
     app.OnInput(kEventLeftDown, 0);
     EXPECT_EQ(first.lastCursor.x, 12.0f);
     EXPECT_EQ(first.lastCursor.y, -34.0f);

@@ -36,7 +36,8 @@ TEST_F(LifecycleTest, LoadContentLoadsTheSharedTablesAndTitle)
     services.windowTitle = u"unset";
     Take();
     EXPECT_FALSE(app.LoadContent());
-    EXPECT_EQ(Take(), (Log{"strings strings", "values fonts", "strings achivements", "game tables"}));
+    EXPECT_EQ(Take(),
+              (Log{"strings strings", "values fonts", "strings achivements", "game tables"}));
     EXPECT_EQ(services.windowTitle, u"unset");
 }
 
@@ -73,9 +74,10 @@ TEST_F(LifecycleTest, ShutdownLeavesReleasesAndDeletesInOrder)
     Step();
     Take();
     app.Shutdown();
-    EXPECT_EQ(Take(), (Log{"second leave", "first release", "second release", "delete fonts",
-                           "delete sprites", "delete effects", "delete textures", "delete shaders",
-                           "release device", "delete renderer", "delete audio", "delete values",
-                           "delete strings", "delete game settings", "delete files", "delete profiles"}));
+    EXPECT_EQ(Take(),
+              (Log{"second leave", "first release", "second release", "delete fonts",
+                   "delete sprites", "delete effects", "delete textures", "delete shaders",
+                   "release device", "delete renderer", "delete audio", "delete values",
+                   "delete strings", "delete game settings", "delete files", "delete profiles"}));
     EXPECT_TRUE(app.IsQuit());
 }

@@ -50,7 +50,8 @@ TEST_F(ModeSwitchTest, LoadingSignIsCentredInItsConfiguredSize)
     EXPECT_FALSE(services.spriteFromTopLeft);
     EXPECT_FLOAT_EQ(services.spriteRect.x1, -32.0f);
     EXPECT_FLOAT_EQ(services.spriteRect.x2, 32.0f);
-    EXPECT_FLOAT_EQ(services.spriteRect.y1, 25.0f) << "the sprite's own height when the value is missing";
+    EXPECT_FLOAT_EQ(services.spriteRect.y1, 25.0f)
+        << "the sprite's own height when the value is missing";
     EXPECT_FLOAT_EQ(services.spriteRect.y2, -25.0f);
 }
 

@@ -36,10 +36,12 @@ TEST(AudioTest, OpenAlWithoutADeviceTellsThePlayerThroughTheMessageBox)
         EXPECT_EQ(audio.PlaySound("anything"), 0u);
     }
     SetMessageBoxHook(previous);
-    EXPECT_EQ(log.Text(), "sound: the default sound device: cannot be opened; treated as missing\n");
+    EXPECT_EQ(log.Text(),
+              "sound: the default sound device: cannot be opened; treated as missing\n");
     EXPECT_EQ(g_shownBoxes, 1);
     EXPECT_EQ(g_shownKind, MessageBoxKind::GameInformation);
-    EXPECT_EQ(g_shownText, u"No sound device has been detected.\nThe game will continue without audio.\n");
+    EXPECT_EQ(g_shownText,
+              u"No sound device has been detected.\nThe game will continue without audio.\n");
 }
 
 TEST(AudioTest, WithoutADeviceThePlayerIsToldOnceAndNothingPlays)
@@ -74,8 +76,8 @@ TEST(AudioTest, WithoutADeviceThePlayerIsToldOnceAndNothingPlays)
 TEST(AudioTest, PreloadListHasEverySoundButTheVoiceOvers)
 {
     SoundFolder folder;
-    for (const char* path : {"sounds/b.ogg", "sounds/a.ogg", "sounds/vo/intro.ogg", "sounds/ui/click.ogg",
-                             "music/theme.ogg", "textures/sounds.ogg"})
+    for (const char* path : {"sounds/b.ogg", "sounds/a.ogg", "sounds/vo/intro.ogg",
+                             "sounds/ui/click.ogg", "music/theme.ogg", "textures/sounds.ogg"})
         folder.AddTone(path, Tone(22050, 0.05));
     folder.AddFile("sounds/readme.txt", {'h', 'i'});
     folder.Mount();
@@ -97,4 +99,4 @@ TEST(DeviceChoiceTest, TakesTheFirstSoftwareDeviceOrTheDefault)
     EXPECT_EQ(ChooseSoundDevice(nullptr), nullptr);
 }
 
-}  // namespace
+} // namespace

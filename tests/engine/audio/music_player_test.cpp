@@ -15,7 +15,8 @@ constexpr int kBeta = 32000;
 constexpr int kGamma = 16000;
 constexpr float kVolume = 0.8f;
 
-class MusicPlayerTest : public testing::Test {
+class MusicPlayerTest : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -65,8 +66,14 @@ protected:
     MusicPlayer music{backend, clock, [this] { ++wakes; }};
 };
 
-struct Action {
-    enum Kind { Play, Wait, Volume } kind;
+struct Action
+{
+    enum Kind
+    {
+        Play,
+        Wait,
+        Volume
+    } kind;
     const char* name = "";
     int ms = 0;
     float volume = 0.0f;
@@ -88,7 +95,8 @@ Action SetVolume(float volume, int rate = 0, float gain = -1.0f)
     return {Action::Volume, "", 0, volume, rate, gain};
 }
 
-struct Sequence {
+struct Sequence
+{
     const char* what;
     std::vector<Action> actions;
 };
@@ -100,20 +108,21 @@ TEST_F(MusicPlayerTest, SwitchesFadeAndWaitAsTheSequencesSay)
          {PlayTrack("alpha", kAlpha, kVolume), WaitMs(100), PlayTrack("alpha", kAlpha, kVolume),
           WaitMs(600, kAlpha, kVolume)}},
         {"another track fades the current one out over 500 ms",
-         {PlayTrack("alpha"), PlayTrack("beta", kAlpha, kVolume), WaitMs(250, kAlpha, kVolume * 0.5f),
-          WaitMs(240, kAlpha, kVolume * 0.02f), WaitMs(10, kBeta, kVolume), WaitMs(600, kBeta, kVolume)}},
+         {PlayTrack("alpha"), PlayTrack("beta", kAlpha, kVolume),
+          WaitMs(250, kAlpha, kVolume * 0.5f), WaitMs(240, kAlpha, kVolume * 0.02f),
+          WaitMs(10, kBeta, kVolume), WaitMs(600, kBeta, kVolume)}},
         {"a track asked for during a fade-out plays at once and the waiting one is dropped",
          {PlayTrack("alpha"), PlayTrack("beta"), WaitMs(100, kAlpha, kVolume * 0.8f),
           PlayTrack("gamma", kGamma, kVolume), WaitMs(1000, kGamma, kVolume)}},
         {"an unknown or broken track changes nothing",
-         {PlayTrack("alpha"), PlayTrack("nothere", kAlpha, kVolume), PlayTrack("broken", kAlpha, kVolume),
-          WaitMs(600, kAlpha, kVolume)}},
+         {PlayTrack("alpha"), PlayTrack("nothere", kAlpha, kVolume),
+          PlayTrack("broken", kAlpha, kVolume), WaitMs(600, kAlpha, kVolume)}},
         {"volume 0 holds the waiting track until the volume is raised",
          {PlayTrack("alpha"), SetVolume(0.0f), PlayTrack("beta"), WaitMs(1000, kAlpha, 0.0f),
           SetVolume(kVolume), WaitMs(10, kBeta, kVolume)}},
         {"the current track asked for again during its fade-out fades back in",
-         {PlayTrack("alpha"), PlayTrack("beta"), WaitMs(200, kAlpha, kVolume * 0.6f), PlayTrack("alpha"),
-          WaitMs(100, kAlpha, kVolume * 0.8f), WaitMs(1000, kAlpha, kVolume)}},
+         {PlayTrack("alpha"), PlayTrack("beta"), WaitMs(200, kAlpha, kVolume * 0.6f),
+          PlayTrack("alpha"), WaitMs(100, kAlpha, kVolume * 0.8f), WaitMs(1000, kAlpha, kVolume)}},
     };
     for (const Sequence& sequence : sequences) {
         SCOPED_TRACE(sequence.what);
@@ -169,7 +178,7 @@ TEST_F(MusicPlayerTest, MusicThatRanDryRestartsWithFreshBuffers)
 {
     music.PlayMusic("alpha");
     music.SetVolume(0.0f);
-    Wait(4000, 100);  // three buffers of 1 s each run out
+    Wait(4000, 100); // three buffers of 1 s each run out
     const uint32_t source = backend.StreamingSource();
     ASSERT_EQ(backend.Sources().at(source).state, SourceState::Stopped);
 
@@ -204,11 +213,13 @@ TEST_F(MusicPlayerTest, SuspendFadesOutThenPausesAndResumeFadesIn)
 
 TEST_F(MusicPlayerTest, TrackAskedForWhileInactiveWaitsForResume)
 {
-    struct Case {
+    struct Case
+    {
         const char* what;
         bool switchBeforeSuspend;
     };
-    for (const Case c : {Case{"asked while inactive", false}, Case{"waiting when deactivated", true}}) {
+    for (const Case c :
+         {Case{"asked while inactive", false}, Case{"waiting when deactivated", true}}) {
         SCOPED_TRACE(c.what);
         MusicPlayer fresh(backend, clock, [] {});
         fresh.SetVolume(kVolume);
@@ -240,4 +251,4 @@ TEST_F(MusicPlayerTest, SuspendWithoutMusicPausesAtOnce)
     ExpectMusic(kAlpha, kVolume);
 }
 
-}  // namespace
+} // namespace

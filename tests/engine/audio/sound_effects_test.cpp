@@ -6,7 +6,8 @@
 
 namespace {
 
-class SoundEffectsTest : public testing::Test {
+class SoundEffectsTest : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -26,10 +27,11 @@ protected:
     SoundEffects effects{backend};
 };
 
-struct DecodeCase {
+struct DecodeCase
+{
     const char* file;
     const char* key;
-    int channels;  // of the buffer made; 0: nothing is loaded
+    int channels; // of the buffer made; 0: nothing is loaded
 };
 
 TEST_F(SoundEffectsTest, DecodesMonoAndStereoAndRefusesEverythingElse)
@@ -100,7 +102,7 @@ TEST_F(SoundEffectsTest, TickReapsEndedSoundsAndKeepsLoopingAndPausedOnes)
     effects.Tick();
     EXPECT_EQ(backend.Sources().size(), 3u);
 
-    backend.Advance(100.0);  // past the 100 ms effect
+    backend.Advance(100.0); // past the 100 ms effect
     effects.Tick();
     auto sources = backend.Sources();
     ASSERT_EQ(sources.size(), 2u);
@@ -165,7 +167,8 @@ TEST_F(SoundEffectsTest, UnloadDetachesTheBufferFromPlayingSoundsFirst)
 
 TEST(SoundEffectsLimitTest, PlaysBeyondTheSourceLimitReturnZeroAndLeakNothing)
 {
-    struct Case {
+    struct Case
+    {
         size_t backendSources;
         size_t playable;
     };
@@ -191,4 +194,4 @@ TEST(SoundEffectsLimitTest, PlaysBeyondTheSourceLimitReturnZeroAndLeakNothing)
     }
 }
 
-}  // namespace
+} // namespace

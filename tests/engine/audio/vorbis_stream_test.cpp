@@ -8,10 +8,11 @@
 
 namespace {
 
-struct OggPage {
+struct OggPage
+{
     size_t offset;
     size_t size;
-    int64_t granule;  // sample frames decoded by the end of the page
+    int64_t granule; // sample frames decoded by the end of the page
 };
 
 std::vector<OggPage> PagesOf(const std::vector<uint8_t>& file)
@@ -33,7 +34,8 @@ std::vector<OggPage> PagesOf(const std::vector<uint8_t>& file)
 
 // A mono 22050 Hz tone of eight seconds with one page of audio taken out of
 // its middle: libvorbisfile reports the gap once and goes on after it.
-class VorbisGapTest : public testing::Test {
+class VorbisGapTest : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -82,4 +84,4 @@ TEST_F(VorbisGapTest, GapIsSkippedAndLoopingRewindsOnlyAtTheRealEnd)
         << "the start again after it";
 }
 
-}  // namespace
+} // namespace

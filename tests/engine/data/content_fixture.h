@@ -10,7 +10,8 @@
 #include "tests/support/scratch_folder.h"
 
 // A fresh working directory with a mounted "content" folder.
-class ContentTest : public testing::Test {
+class ContentTest : public testing::Test
+{
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -26,7 +27,8 @@ private:
 
 // Selects a locale whose decimal mark is a comma for the numeric category,
 // restored on destruction; Active() is false when none is installed.
-class CommaDecimalLocale {
+class CommaDecimalLocale
+{
 public:
     CommaDecimalLocale();
     ~CommaDecimalLocale();

@@ -10,22 +10,22 @@
 
 namespace {
 
-class TablesTest : public ContentTest {};
+class TablesTest : public ContentTest
+{};
 
 TEST_F(TablesTest, StringsKeepTheFirstValueLoaded)
 {
-    AddContent("strings.xml",
-               "<StringTable>"
-               "<String name='title' value='First'/>"
-               "<String name='title' value='Second line'/>"
-               "<String name='novalue'/>"
-               "<String value='noname'/>"
-               "<String name='empty' value=''/>"
-               "<Other name='other' value='x'/>"
-               "<String name='caf\xC3\xA9' value='\xE2\x82\xAC 5 &amp; more'/>"
-               "</StringTable>");
-    AddContent("story.xml",
-               "<StringTable><String name='title' value='Later file'/><String name='story' value='s'/></StringTable>");
+    AddContent("strings.xml", "<StringTable>"
+                              "<String name='title' value='First'/>"
+                              "<String name='title' value='Second line'/>"
+                              "<String name='novalue'/>"
+                              "<String value='noname'/>"
+                              "<String name='empty' value=''/>"
+                              "<Other name='other' value='x'/>"
+                              "<String name='caf\xC3\xA9' value='\xE2\x82\xAC 5 &amp; more'/>"
+                              "</StringTable>");
+    AddContent("story.xml", "<StringTable><String name='title' value='Later file'/><String "
+                            "name='story' value='s'/></StringTable>");
     AddContent("wrong.xml", "<ValueTable><String name='wrong' value='w'/></ValueTable>");
     AddContent("broken.xml", "<StringTable><String name='broken' value='b'/>");
 
@@ -43,7 +43,8 @@ TEST_F(TablesTest, StringsKeepTheFirstValueLoaded)
     EXPECT_EQ(table->Get(u"caf\u00e9"), u"\u20ac 5 & more");
     EXPECT_EQ(table->GetByAsciiKey("title"), u"First");
     EXPECT_EQ(std::u16string(table->GetTextByAsciiKey("story")), u"s");
-    for (const char16_t* absent : {u"novalue", u"noname", u"other", u"wrong", u"broken", u"nothing"})
+    for (const char16_t* absent :
+         {u"novalue", u"noname", u"other", u"wrong", u"broken", u"nothing"})
         EXPECT_EQ(table->Get(absent), u"") << "not in the table";
     EXPECT_EQ(std::u16string(table->GetText(u"nothing")), u"");
 
@@ -67,17 +68,18 @@ TEST_F(TablesTest, StringsGoThroughTheTextFilterAsTheyAreLoaded)
 
 TEST_F(TablesTest, ValuesKeepTheFirstValueLoaded)
 {
-    AddContent("costs.xml",
-               "<ValueTable>"
-               "<Value name='a' value='-2.7'/>"
-               "<Value name='a' value='99'/>"
-               "<Value name='half' value='0.5'/>"
-               "<Value name='px' value='12.5px'/>"
-               "<Value name='word' value='none'/>"
-               "<Value name='huge' value='1e20'/>"
-               "<Value name='nameless'/>"
-               "</ValueTable>");
-    AddContent("interface.xml", "<ValueTable><Value name='half' value='7'/><Value name='b' value='3'/></ValueTable>");
+    AddContent("costs.xml", "<ValueTable>"
+                            "<Value name='a' value='-2.7'/>"
+                            "<Value name='a' value='99'/>"
+                            "<Value name='half' value='0.5'/>"
+                            "<Value name='px' value='12.5px'/>"
+                            "<Value name='word' value='none'/>"
+                            "<Value name='huge' value='1e20'/>"
+                            "<Value name='nameless'/>"
+                            "</ValueTable>");
+    AddContent(
+        "interface.xml",
+        "<ValueTable><Value name='half' value='7'/><Value name='b' value='3'/></ValueTable>");
 
     ValueTable* table = CreateValueTable();
     EXPECT_EQ(g_valueTable, table);
@@ -104,13 +106,12 @@ TEST_F(TablesTest, ValuesKeepTheFirstValueLoaded)
 
 TEST_F(TablesTest, ValuesKeepTheirTextAsItStands)
 {
-    AddContent("interface.xml",
-               "<ValueTable>"
-               "<Value name='word' value='plomvi'/>"
-               "<Value name='word' value='later'/>"
-               "<Value name='size' value='12.50'/>"
-               "<Value name='empty' value=''/>"
-               "</ValueTable>");
+    AddContent("interface.xml", "<ValueTable>"
+                                "<Value name='word' value='plomvi'/>"
+                                "<Value name='word' value='later'/>"
+                                "<Value name='size' value='12.50'/>"
+                                "<Value name='empty' value=''/>"
+                                "</ValueTable>");
     ValueTable table;
     ASSERT_TRUE(table.Load("interface"));
     EXPECT_EQ(table.GetString("word", "x"), "plomvi");
@@ -132,16 +133,19 @@ TEST_F(TablesTest, ValuesReadADecimalPointWhateverTheLocale)
 
 TEST(ReplaceAllWithCodeTest, Cases)
 {
-    struct Case {
+    struct Case
+    {
         std::u16string text;
         std::u16string pattern;
         char16_t code;
         std::u16string expected;
     } cases[] = {
-        {u"a%X%b%X%", u"%X%", 3, u"a\x03" u"b\x03"},
+        {u"a%X%b%X%", u"%X%", 3,
+         u"a\x03"
+         u"b\x03"},
         {u"%X%%X%", u"%X%", 3, u"\x03\x03"},
         {u"%FOOD% 10", u"%FOOD%", 1, u"\x01 10"},
-        {u"abb", u"ab", u'a', u"ab"},   // the code with what follows forms "ab" again
+        {u"abb", u"ab", u'a', u"ab"}, // the code with what follows forms "ab" again
         {u"no macro", u"%X%", 3, u"no macro"},
         {u"%X", u"%X%", 3, u"%X"},
         {u"text", u"", 3, u"text"},
@@ -153,4 +157,4 @@ TEST(ReplaceAllWithCodeTest, Cases)
     }
 }
 
-}  // namespace
+} // namespace

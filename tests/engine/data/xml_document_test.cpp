@@ -18,7 +18,8 @@ bool ParseText(XmlDocument& document, const std::string& text)
 
 TEST(XmlDocumentTest, ParsingAcceptsOrEmpties)
 {
-    struct Case {
+    struct Case
+    {
         const char* what;
         std::string text;
         bool loaded;
@@ -56,7 +57,8 @@ std::string Nested(int depth, const std::string& open)
 // stack is refused, however its tags hide the nesting.
 TEST(XmlDocumentTest, DeepNestingIsAParseError)
 {
-    struct Case {
+    struct Case
+    {
         const char* what;
         std::string text;
         bool loaded;
@@ -65,7 +67,8 @@ TEST(XmlDocumentTest, DeepNestingIsAParseError)
         {"257 levels", Nested(257, "<a>"), false},
         {"a stack's worth", Nested(200000, "<a>"), false},
         {"\"/>\" inside quoted values", Nested(300, "<a x=\"/>\" y='/>'>"), false},
-        {"siblings and self-closed elements", Nested(200, "<a><b/><c></c><!-- <d> --><![CDATA[<e>]]><?p <f>?>"), true},
+        {"siblings and self-closed elements",
+         Nested(200, "<a><b/><c></c><!-- <d> --><![CDATA[<e>]]><?p <f>?>"), true},
     };
     for (const Case& c : cases) {
         XmlDocument document;
@@ -87,16 +90,20 @@ TEST(XmlDocumentTest, AParseErrorForgetsThePreviousDocument)
 TEST(XmlDocumentTest, NavigationMatchesWholeNamesCaseSensitively)
 {
     XmlDocument document;
-    ASSERT_TRUE(ParseText(document, "<r>text<item n='1'/><Item n='x'/><other/><items/><item n='2'>v</item></r><r2/>"));
+    ASSERT_TRUE(ParseText(
+        document,
+        "<r>text<item n='1'/><Item n='x'/><other/><items/><item n='2'>v</item></r><r2/>"));
     XmlElement* root = document.FirstChild(nullptr, "r");
     ASSERT_NE(root, nullptr);
     std::vector<std::string> seen;
-    for (XmlElement* e = document.FirstChild(root, "item"); e; e = XmlDocument::NextSibling(e, "item"))
+    for (XmlElement* e = document.FirstChild(root, "item"); e;
+         e = XmlDocument::NextSibling(e, "item"))
         seen.push_back(XmlDocument::GetValue(XmlDocument::FindAttribute(e, "n")));
     EXPECT_EQ(seen, (std::vector<std::string>{"1", "2"}));
 
     std::vector<std::string> any;
-    for (XmlElement* e = document.FirstChild(root, nullptr); e; e = XmlDocument::NextSibling(e, nullptr)) {
+    for (XmlElement* e = document.FirstChild(root, nullptr); e;
+         e = XmlDocument::NextSibling(e, nullptr)) {
         document.SetCurrent(e);
         any.push_back(document.GetNodeName());
     }
@@ -112,10 +119,11 @@ TEST(XmlDocumentTest, NavigationMatchesWholeNamesCaseSensitively)
 TEST(XmlDocumentTest, TypedAttributes)
 {
     XmlDocument document;
-    ASSERT_TRUE(ParseText(document,
-                          "<e f='12.5px' neg=' -3.5e1' hex='FF00FF00' small='ff' hash='#ff' long='123456789'"
-                          " yes='yes' two='2' zero='0' empty='' s='a&amp;b &#65;' list='1,,3' spaced='1, 2'"
-                          " many='1,2,3,4,5' huge='99999999999'/>"));
+    ASSERT_TRUE(ParseText(
+        document,
+        "<e f='12.5px' neg=' -3.5e1' hex='FF00FF00' small='ff' hash='#ff' long='123456789'"
+        " yes='yes' two='2' zero='0' empty='' s='a&amp;b &#65;' list='1,,3' spaced='1, 2'"
+        " many='1,2,3,4,5' huge='99999999999'/>"));
     EXPECT_EQ(document.GetInt("f", 7), 7) << "no current element";
     EXPECT_FALSE(document.HasAttribute("f"));
     document.SetCurrent(document.FirstChild(nullptr, "e"));
@@ -160,20 +168,29 @@ TEST(XmlDocumentTest, TypedAttributes)
 
 TEST(ParseNumberTest, CConventionConversions)
 {
-    struct FloatCase {
+    struct FloatCase
+    {
         const char* text;
         float value;
-    } floats[] = {{"12.5px", 12.5f}, {"  -0.25", -0.25f}, {"+7", 7.0f}, {".5", 0.5f}, {"1e3", 1000.0f},
-                  {"0x10", 0.0f},    {"abc", 0.0f},       {"", 0.0f},   {"--5", 0.0f}, {"1,5", 1.0f}};
+    } floats[] = {{"12.5px", 12.5f}, {"  -0.25", -0.25f}, {"+7", 7.0f},  {".5", 0.5f},
+                  {"1e3", 1000.0f},  {"0x10", 0.0f},      {"abc", 0.0f}, {"", 0.0f},
+                  {"--5", 0.0f},     {"1,5", 1.0f}};
     for (const FloatCase& c : floats)
         EXPECT_FLOAT_EQ(ParseFloatC(c.text), c.value) << c.text;
 
-    struct IntCase {
+    struct IntCase
+    {
         const char* text;
         int value;
-    } ints[] = {{"42abc", 42},           {" \t-17", -17},        {"+8", 8},           {"x1", 0},
-                {"3.9", 3},              {"2147483647", INT_MAX}, {"2147483648", INT_MAX},
-                {"-2147483648", INT_MIN}, {"-99999999999999999999", INT_MIN}};
+    } ints[] = {{"42abc", 42},
+                {" \t-17", -17},
+                {"+8", 8},
+                {"x1", 0},
+                {"3.9", 3},
+                {"2147483647", INT_MAX},
+                {"2147483648", INT_MAX},
+                {"-2147483648", INT_MIN},
+                {"-99999999999999999999", INT_MIN}};
     for (const IntCase& c : ints)
         EXPECT_EQ(ParseIntC(c.text), c.value) << c.text;
 }
@@ -191,7 +208,8 @@ TEST(ParseNumberTest, DecimalPointWhateverTheLocale)
     EXPECT_FLOAT_EQ(document.GetFloat("v", 0), 2.25f);
 }
 
-class XmlLoadTest : public ContentTest {};
+class XmlLoadTest : public ContentTest
+{};
 
 TEST_F(XmlLoadTest, LoadsByNameThroughTheFileSystem)
 {
@@ -199,11 +217,15 @@ TEST_F(XmlLoadTest, LoadsByNameThroughTheFileSystem)
     AddContent("levels/level_01_02.xml", "<level/>");
     AddContent("a.b", "<ab/>");
     AddContent("a.b.xml", "<wrong/>");
-    struct Case {
+    struct Case
+    {
         const char* name;
-        const char* root;   // null: nothing loads
+        const char* root; // null: nothing loads
     } cases[] = {
-        {"strings", "strings"}, {"level_01_02.xml", "level"}, {"a.b", "ab"}, {"missing", nullptr},
+        {"strings", "strings"},
+        {"level_01_02.xml", "level"},
+        {"a.b", "ab"},
+        {"missing", nullptr},
     };
     for (const Case& c : cases) {
         XmlDocument document;
@@ -224,9 +246,10 @@ TEST_F(XmlLoadTest, AMalformedFileLogsItsNameAndReasonAndAMissingOneNothing)
     for (int i = 0; i < 300; ++i)
         deep += "<e>";
     AddContent("tables/deep.xml", deep);
-    struct Case {
+    struct Case
+    {
         const char* name;
-        const char* line;  // null: no line
+        const char* line; // null: no line
     } cases[] = {
         {"good", nullptr},
         {"missing", nullptr},
@@ -249,4 +272,4 @@ TEST_F(XmlLoadTest, AMalformedFileLogsItsNameAndReasonAndAMissingOneNothing)
     }
 }
 
-}  // namespace
+} // namespace

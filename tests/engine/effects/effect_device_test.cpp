@@ -68,7 +68,8 @@ TEST_F(EffectDeviceTest, AdaptorWritesOnlyWithinTheBuffer)
 TEST_F(EffectDeviceTest, TexturesAreNamedInOrderAcrossFiles)
 {
     PyroFileData data = EffectOf({LayerSpec{}});
-    data.shapes.push_back(ShapeOf(1, {SolidPng(2, 2, 0xFF, 0, 0, 0xFF), SolidPng(2, 2, 0, 0xFF, 0, 0xFF)}));
+    data.shapes.push_back(
+        ShapeOf(1, {SolidPng(2, 2, 0xFF, 0, 0, 0xFF), SolidPng(2, 2, 0, 0xFF, 0, 0xFF)}));
     data.emitters[0].layers[0].shape = 0;
     PyroFile first(library, data);
     PyroFile second(library, data);

@@ -45,7 +45,7 @@ protected:
     // The corners of every quad drawn since the log was last cleared.
     std::vector<QuadVertex> DrawnVertices() const;
 
-    RecordingRenderDevice* device = nullptr;  // owned by the renderer
+    RecordingRenderDevice* device = nullptr; // owned by the renderer
     CGraphics graphics;
     PyroParticleLibrary library;
 };

@@ -38,7 +38,7 @@ protected:
     // first, as 0xAARRGGBB.
     std::vector<uint32_t> Draw(LayerSpec spec, float x, float y, uint32_t background)
     {
-        spec.rate = 15.0f;  // one particle in the first 100 ms
+        spec.rate = 15.0f; // one particle in the first 100 ms
         spec.size = 20.0f;
         spec.life = 10.0f;
         PyroFile file(library, EffectOf({spec}));
@@ -56,7 +56,8 @@ protected:
     // The pixel at screen point (x, y) of the virtual screen, y up.
     static uint32_t At(const std::vector<uint32_t>& frame, int x, int y)
     {
-        return frame[static_cast<size_t>(kHeight / 2 - y) * kWidth + static_cast<size_t>(kWidth / 2 + x)];
+        return frame[static_cast<size_t>(kHeight / 2 - y) * kWidth +
+                     static_cast<size_t>(kWidth / 2 + x)];
     }
 
     CGraphics graphics;

@@ -61,7 +61,7 @@ public:
             b.U32(1);
             for (uint32_t i = 0; i < 5; ++i)
                 b.U32(7200 + 10 * map + i);
-            b.U32(map == 0 ? 7001 : 9999);  // the second names no bitmap
+            b.U32(map == 0 ? 7001 : 9999); // the second names no bitmap
         }
         // One object.
         b.U32(1);
@@ -70,9 +70,9 @@ public:
         b.Str("object");
         for (int i = 0; i < 12; ++i)
             b.F32(0.5f + static_cast<float>(i));
-        b.U32(1);  // vertices
+        b.U32(1); // vertices
         b.U32(1), b.U32(2), b.U32(3);
-        b.U32(1);  // faces
+        b.U32(1); // faces
         b.U32(4), b.U32(5), b.U32(6);
         b.U32(m_o.channels);
         for (uint32_t c = 0; c < m_o.channels; ++c) {
@@ -83,7 +83,7 @@ public:
             if (c == 0)
                 b.U32(9), b.U32(10), b.U32(11);
         }
-        b.U32(7101);  // material id
+        b.U32(7101); // material id
         // One link on the object.
         b.U32(1);
         b.U32(7401), b.U32(7301), b.U32(7402), b.U32(7403), b.U32(7404);
@@ -108,7 +108,7 @@ private:
         b.F32(value);
         b.F32(value * 10 + 2);
         b.F32(value * 10 + 3);
-        b.F32(value * 10 + 5);  // k5 before k4 in the file
+        b.F32(value * 10 + 5); // k5 before k4 in the file
         b.F32(value * 10 + 4);
         b.F32(value * 10 + 6);
         b.U32(static_cast<uint32_t>(value));
@@ -162,12 +162,12 @@ private:
         for (int i = 0; i < 4; ++i)
             b.F32(20.5f + static_cast<float>(i));
         b.U32(7701);
-        b.U32(static_cast<uint32_t>(-5));  // A
+        b.U32(static_cast<uint32_t>(-5)); // A
         if (m_o.version >= 0x25000)
-            b.U32(77);  // B
+            b.U32(77); // B
         b.U32(7702), b.U32(7703);
         b.U32(7704);
-        b.U32(0x3u);  // flags: bit 0, bit 1 (stored inverted)
+        b.U32(0x3u); // flags: bit 0, bit 1 (stored inverted)
         Curve(118.0f), Curve(119.0f), Curve(120.0f);
         b.U32(7705), b.U32(7706);
     }
@@ -178,8 +178,8 @@ private:
         b.U32(7501);
         b.Str(std::string(300, 'L'));
         b.U32(1), b.U32(4), b.U32(5), b.U32(1), b.U32(0);
-        b.U32(0x37u);  // flags with bit 5 as stored
-        b.U32(2);      // colour: two records
+        b.U32(0x37u); // flags with bit 5 as stored
+        b.U32(2);     // colour: two records
         for (int r = 0; r < 2; ++r) {
             b.F32(static_cast<float>(r));
             for (int c = 0; c < 4; ++c)
@@ -201,7 +201,7 @@ private:
             Emitter("sub", nesting - 1);
         b.U32(7901), b.U32(7902), b.U32(7903), b.U32(7904);
         LayerCurves(31, 39);
-        b.U32(2);  // link references: a known link and an unknown one
+        b.U32(2); // link references: a known link and an unknown one
         b.U32(7401), b.U32(3), b.U32(7911), b.U32(1);
         b.U32(4242), b.U32(4), b.U32(7912), b.U32(0);
         b.U32(1), b.U32(7921);

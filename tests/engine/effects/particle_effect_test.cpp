@@ -57,7 +57,7 @@ TEST_F(ParticleEffectTest, EmittersAreMadeInFileOrderWithTheYFlip)
     PyroFileData data = EffectOf({LayerSpec{}});
     data.emitters.push_back(data.emitters[0]);
     data.emitters[1].name = "second";
-    data.emitters[1].layers[0].curves[5] = Constant(90.0f);  // downwards in kit space
+    data.emitters[1].layers[0].curves[5] = Constant(90.0f); // downwards in kit space
     data.emitters[1].layers[0].curves[3] = Constant(100.0f);
     PyroFile file(library, std::move(data));
     ParticleEffect effect(file);
@@ -148,7 +148,7 @@ TEST_F(ParticleEffectTest, LayersDrawWithTheirBlendPairsInBatches)
     ParticleEffect effect(file);
     effect.Update(100.0f);
     effect.Draw();
-    ASSERT_EQ(device->draws.size(), 3u);  // 10 quads, then 512 + 88
+    ASSERT_EQ(device->draws.size(), 3u); // 10 quads, then 512 + 88
     EXPECT_EQ(device->draws[1].vertices.size(), 512u * 4);
     EXPECT_EQ(device->draws[2].vertices.size(), 88u * 4);
     EXPECT_EQ(device->Count("SetBlendMode 4"), 1);

@@ -153,8 +153,8 @@ TEST(PyroReader, MinimalFileIs84Bytes)
 
 TEST(PyroReader, VersionUpgrades)
 {
-    for (uint32_t version : {0x24000u, 0x24FFFu, 0x25000u, 0x25FFFu, 0x26000u, 0x26FFFu, 0x27000u,
-                             0x28000u}) {
+    for (uint32_t version :
+         {0x24000u, 0x24FFFu, 0x25000u, 0x25FFFu, 0x26000u, 0x26FFFu, 0x27000u, 0x28000u}) {
         SCOPED_TRACE(version);
         GoldenOptions options;
         options.version = version;
@@ -243,7 +243,8 @@ TEST(PyroReader, EveryPrefixIsRejected)
     for (size_t n = 0; n < bytes.size(); ++n) {
         const ReadResult r = Read({bytes.begin(), bytes.begin() + static_cast<long>(n)});
         ASSERT_FALSE(r.ok) << n;
-        ASSERT_TRUE(r.error == kPyroErrorCorrupted || r.error.rfind("Archive serialization", 0) == 0)
+        ASSERT_TRUE(r.error == kPyroErrorCorrupted ||
+                    r.error.rfind("Archive serialization", 0) == 0)
             << n << ": " << r.error;
     }
 }
@@ -269,12 +270,12 @@ TEST(PyroReader, HostileCountsAreRejectedBeforeAllocating)
     ByteBuilder hugeString;
     auto emptyStart = [](ByteBuilder& b) {
         for (int i = 0; i < 16; ++i)
-            b.U32(0), b.U32(0);  // C1..C16 empty
+            b.U32(0), b.U32(0); // C1..C16 empty
         b.F32(0), b.F32(0);
-        b.U32(0), b.U32(0);  // C17
+        b.U32(0), b.U32(0); // C17
     };
     emptyStart(hugeString);
-    hugeString.U32(0);  // no layers
+    hugeString.U32(0); // no layers
     hugeString.U8(0xFF), hugeString.U16(0xFFFF), hugeString.U32(0xFFFFFFFFu);
     ByteBuilder hugeLayers;
     emptyStart(hugeLayers);
@@ -293,7 +294,7 @@ TEST(PyroReader, StringLengthForms)
         ByteBuilder b;
         b.U32(0x4F525950u);
         b.U32(0x28000);
-        b.U32(1);  // one bitmap named by the string
+        b.U32(1); // one bitmap named by the string
         b.U32(5);
         b.Str(std::string(length, 'n'));
         b.U32(0);

@@ -13,21 +13,22 @@
 #include "engine/files/file_system.h"
 #include "tests/support/scratch_folder.h"
 
-class ContentFolderTest : public testing::Test {
- protected:
-  void SetUp() override;
-  void TearDown() override;
+class ContentFolderTest : public testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
 
-  // Writes `bytes` to `path` (relative to the working directory), creating folders.
-  static void WriteFile(const std::string& path, const std::string& bytes);
-  // The bytes of `name` through the file system as text ("<null>" when none),
-  // released again.
-  std::string Read(const std::string& name);
+    // Writes `bytes` to `path` (relative to the working directory), creating folders.
+    static void WriteFile(const std::string& path, const std::string& bytes);
+    // The bytes of `name` through the file system as text ("<null>" when none),
+    // released again.
+    std::string Read(const std::string& name);
 
-  std::unique_ptr<FileSystem> m_files;
+    std::unique_ptr<FileSystem> m_files;
 
- private:
-  ScratchFolder m_scratch{"files-test"};
+private:
+    ScratchFolder m_scratch{"files-test"};
 };
 
 // The bytes as text, or "<null>".

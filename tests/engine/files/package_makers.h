@@ -4,8 +4,16 @@
 
 #include <string>
 
-enum class PackMaker { kInfoZip, kPackWriter };
-enum class PackMethod { kDeflate, kStore };
+enum class PackMaker
+{
+    kInfoZip,
+    kPackWriter
+};
+enum class PackMethod
+{
+    kDeflate,
+    kStore
+};
 
 // Packs `folder` (relative to the working directory) with `password`.
 void MakePackage(const std::string& folder, const std::string& password,

@@ -49,14 +49,16 @@ Bytes Unpacked(const char* name)
 
 // The progress operations asked for, with their slots, and what the record
 // finds on disk.
-struct ProgressLog {
+struct ProgressLog
+{
     Calls calls;
-    std::set<int> withFiles;   // slots that hold a record or a saved level
-    bool movable = true;       // whether SetAside can move them
-    Bytes profilesAtReset;     // the "Profiles" file at the last Reset
+    std::set<int> withFiles; // slots that hold a record or a saved level
+    bool movable = true;     // whether SetAside can move them
+    Bytes profilesAtReset;   // the "Profiles" file at the last Reset
 };
 
-class RecordingProgress : public ProfileRecord {
+class RecordingProgress : public ProfileRecord
+{
 public:
     explicit RecordingProgress(ProgressLog& log) : m_log(log) {}
     void Load(int slot) override { m_log.calls.emplace_back("load", slot); }
@@ -91,7 +93,8 @@ std::u16string ExpectedDefaultName()
     return name[0] ? name : u"Player";
 }
 
-class PlayerProfilesTest : public testing::Test {
+class PlayerProfilesTest : public testing::Test
+{
 protected:
     void SetUp() override { std::filesystem::remove_all(GetSaveFolder()); }
 
@@ -101,7 +104,8 @@ protected:
     }
 
     // Profiles with these names, current slot given, and the calls forgotten.
-    std::unique_ptr<PlayerProfiles> MakeWith(unsigned current, const std::vector<std::u16string>& names)
+    std::unique_ptr<PlayerProfiles> MakeWith(unsigned current,
+                                             const std::vector<std::u16string>& names)
     {
         PlayerProfiles::WriteBlob("Profiles", ProfilesBytes(current, names));
         auto profiles = Make();
@@ -124,7 +128,8 @@ TEST_F(PlayerProfilesTest, FirstStartMakesTheUserProfile)
     EXPECT_EQ(m_calls, (Calls{{"reset", 0}, {"load", 0}}));
 
     const Settings& settings = profiles->GetSettings();
-    EXPECT_EQ(SettingsBytes({settings.reserved, settings.musicVolume, settings.effectsVolume, settings.flags}),
+    EXPECT_EQ(SettingsBytes({settings.reserved, settings.musicVolume, settings.effectsVolume,
+                             settings.flags}),
               SettingsBytes({1, 70, 100, 3}));
     EXPECT_FALSE(SaveFileExists("Settings"));
 
@@ -162,9 +167,10 @@ TEST_F(PlayerProfilesTest, SettingsOfAnyOtherShapeAreDefaults)
     const Bytes twelve = SettingsBytes({1, 5, 5});
     const Bytes twenty = SettingsBytes({1, 5, 5, 0, 9});
     const Bytes packed = *PackBlob(SettingsBytes({1, 5, 5, 0}));
-    struct Case {
+    struct Case
+    {
         const char* what;
-        Bytes file;   // written as it stands
+        Bytes file; // written as it stands
         std::vector<int32_t> expected;
     } cases[] = {
         {"12 bytes", *PackBlob(twelve), {1, 70, 100, 3}},
@@ -180,7 +186,8 @@ TEST_F(PlayerProfilesTest, SettingsOfAnyOtherShapeAreDefaults)
         Settings settings;
         settings.musicVolume = 1;
         settings.Load();
-        EXPECT_EQ(SettingsBytes({settings.reserved, settings.musicVolume, settings.effectsVolume, settings.flags}),
+        EXPECT_EQ(SettingsBytes({settings.reserved, settings.musicVolume, settings.effectsVolume,
+                                 settings.flags}),
                   SettingsBytes(c.expected))
             << c.what;
     }
@@ -190,16 +197,17 @@ TEST_F(PlayerProfilesTest, ProfilesFileBytes)
 {
     auto profiles = MakeWith(2, {u"Ann", u"", u"B\u00f8b", u""});
     ASSERT_TRUE(profiles->SaveProfiles());
-    EXPECT_EQ(Unpacked("Profiles"),
-              (Bytes{2, 0, 3, 0, 'A', 0, 'n', 0, 'n', 0, 0, 0, 3, 0, 'B', 0, 0xF8, 0, 'b', 0, 0, 0}));
+    EXPECT_EQ(Unpacked("Profiles"), (Bytes{2, 0, 3, 0,   'A', 0,    'n', 0,   'n', 0, 0,
+                                           0, 3, 0, 'B', 0,   0xF8, 0,   'b', 0,   0, 0}));
 }
 
 TEST_F(PlayerProfilesTest, ProfilesFileParsing)
 {
     Bytes cutName = ProfilesBytes(0, {u"Ann", u"Bobby"});
-    cutName.resize(cutName.size() - 4);   // "Bob" is left
+    cutName.resize(cutName.size() - 4); // "Bob" is left
     const Bytes lengthOnly = ProfilesBytes(1, {u"Ann", u"\x01\x02"});
-    struct Case {
+    struct Case
+    {
         const char* what;
         Bytes file;
         int current;
@@ -293,7 +301,8 @@ TEST_F(PlayerProfilesTest, OldFilesInANewProfilesSlotAreSetAsideFirst)
     m_log.movable = false;
     const Bytes before = Unpacked("Profiles");
     EXPECT_FALSE(profiles->AddProfile(u"Dee"));
-    EXPECT_EQ(m_calls, (Calls{{"save", 1}, {"aside", 2}})) << "nothing is reset over files that stay";
+    EXPECT_EQ(m_calls, (Calls{{"save", 1}, {"aside", 2}}))
+        << "nothing is reset over files that stay";
     EXPECT_EQ(profiles->CountProfiles(), 2);
     EXPECT_EQ(profiles->GetCurrentName(), u"Cy");
     EXPECT_EQ(Unpacked("Profiles"), before);
@@ -301,16 +310,19 @@ TEST_F(PlayerProfilesTest, OldFilesInANewProfilesSlotAreSetAsideFirst)
 
 TEST_F(PlayerProfilesTest, TheUserProfileKeepsTheFirstSlotsFilesOnlyWithoutAList)
 {
-    const struct {
+    const struct
+    {
         const char* what;
-        Bytes file;   // written as it stands; empty: none
+        Bytes file; // written as it stands; empty: none
         Calls calls;
-        bool setAside;   // the list kept as "Profiles.sav.bad"
+        bool setAside; // the list kept as "Profiles.sav.bad"
     } cases[] = {
         {"no list", {}, {{"load", 0}}, false},
         {"a damaged list", Bytes(40, 0xA5), {{"load", 0}}, true},
-        {"every player removed", *PackBlob(ProfilesBytes(0, {u"", u"", u"", u""})),
-         {{"aside", 0}, {"reset", 0}, {"load", 0}}, false},
+        {"every player removed",
+         *PackBlob(ProfilesBytes(0, {u"", u"", u"", u""})),
+         {{"aside", 0}, {"reset", 0}, {"load", 0}},
+         false},
     };
     for (const auto& c : cases) {
         std::filesystem::remove_all(GetSaveFolder());
@@ -321,9 +333,11 @@ TEST_F(PlayerProfilesTest, TheUserProfileKeepsTheFirstSlotsFilesOnlyWithoutAList
         auto profiles = Make();
         EXPECT_EQ(m_calls, c.calls) << c.what;
         EXPECT_EQ(profiles->GetCurrentName(), ExpectedDefaultName()) << c.what;
-        EXPECT_EQ(Unpacked("Profiles"), ProfilesBytes(0, {ExpectedDefaultName(), u"", u"", u""})) << c.what;
+        EXPECT_EQ(Unpacked("Profiles"), ProfilesBytes(0, {ExpectedDefaultName(), u"", u"", u""}))
+            << c.what;
         std::ifstream aside(GetSavePath("Profiles") + ".bad", std::ios::binary);
-        EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(aside), {}), c.setAside ? c.file : Bytes()) << c.what;
+        EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(aside), {}), c.setAside ? c.file : Bytes())
+            << c.what;
     }
 }
 
@@ -335,11 +349,11 @@ TEST_F(PlayerProfilesTest, DeletingProfiles)
     EXPECT_EQ(profiles->CountProfiles(), 3) << "an n naming no profile does nothing";
     EXPECT_TRUE(m_calls.empty());
 
-    profiles->DeleteProfile(2);   // Cy, not current
+    profiles->DeleteProfile(2); // Cy, not current
     EXPECT_EQ(profiles->GetCurrentSlot(), 2);
     EXPECT_TRUE(m_calls.empty());
 
-    profiles->DeleteProfile(1);   // Bob, current
+    profiles->DeleteProfile(1); // Bob, current
     EXPECT_EQ(profiles->GetCurrentSlot(), 0);
     EXPECT_EQ(m_calls, (Calls{{"load", 0}}));
     EXPECT_EQ(Unpacked("Profiles"), ProfilesBytes(0, {u"Ann", u"", u"", u""}));
@@ -361,4 +375,4 @@ TEST_F(PlayerProfilesTest, MakerCreatesOnce)
     EXPECT_EQ(g_playerProfiles, nullptr);
 }
 
-}  // namespace
+} // namespace

@@ -22,7 +22,7 @@
 namespace {
 std::vector<std::string> g_synced;
 bool g_recordSyncs = false;
-}  // namespace
+} // namespace
 
 extern "C" int fsync(int fd)
 {
@@ -37,7 +37,8 @@ extern "C" int fsync(int fd)
 
 namespace {
 
-class SaveStoreTest : public testing::Test {
+class SaveStoreTest : public testing::Test
+{
 protected:
     void SetUp() override { std::filesystem::remove_all(GetSaveFolder()); }
 };
@@ -59,7 +60,8 @@ TEST(SaveBlobTest, RoundTripsAndEndsWithTheCount)
         ASSERT_GE(packed->size(), 4u + 2u);
         EXPECT_EQ((*packed)[0], 0x78) << "a zlib stream";
         const std::vector<uint8_t> trailer(packed->end() - 4, packed->end());
-        const std::vector<uint8_t> expected = {static_cast<uint8_t>(size), static_cast<uint8_t>(size >> 8),
+        const std::vector<uint8_t> expected = {static_cast<uint8_t>(size),
+                                               static_cast<uint8_t>(size >> 8),
                                                static_cast<uint8_t>(size >> 16), 0};
         EXPECT_EQ(trailer, expected) << size;
         const auto unpacked = UnpackBlob(*packed, kMaxSaveSize);
@@ -163,7 +165,8 @@ TEST_F(SaveStoreTest, WithoutASaveFolderNothingIsReadOrWritten)
     EXPECT_FALSE(WriteSaveFile("Settings", Pattern(8)));
     EXPECT_FALSE(SaveFileExists("Settings"));
     EXPECT_FALSE(ReadSaveFile("Settings", 100));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), before) << "nothing in the working folder";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), before)
+        << "nothing in the working folder";
     EXPECT_EQ(g_messages, 0) << "the player was told at start-up";
     SetMessageBoxHook(hook);
     setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
@@ -180,4 +183,4 @@ TEST_F(SaveStoreTest, AWriteIntoAnUnusableFolderFails)
     EXPECT_FALSE(ReadSaveFile("3\\Progress", 100));
 }
 
-}  // namespace
+} // namespace

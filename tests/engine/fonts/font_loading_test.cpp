@@ -50,7 +50,7 @@ TEST_F(FontLoadingTest, MalformedDescriptionsAreNotAddedAndLogOneLineEach)
     {
         const char* name;
         std::string text;
-        std::string line;  // after "<name>.fnt: "
+        std::string line; // after "<name>.fnt: "
     } cases[] = {
         {"not_xml", "<font><pages", ""},
         {"other_root", "<other>" + kPage + kCommon + kOneChar + "</other>", kNoElement},
@@ -64,7 +64,8 @@ TEST_F(FontLoadingTest, MalformedDescriptionsAreNotAddedAndLogOneLineEach)
          "no glyphs; treated as missing"},
         {"count_negative", FontXml(kPage + kCommon + Chars("-3", "<char id=\"65\"/>")),
          "no glyphs; treated as missing"},
-        {"zero_line_height", FontXml(kPage + "<common lineHeight=\"0\"/>" + kOneChar), kNotPositive},
+        {"zero_line_height", FontXml(kPage + "<common lineHeight=\"0\"/>" + kOneChar),
+         kNotPositive},
         {"negative_page", FontXml(kPage + "<common scaleW=\"-256\"/>" + kOneChar), kNotPositive},
     };
     for (const auto& c : cases)
@@ -72,8 +73,7 @@ TEST_F(FontLoadingTest, MalformedDescriptionsAreNotAddedAndLogOneLineEach)
     services->Write("good.fnt", FontXml(kPage + kCommon + kOneChar));
     services->Mount();
 
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         LogCapture log;
         EXPECT_FALSE(g_fontManager->LoadFont(c.name)) << c.name;
         const std::vector<LogCapture::Line> lines = log.Lines();
@@ -97,11 +97,11 @@ TEST_F(FontLoadingTest, GlyphTableTakesOnlyWhatFits)
     // glyphs.
     services->Write("ids.fnt",
                     FontXml(kPage + kCommon +
-                         Chars("5", "<char id=\"-5\" x=\"1\"/><char id=\"70000\" x=\"2\"/>"
-                                    "<char id=\"65\" x=\"3\"/><char id=\"65\" x=\"4\"/>")));
+                            Chars("5", "<char id=\"-5\" x=\"1\"/><char id=\"70000\" x=\"2\"/>"
+                                       "<char id=\"65\" x=\"3\"/><char id=\"65\" x=\"4\"/>")));
     services->Write("extra.fnt", FontXml(kPage + kCommon +
-                                      Chars("1", "<char id=\"66\" x=\"5\"/>"
-                                                 "<char id=\"9000\" x=\"6\"/>")));
+                                         Chars("1", "<char id=\"66\" x=\"5\"/>"
+                                                    "<char id=\"9000\" x=\"6\"/>")));
     services->Mount();
     ASSERT_TRUE(g_fontManager->LoadFont("ids"));
     ASSERT_TRUE(g_fontManager->LoadFont("extra"));
@@ -126,12 +126,13 @@ TEST_F(FontLoadingTest, GlyphTableTakesOnlyWhatFits)
 
 TEST_F(FontLoadingTest, DescriptionValuesAreNormalised)
 {
-    services->Write("norm.fnt",
-                    FontXml(kPage +
-                         "<common lineHeight=\"32\" advanceMod=\"0.5\" scaleW=\"256\" "
-                         "scaleH=\"128\"/>" +
-                         Chars("1", "<char id=\"70\" x=\"64\" y=\"32\" width=\"16\" height=\"8\" "
-                                    "xoffset=\"4\" yoffset=\"2\" xadvance=\"20\"/>")));
+    services->Write(
+        "norm.fnt",
+        FontXml(kPage +
+                "<common lineHeight=\"32\" advanceMod=\"0.5\" scaleW=\"256\" "
+                "scaleH=\"128\"/>" +
+                Chars("1", "<char id=\"70\" x=\"64\" y=\"32\" width=\"16\" height=\"8\" "
+                           "xoffset=\"4\" yoffset=\"2\" xadvance=\"20\"/>")));
     services->Write("defaults.fnt", FontXml(kPage + "<common/>" + kOneChar));
     services->Mount();
     ASSERT_TRUE(g_fontManager->LoadFont("norm"));

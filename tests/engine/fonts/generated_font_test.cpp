@@ -19,7 +19,7 @@
 namespace {
 
 constexpr float kAdvanceMod = 0.975f;
-constexpr int kFrameWidth = 1024;  // the 4:3 virtual screen, one pixel a unit
+constexpr int kFrameWidth = 1024; // the 4:3 virtual screen, one pixel a unit
 constexpr int kFrameHeight = 768;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 constexpr uint32_t kGold = 0xFFFFC040u;
@@ -38,7 +38,8 @@ protected:
         BitmapFontOptions options;
         options.characters = PrintableAscii();
         ASSERT_TRUE(RenderBitmapFont(options, font, error)) << error;
-        ASSERT_TRUE(WriteBitmapFontFiles(font, services->scratch.Path().string(), "font1", kAdvanceMod));
+        ASSERT_TRUE(
+            WriteBitmapFontFiles(font, services->scratch.Path().string(), "font1", kAdvanceMod));
         services->Write("font_colors.xml",
                         "<FontColors><Color id=\"1\" r=\"255\" g=\"192\" b=\"64\"/></FontColors>");
         services->Mount();
@@ -100,8 +101,7 @@ protected:
     {
         std::vector<float> rgb(static_cast<size_t>(kFrameWidth) * kFrameHeight * 3, 0.0f);
         float pen = x;
-        for (const auto& [id, colour] : line)
-        {
+        for (const auto& [id, colour] : line) {
             const BitmapGlyph& g = Glyph(id);
             const float advance = static_cast<float>(g.xAdvance) * kAdvanceMod;
             const float left = pen + (advance - static_cast<float>(g.width)) / 4.0f;
@@ -113,24 +113,21 @@ protected:
             const int lastColumn = std::min(kFrameWidth - 1, firstColumn + g.width + 2);
             const int lastRow = std::min(kFrameHeight - 1, firstRow + g.height + 2);
             for (int row = firstRow; row <= lastRow; ++row)
-                for (int column = firstColumn; column <= lastColumn; ++column)
-                {
+                for (int column = firstColumn; column <= lastColumn; ++column) {
                     const float vx = column + 0.5f - kFrameWidth / 2.0f;
                     const float vy = kFrameHeight / 2.0f - (row + 0.5f);
                     if (vx < left || vx >= left + g.width || vy > top || vy <= top - g.height)
                         continue;
                     const float a = Coverage(g.x + vx - left, g.y + top - vy);
                     float* p = &rgb[(static_cast<size_t>(row) * kFrameWidth + column) * 3];
-                    for (int channel = 0; channel < 3; ++channel)
-                    {
+                    for (int channel = 0; channel < 3; ++channel) {
                         const float c = ((colour >> (16 - 8 * channel)) & 0xFF) / 255.0f;
                         p[channel] = c * a + p[channel] * (1 - a);
                     }
                 }
         }
         std::vector<uint32_t> frame(rgb.size() / 3);
-        for (size_t i = 0; i < frame.size(); ++i)
-        {
+        for (size_t i = 0; i < frame.size(); ++i) {
             uint32_t pixel = 0xFF000000u;
             for (int channel = 0; channel < 3; ++channel)
                 pixel |= static_cast<uint32_t>(std::lround(rgb[i * 3 + channel] * 255.0f))
@@ -171,7 +168,7 @@ TEST_F(GeneratedFontTest, GeneratedPageHoldsEveryGlyph)
         for (int x = f.x; x < f.x + f.width; ++x)
             ink += font.page.At(x, y)[3] > 128;
     EXPECT_GT(ink, f.width * f.height / 4);
-    EXPECT_EQ(font.page.At(f.x - 1, f.y)[3], 0);  // padding stays clear
+    EXPECT_EQ(font.page.At(f.x - 1, f.y)[3], 0); // padding stays clear
 }
 
 TEST_F(GeneratedFontTest, MeasuresFollowTheGeneratedMetrics)
@@ -215,8 +212,7 @@ TEST_F(GeneratedFontTest, OneLineMatchesItsGoldenImage)
     long frameInk = 0;
     long expectedInk = 0;
     int mismatches = 0;
-    for (size_t i = 0; i < frame.size(); ++i)
-    {
+    for (size_t i = 0; i < frame.size(); ++i) {
         frameInk += Brightness(frame[i]);
         expectedInk += Brightness(expected[i]);
         mismatches += LargestChannelDifference(frame[i], expected[i]) > 40;

@@ -34,8 +34,7 @@ struct DrawnGlyph
 std::vector<DrawnGlyph> Glyphs(const std::vector<QuadVertex>& vertices)
 {
     std::vector<DrawnGlyph> glyphs;
-    for (size_t i = 0; i + 3 < vertices.size(); i += 4)
-    {
+    for (size_t i = 0; i + 3 < vertices.size(); i += 4) {
         const QuadVertex* q = &vertices[i];
         DrawnGlyph glyph{0, q[0].x, q[0].y, q[2].x, q[2].y, q[0].colour};
         const long x = std::lround(q[0].u * kPageWidth);
@@ -117,7 +116,7 @@ protected:
         return g_fontManager->MeasureStringWidth(text, 32.0f, multiline);
     }
 
-    RecordingRenderDevice* device = nullptr;  // owned by the renderer
+    RecordingRenderDevice* device = nullptr; // owned by the renderer
     std::unique_ptr<FontServices> services;
 };
 
@@ -130,10 +129,9 @@ TEST_F(TextDrawingTest, GlyphQuadsFollowTheLineAndTheDescription)
     ASSERT_EQ(draws.size(), 1u);
     const std::vector<QuadVertex>& q = draws[0].vertices;
     ASSERT_EQ(q.size(), 4u);
-    const float expected[4][4] = {{100, 11, 20, 0}, {110, 11, 40, 0}, {110, -9, 40, 40},
-                                  {100, -9, 20, 40}};
-    for (int i = 0; i < 4; ++i)
-    {
+    const float expected[4][4] = {
+        {100, 11, 20, 0}, {110, 11, 40, 0}, {110, -9, 40, 40}, {100, -9, 20, 40}};
+    for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_FLOAT_EQ(q[i].x, expected[i][0]);
         EXPECT_FLOAT_EQ(q[i].y, expected[i][1]);
@@ -146,8 +144,7 @@ TEST_F(TextDrawingTest, GlyphQuadsFollowTheLineAndTheDescription)
     EXPECT_EQ(device->log, (std::vector<std::string>{"SetTexture page 0", "DrawIndexed 4 6"}));
 
     // The pen moves by the scaled advance times the advance factor.
-    for (const auto& [font, step] : {std::pair{0, 10.0f}, std::pair{1, 9.75f}})
-    {
+    for (const auto& [font, step] : {std::pair{0, 10.0f}, std::pair{1, 9.75f}}) {
         g_fontManager->SelectFont(font);
         const std::vector<DrawnGlyph> glyphs = Draw(u"FF");
         ASSERT_EQ(glyphs.size(), 2u);
@@ -175,8 +172,7 @@ TEST_F(TextDrawingTest, TextCodesDrawAndMeasureAsTheirText)
         {u"^xa^", u"a^", {kTextColour, kTextColour}, u"a^"},
         {u"a~b", u"a?b", {kTextColour, kTextColour, kTextColour}, u"a?b"},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text.begin(), c.text.end()));
         const std::vector<DrawnGlyph> glyphs = Draw(c.text);
         EXPECT_EQ(Ids(glyphs), c.drawn);
@@ -194,7 +190,7 @@ TEST_F(TextDrawingTest, TextCodesDrawAndMeasureAsTheirText)
 
 TEST_F(TextDrawingTest, MissingGlyphWithoutFallbackTakesNoRoom)
 {
-    g_fontManager->SelectFont(3);  // no "?"
+    g_fontManager->SelectFont(3); // no "?"
     const std::vector<DrawnGlyph> glyphs = Draw(u"a~?b");
     EXPECT_EQ(Ids(glyphs), u"ab");
     ASSERT_EQ(glyphs.size(), 2u);
@@ -210,7 +206,10 @@ TEST_F(TextDrawingTest, InlineIconsTakeOneSizeAndDrawAfterTheGlyphs)
     ASSERT_NE(coin->m_texture, nullptr);
 
     // Code 6 has no sprite: it still takes its place but draws nothing.
-    const auto draws = Bracket({u"a\x05" u"b\x06" u"c"}, 0.0f);
+    const auto draws = Bracket({u"a\x05"
+                                u"b\x06"
+                                u"c"},
+                               0.0f);
     const std::vector<std::string> log = device->log;
     ASSERT_EQ(draws.size(), 2u);
     const std::vector<DrawnGlyph> glyphs = Glyphs(draws[0].vertices);
@@ -219,14 +218,17 @@ TEST_F(TextDrawingTest, InlineIconsTakeOneSizeAndDrawAfterTheGlyphs)
     ASSERT_EQ(glyphs.size(), 3u);
     EXPECT_FLOAT_EQ(glyphs[1].left, plain[1].left + 32.0f);
     EXPECT_FLOAT_EQ(glyphs[2].left, plain[2].left + 64.0f);
-    EXPECT_FLOAT_EQ(Width(u"a\x05" u"b\x06" u"c"), Width(u"abc") + 64.0f);
+    EXPECT_FLOAT_EQ(Width(u"a\x05"
+                          u"b\x06"
+                          u"c"),
+                    Width(u"abc") + 64.0f);
 
     // The icon: a square of the size at the pen, just above the line top,
     // white with the text's alpha, drawn with its own texture after the
     // glyphs.
     const std::vector<QuadVertex>& icon = draws[1].vertices;
     ASSERT_EQ(icon.size(), 4u);
-    const float pen = 9.0f;  // after "a"
+    const float pen = 9.0f; // after "a"
     EXPECT_FLOAT_EQ(std::min(icon[0].x, icon[2].x), pen);
     EXPECT_FLOAT_EQ(std::max(icon[0].x, icon[2].x), pen + 32.0f);
     EXPECT_FLOAT_EQ(std::max(icon[0].y, icon[2].y), 16.0f + 0.32f);
@@ -278,10 +280,9 @@ TEST_F(TextDrawingTest, FontNumbersCountTheFontsThatLoaded)
     {
         int number;
         const char* name;
-    } cases[] = {{0, "font1"}, {1, "font3"}, {3, "bare"}, {4, "font1"}, {12, "font1"},
-                 {-1, "font1"}};
-    for (const auto& c : cases)
-    {
+    } cases[] = {{0, "font1"}, {1, "font3"},  {3, "bare"},
+                 {4, "font1"}, {12, "font1"}, {-1, "font1"}};
+    for (const auto& c : cases) {
         g_fontManager->SelectFont(2);
         g_fontManager->SelectFont(c.number);
         ASSERT_NE(g_fontManager->GetCurrentFont(), nullptr);
@@ -308,8 +309,7 @@ TEST_F(TextDrawingTest, WithoutFontsNothingIsMeasuredOrDrawn)
 TEST_F(TextDrawingTest, FontColoursComeFromTheirFile)
 {
     const FontColors& colours = g_fontManager->GetColors();
-    for (int slot = 0; slot < kFontColorCount; ++slot)
-    {
+    for (int slot = 0; slot < kFontColorCount; ++slot) {
         const uint32_t expected = slot == 1 ? kGold : slot == 9 ? kBlue : 0xFFFFFFFFu;
         EXPECT_EQ(colours.Get(slot), expected) << slot;
     }
@@ -323,13 +323,14 @@ TEST_F(TextDrawingTest, IconMacrosAndCodes)
 {
     g_fontManager->RegisterIcon(3, "food");
     g_fontManager->RegisterIcon(5, "coin");
-    EXPECT_EQ(g_fontManager->GetIconSprite(3), nullptr);  // no "icon_food"
+    EXPECT_EQ(g_fontManager->GetIconSprite(3), nullptr); // no "icon_food"
     EXPECT_NE(g_fontManager->GetIconSprite(5), nullptr);
     EXPECT_EQ(g_fontManager->GetIconSprite(7), nullptr);
 
     std::u16string text = u"a%FOOD%b%FOOD%%COIN%%food%";
     g_fontManager->ReplaceIconMacros(text);
-    EXPECT_EQ(text, u"a\x03" u"b\x03\x05%food%");
+    EXPECT_EQ(text, u"a\x03"
+                    u"b\x03\x05%food%");
     EXPECT_EQ(g_fontManager->GetIconCode("Food"), 3);
     EXPECT_EQ(g_fontManager->GetIconCode("coin"), 5);
     EXPECT_EQ(g_fontManager->GetIconCode("wood"), 32);

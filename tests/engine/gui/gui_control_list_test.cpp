@@ -27,10 +27,14 @@ public:
     void Draw() override { m_log.push_back(m_name + " draw"); }
     void Reset() override { m_log.push_back(m_name + " reset"); }
     void SetFocus(bool focus) override { m_log.push_back(m_name + (focus ? " focus" : " blur")); }
-    void SetHover(bool hover) override { m_log.push_back(m_name + (hover ? " hover" : " unhover")); }
+    void SetHover(bool hover) override
+    {
+        m_log.push_back(m_name + (hover ? " hover" : " unhover"));
+    }
     bool OnEvent(int type, int parameter, Vec2) override
     {
-        m_log.push_back(m_name + " event " + std::to_string(type) + " " + std::to_string(parameter));
+        m_log.push_back(m_name + " event " + std::to_string(type) + " " +
+                        std::to_string(parameter));
         return takesEvents;
     }
 
@@ -103,7 +107,8 @@ TEST_F(ControlListTest, CapturedButtonKeepsEventsAndLosesHoverOutside)
 
     MoveMouse(kInRight);
     list.Dispatch(10, 0, app.GetMousePosition());
-    EXPECT_EQ(Take(), (Log{"button event 10 0", "button unhover"})) << "the other control gets nothing";
+    EXPECT_EQ(Take(), (Log{"button event 10 0", "button unhover"}))
+        << "the other control gets nothing";
     EXPECT_EQ(list.GetHovered(), nullptr);
 
     list.Dispatch(5, 0, app.GetMousePosition());

@@ -138,7 +138,8 @@ TEST(GUIRectTest, HitTestIgnoresCornerOrderAndCountsTheBorder)
 {
     const Rect rect{0.0f, 10.0f, 20.0f, 0.0f};
     const Rect swapped{20.0f, 0.0f, 0.0f, 10.0f};
-    const Vec2 points[] = {{0.0f, 0.0f}, {20.0f, 10.0f}, {10.0f, 5.0f}, {20.1f, 5.0f}, {5.0f, -0.1f}};
+    const Vec2 points[] = {
+        {0.0f, 0.0f}, {20.0f, 10.0f}, {10.0f, 5.0f}, {20.1f, 5.0f}, {5.0f, -0.1f}};
     const bool inside[] = {true, true, true, false, false};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(HitTestRect(rect, points[i]), inside[i]) << i;

@@ -38,7 +38,6 @@ uint8_t Alpha(const GUIControl& c)
     return static_cast<uint8_t>(c.GetColour() >> 24);
 }
 
-
 struct FiniteCase
 {
     std::string name;
@@ -65,28 +64,40 @@ std::vector<FiniteCase> FiniteCases()
              c->SetRange(0.0f, 1.0f);
              return c;
          },
-         alpha, 250.0f, {0.0f, 127.0f, 255.0f}, 2},
+         alpha,
+         250.0f,
+         {0.0f, 127.0f, 255.0f},
+         2},
         {"alpha at speed 2 takes 0.05 s",
          [] {
              auto c = std::make_unique<AlphaChanger>(0, 2.0f);
              c->SetRange(0.0f, 1.0f);
              return c;
          },
-         alpha, 25.0f, {0.0f, 127.0f, 255.0f}, 2},
+         alpha,
+         25.0f,
+         {0.0f, 127.0f, 255.0f},
+         2},
         {"equal ends at a speed finish at the first step",
          [] {
              auto c = std::make_unique<ScaleChanger>(0, 3.0f);
              c->SetRange(2.0f, 2.0f);
              return c;
          },
-         scale, 10.0f, {2.0f, 2.0f}, 1},
+         scale,
+         10.0f,
+         {2.0f, 2.0f},
+         1},
         {"speed 0 jumps to the end",
          [] {
              auto c = std::make_unique<FontSizeChanger>(0, 0.0f);
              c->SetRange(10.0f, 30.0f);
              return c;
          },
-         fontSize, 10.0f, {30.0f, 30.0f}, 1},
+         fontSize,
+         10.0f,
+         {30.0f, 30.0f},
+         1},
         {"instant",
          [] {
              auto c = std::make_unique<FontSizeChanger>(1, 10.0f);
@@ -94,21 +105,30 @@ std::vector<FiniteCase> FiniteCases()
              c->SetInstant(true);
              return c;
          },
-         fontSize, 10.0f, {30.0f, 30.0f}, 1},
+         fontSize,
+         10.0f,
+         {30.0f, 30.0f},
+         1},
         {"rect at a speed by the first corners' distance",
          [] {
              auto c = std::make_unique<RectChanger>(0, 1.0f);
              c->SetRects({0.0f, 0.0f, 10.0f, 10.0f}, {60.0f, 80.0f, 70.0f, 90.0f});
              return c;
          },
-         x1, 250.0f, {0.0f, 30.0f, 60.0f}, 2},
+         x1,
+         250.0f,
+         {0.0f, 30.0f, 60.0f},
+         2},
         {"colour at a speed takes 1 / (10 s)",
          [] {
              auto c = std::make_unique<ColorChanger>(0, 1.0f);
              c->SetColors(0xFF000000u, 0xFFFFFFFFu);
              return c;
          },
-         red, 50.0f, {0.0f, 127.0f, 255.0f}, 2},
+         red,
+         50.0f,
+         {0.0f, 127.0f, 255.0f},
+         2},
         {"late ramp holds the start for three quarters",
          [] {
              auto c = std::make_unique<AlphaChanger>(1, 1.0f);
@@ -116,7 +136,10 @@ std::vector<FiniteCase> FiniteCases()
              c->SetEasing(EaseLateRamp);
              return c;
          },
-         alpha, 250.0f, {0.0f, 0.0f, 0.0f, 0.0f, 255.0f}, 4},
+         alpha,
+         250.0f,
+         {0.0f, 0.0f, 0.0f, 0.0f, 255.0f},
+         4},
     };
 }
 
@@ -148,10 +171,10 @@ TEST(GUIChangersTest, EasingCurves)
         float tolerance;
     };
     const Case cases[] = {
-        {EaseIdentity, 0.3f, 0.3f, 0.0f},     {EaseLateRamp, 0.74f, 0.0f, 0.0f},
-        {EaseLateRamp, 0.875f, 0.5f, 1e-6f},  {EaseLateRamp, 1.0f, 1.0f, 0.0f},
-        {EaseElastic, 0.0f, 0.0f, 1e-5f},     {EaseElastic, 0.25f, 0.62f, 0.01f},
-        {EaseElastic, 0.4f, 1.17f, 0.01f},    {EaseElastic, 0.5f, 1.12f, 0.01f},
+        {EaseIdentity, 0.3f, 0.3f, 0.0f},    {EaseLateRamp, 0.74f, 0.0f, 0.0f},
+        {EaseLateRamp, 0.875f, 0.5f, 1e-6f}, {EaseLateRamp, 1.0f, 1.0f, 0.0f},
+        {EaseElastic, 0.0f, 0.0f, 1e-5f},    {EaseElastic, 0.25f, 0.62f, 0.01f},
+        {EaseElastic, 0.4f, 1.17f, 0.01f},   {EaseElastic, 0.5f, 1.12f, 0.01f},
         {EaseElastic, 1.0f, 1.0f, 0.001f},
     };
     for (const Case& c : cases)

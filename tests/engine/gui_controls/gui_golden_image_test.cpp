@@ -47,14 +47,14 @@ const char kLayout[] = R"(<controls>
 </controls>)";
 
 const std::vector<Region> kExpected = {
-    {112, 84, 212, 134, kRed},
-    {262, 84, 362, 109, kGreen, 1, 5},   {262, 109, 362, 134, kBlue, 1, 5},
-    {412, 84, 512, 109, kBlue, 1, 5},    {412, 109, 512, 134, kGreen, 1, 5},
-    {512, 394, 522, 404, kRed},          {522, 394, 652, 404, kGreen, 8, 1},
-    {652, 394, 662, 404, kBlue},         {512, 404, 522, 474, kYellow, 1, 6},
-    {522, 404, 652, 474, kMagenta, 8, 6}, {652, 404, 662, 474, kCyan, 1, 6},
-    {512, 474, 522, 484, kWhite},        {522, 474, 652, 484, kOrange, 8, 1},
-    {652, 474, 662, 484, kGrey},         {712, 184, 772, 194, kYellow},
+    {112, 84, 212, 134, kRed},           {262, 84, 362, 109, kGreen, 1, 5},
+    {262, 109, 362, 134, kBlue, 1, 5},   {412, 84, 512, 109, kBlue, 1, 5},
+    {412, 109, 512, 134, kGreen, 1, 5},  {512, 394, 522, 404, kRed},
+    {522, 394, 652, 404, kGreen, 8, 1},  {652, 394, 662, 404, kBlue},
+    {512, 404, 522, 474, kYellow, 1, 6}, {522, 404, 652, 474, kMagenta, 8, 6},
+    {652, 404, 662, 474, kCyan, 1, 6},   {512, 474, 522, 484, kWhite},
+    {522, 474, 652, 484, kOrange, 8, 1}, {652, 474, 662, 484, kGrey},
+    {712, 184, 772, 194, kYellow},
 };
 
 // Outside every region by more than this the frame is black.
@@ -138,9 +138,8 @@ TEST_F(GoldenImageTest, SmallLayoutDrawsTheExpectedFrame)
 {
     MakeTexture("red", 8, 8, [](int, int) { return kRed; });
     MakeTexture("split", 8, 8, [](int, int y) { return y < 4 ? kGreen : kBlue; });
-    const uint32_t cells[3][3] = {{kRed, kGreen, kBlue},
-                                  {kYellow, kMagenta, kCyan},
-                                  {kWhite, kOrange, kGrey}};
+    const uint32_t cells[3][3] = {
+        {kRed, kGreen, kBlue}, {kYellow, kMagenta, kCyan}, {kWhite, kOrange, kGrey}};
     MakeTexture("nine", 30, 30, [&](int x, int y) { return cells[y / 10][x / 10]; });
     MakeTexture("bar", 20, 10, [](int, int) { return kYellow; });
 

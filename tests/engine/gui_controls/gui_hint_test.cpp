@@ -17,7 +17,7 @@ protected:
         GuiTextTest::SetUp();
         LoadFont();
         m_frame = MakeSprite("hintframe", 30, 30);
-        m_renderer->SetAspectMode(kAspect4x3);  // edges at x 512, y 384
+        m_renderer->SetAspectMode(kAspect4x3); // edges at x 512, y 384
     }
 
     GUIHint MakeHint() { return GUIHint(7, 0, 0, 0, 0, 0, 10, 0xFF000000u, m_frame); }
@@ -73,7 +73,7 @@ TEST_F(HintTest, CountdownFadesInHoldsAndFadesOut)
         EXPECT_EQ(Alpha(hint.GetBackground()), Alpha(hint));
     }
     EXPECT_EQ(alphas[15], 240);
-    EXPECT_EQ(alphas[16], 255);  // 255 ms
+    EXPECT_EQ(alphas[16], 255); // 255 ms
     // 1000 - 15 * 50 = 250 left at frame 50: the fade out starts.
     EXPECT_EQ(alphas[49], 255);
     EXPECT_EQ(alphas[50], 250);

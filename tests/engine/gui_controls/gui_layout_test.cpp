@@ -20,7 +20,8 @@ using LayoutTest = GuiServicesTest;
 // A pic without a sprite 30 wide and upright 20 high, at x 20, y 10.
 std::string PlacedPic(const std::string& bind, const std::string& maxY)
 {
-    std::string element = "<pic id=\"1\" x=\"20\" y=\"10\" w=\"30\" h=\"-20\" bind=\"" + bind + "\"";
+    std::string element =
+        "<pic id=\"1\" x=\"20\" y=\"10\" w=\"30\" h=\"-20\" bind=\"" + bind + "\"";
     if (!maxY.empty())
         element += " maxy=\"" + maxY + "\"";
     return element + "/>";
@@ -47,14 +48,14 @@ TEST_F(LayoutTest, ScreenPlacementByBindMaxYAndAspect)
     };
     // r and b also move the far edge onto the given distance.
     const Case cases[] = {
-        {"", "", kAspect4x3, 20, 10},       {"l", "", kAspect4x3, -492, 10},
-        {"r", "", kAspect4x3, 462, 10},     {"t", "", kAspect4x3, 20, 374},
-        {"b", "", kAspect4x3, 20, -354},    {"lr", "", kAspect4x3, -522, 10},
-        {"tb", "", kAspect4x3, 20, 394},    {"rt", "", kAspect4x3, 462, 374},
-        {"t", "400", kAspect4x3, 20, 390},  {"", "", kAspect16x10, 20, 10},
-        {"l", "", kAspect16x10, -620, 10},  {"r", "", kAspect16x10, 590, 10},
-        {"t", "", kAspect16x10, 20, 374},   {"t", "400", kAspect16x10, 20, 390},
-        {"b", "", kAspect16x10, 20, -354},  {"b", "300", kAspect16x10, 20, -270},
+        {"", "", kAspect4x3, 20, 10},      {"l", "", kAspect4x3, -492, 10},
+        {"r", "", kAspect4x3, 462, 10},    {"t", "", kAspect4x3, 20, 374},
+        {"b", "", kAspect4x3, 20, -354},   {"lr", "", kAspect4x3, -522, 10},
+        {"tb", "", kAspect4x3, 20, 394},   {"rt", "", kAspect4x3, 462, 374},
+        {"t", "400", kAspect4x3, 20, 390}, {"", "", kAspect16x10, 20, 10},
+        {"l", "", kAspect16x10, -620, 10}, {"r", "", kAspect16x10, 590, 10},
+        {"t", "", kAspect16x10, 20, 374},  {"t", "400", kAspect16x10, 20, 390},
+        {"b", "", kAspect16x10, 20, -354}, {"b", "300", kAspect16x10, 20, -270},
     };
     for (const Case& c : cases) {
         m_renderer->SetAspectMode(c.mode);
@@ -68,7 +69,7 @@ TEST_F(LayoutTest, ScreenPlacementByBindMaxYAndAspect)
 
 TEST_F(LayoutTest, PlacementInsideAParent)
 {
-    GUIPic parent(9, -100, -50, 200, 100, nullptr);  // y1 is the bottom
+    GUIPic parent(9, -100, -50, 200, 100, nullptr); // y1 is the bottom
     struct Case
     {
         std::string bind;
@@ -94,8 +95,8 @@ TEST_F(LayoutTest, FlagLettersFilterElementsByAspectMode)
         bool onWide;
     };
     const Case cases[] = {
-        {"", true, true},    {"t", false, false}, {"z", false, false}, {"w", false, true},
-        {"n", true, false},  {"wn", false, false}, {"c", true, true},  {"cw", false, true},
+        {"", true, true},   {"t", false, false},  {"z", false, false}, {"w", false, true},
+        {"n", true, false}, {"wn", false, false}, {"c", true, true},   {"cw", false, true},
     };
     for (const Case& c : cases) {
         for (const AspectMode mode : {kAspect4x3, kAspect16x9}) {
@@ -154,7 +155,7 @@ TEST_F(LayoutTest, ClearFirstLoadLeavesNoReferenceToDeletedControls)
     GUIControlList list;
     auto* solid = list.Add(std::make_unique<GUIPic>(5, -50, 50, 100, -100, nullptr));
     solid->SetPassThrough(false);
-    list.Dispatch(3, 0, {});  // a press at the origin
+    list.Dispatch(3, 0, {}); // a press at the origin
     ASSERT_EQ(list.GetCaptured(), solid);
     ASSERT_EQ(list.GetHovered(), solid);
 

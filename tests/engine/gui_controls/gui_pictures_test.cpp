@@ -53,8 +53,8 @@ TEST(TurnTest, AnglesAreNormalisedWithoutLooping)
     {
         float in, out;
     };
-    for (const Case c : {Case{720, 0}, {-360, 0}, {370, 10}, {-370, -10}, {45, 45}, {inf, 0},
-                         {-inf, 0}, {nan, 0}})
+    for (const Case c :
+         {Case{720, 0}, {-360, 0}, {370, 10}, {-370, -10}, {45, 45}, {inf, 0}, {-inf, 0}, {nan, 0}})
         EXPECT_EQ(NormaliseAngle(c.in), c.out) << c.in;
     const float huge = NormaliseAngle(1e30f);
     EXPECT_LT(std::fabs(huge), 360.0f);
@@ -121,7 +121,7 @@ TEST_F(PicturesTest, LayoutGeometryOfPictures)
 
 TEST_F(PicturesTest, PictureDrawsItsQuadScaledAboutTheCentre)
 {
-    GUIPic pic(1, 0, 0, -40, -20, m_sprite);  // mirrored
+    GUIPic pic(1, 0, 0, -40, -20, m_sprite); // mirrored
     std::vector<DrawnQuad> quads = DrawnQuads(pic);
     ASSERT_EQ(quads.size(), 1u);
     ExpectRect(quads[0].rect, {0, 0, -40, -20});
@@ -166,8 +166,9 @@ TEST_F(PicturesTest, ScrolledPictureWrapsAroundItsQuad)
     EXPECT_TRUE(pic->IsUVWrap());
     EXPECT_NEAR(pic->GetUVRect().x1, 0.1f, 1e-6f);
     DrawnQuads(*pic);
-    EXPECT_EQ(StateLog({"SetSamplerFlags", "DrawIndexed", "ClearSamplerFlags"}),
-              (std::vector<std::string>{"SetSamplerFlags 3", "DrawIndexed 4 6", "ClearSamplerFlags 3"}));
+    EXPECT_EQ(
+        StateLog({"SetSamplerFlags", "DrawIndexed", "ClearSamplerFlags"}),
+        (std::vector<std::string>{"SetSamplerFlags 3", "DrawIndexed 4 6", "ClearSamplerFlags 3"}));
 }
 
 TEST_F(PicturesTest, FlickerFlagStartsTransparent)
@@ -198,8 +199,8 @@ TEST_F(PicturesTest, AnimationSteppingTable)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.attributes);
-        auto control = MakeControl(R"(<anipic spr="grid" frames_x="2" frames_y="3" )" +
-                                   c.attributes + "/>");
+        auto control =
+            MakeControl(R"(<anipic spr="grid" frames_x="2" frames_y="3" )" + c.attributes + "/>");
         auto* ani = dynamic_cast<GUIAniPic*>(control.get());
         ASSERT_NE(ani, nullptr);
         for (size_t i = 0; i < c.frameTimes.size(); ++i) {
@@ -219,8 +220,8 @@ TEST_F(PicturesTest, AnimationSteppingTable)
 
 TEST_F(PicturesTest, AnimationCellsRunDownTheColumns)
 {
-    auto control =
-        MakeControl(R"(<anipic spr="grid" frames_x="2" frames_y="3" frame_last="8" frame_time="10"/>)");
+    auto control = MakeControl(
+        R"(<anipic spr="grid" frames_x="2" frames_y="3" frame_last="8" frame_time="10"/>)");
     auto* ani = dynamic_cast<GUIAniPic*>(control.get());
     ASSERT_NE(ani, nullptr);
     struct Case
@@ -254,11 +255,11 @@ TEST_F(PicturesTest, TiledTopEdgeCutsItsLastPiece)
     {
         float width;
         int whole;
-        float cut;  // width of the cut piece, 0 for none
+        float cut; // width of the cut piece, 0 for none
     };
     for (const Case c : {Case{50, 3, 0}, {53, 3, 3}, {19, 0, 0}}) {
         SCOPED_TRACE(c.width);
-        GUITilePic tile(1, 0, 0, c.width, 40, 1, m_panel);  // TW = TH = 10
+        GUITilePic tile(1, 0, 0, c.width, 40, 1, m_panel); // TW = TH = 10
         std::vector<DrawnQuad> top;
         for (const DrawnQuad& q : DrawnQuads(tile))
             if (q.rect.y1 == 40 && std::fabs(q.uv.x1 - kThirdUV) < 1e-6f && q.uv.y1 == 0)

@@ -104,7 +104,7 @@ protected:
         return quads;
     }
 
-    RecordingRenderDevice* m_device = nullptr;  // owned by the renderer
+    RecordingRenderDevice* m_device = nullptr; // owned by the renderer
     std::unique_ptr<Renderer> m_renderer;
     ScopedServices m_services;
     ScratchFolder m_scratch{"gui"};

@@ -25,10 +25,11 @@ protected:
         for (const char16_t c : characters)
             chars += "<char id=\"" + std::to_string(static_cast<int>(c)) +
                      "\" x=\"0\" y=\"0\" width=\"10\" height=\"10\" xadvance=\"10\"/>";
-        WriteFile("font1.fnt", R"(<font><pages><page id="0" file="fontpage.png"/></pages>)"
-                               R"(<common lineHeight="10" advanceMod="1" scaleW="100" scaleH="100"/>)"
-                               "<chars count=\"" + std::to_string(characters.size()) + "\">" +
-                                   chars + "</chars></font>");
+        WriteFile("font1.fnt",
+                  R"(<font><pages><page id="0" file="fontpage.png"/></pages>)"
+                  R"(<common lineHeight="10" advanceMod="1" scaleW="100" scaleH="100"/>)"
+                  "<chars count=\"" +
+                      std::to_string(characters.size()) + "\">" + chars + "</chars></font>");
     }
 
     void TearDown() override
@@ -59,7 +60,7 @@ protected:
         float lastTop = 1e9f;
         for (const DrawnQuad& q : DrawnQuads(control)) {
             if (q.rect.x2 - q.rect.x1 != size)
-                continue;  // not a glyph
+                continue; // not a glyph
             if (q.rect.y1 != lastTop) {
                 lines.middles.push_back(q.rect.y1 - size / 2);
                 lines.starts.push_back(q.rect.x1);

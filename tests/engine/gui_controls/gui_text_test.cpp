@@ -42,7 +42,7 @@ TEST_F(TextTest, WrapTable)
     struct Case
     {
         std::u16string text;
-        float width;  // in characters of size 10
+        float width; // in characters of size 10
         bool wrap;
         Lines lines;
     };
@@ -128,8 +128,11 @@ TEST_F(TextTest, AlignmentAndCentringCode)
         std::u16string text;
         float start;
     };
-    for (const Case& c : {Case{0, u"AB", -100}, {2, u"AB", 60}, {1, u"AB", -20}, {7, u"AB", -20},
-                         {0, u"^cAB", -20}}) {
+    for (const Case& c : {Case{0, u"AB", -100},
+                          {2, u"AB", 60},
+                          {1, u"AB", -20},
+                          {7, u"AB", -20},
+                          {0, u"^cAB", -20}}) {
         GUIText text(1, -100, -50, 200, 100, 0, 20);
         text.SetAlign(c.align);
         text.SetText(c.text);

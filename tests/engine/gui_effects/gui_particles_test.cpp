@@ -141,7 +141,7 @@ TEST_F(ParticlesTest, WithoutALoadedEffectNothingRunsOrDraws)
 
 TEST_F(ParticlesTest, InsideAParentOnlyTheEdgeLettersMeasureFromIt)
 {
-    GUIPic parent(1, -100, -50, 200, 100, nullptr);  // (-100, -50) to (100, 50)
+    GUIPic parent(1, -100, -50, 200, 100, nullptr); // (-100, -50) to (100, 50)
     struct Case
     {
         std::string bind;

@@ -19,9 +19,9 @@ protected:
     // The device's entry for a scissor rect in virtual units.
     std::string DeviceScissorEntry(int x, int y, int w, int h) const
     {
-        const DeviceScissor s = ScissorToDevice(x, y, w, h, m_renderer->GetWidth(),
-                                                m_renderer->GetHeight(),
-                                                m_device->GetBackBufferSize());
+        const DeviceScissor s =
+            ScissorToDevice(x, y, w, h, m_renderer->GetWidth(), m_renderer->GetHeight(),
+                            m_device->GetBackBufferSize());
         return "SetScissor " + std::to_string(s.x) + " " + std::to_string(s.y) + " " +
                std::to_string(s.width) + " " + std::to_string(s.height);
     }
@@ -84,10 +84,9 @@ TEST_F(ScissorRotatorTest, LayoutScissorClipsOnlyTheControlsUpToTheOffOne)
     m_renderer->Flush();
     // The two clipped pictures share a batch, flushed before the test goes
     // off; the third is drawn after it.
-    EXPECT_EQ(StateLog(), (std::vector<std::string>{"EnableState 6",
-                                                    DeviceScissorEntry(412, 234, 200, 100),
-                                                    "DrawIndexed 8 12", "DisableState 6",
-                                                    "DrawIndexed 4 6"}));
+    EXPECT_EQ(StateLog(),
+              (std::vector<std::string>{"EnableState 6", DeviceScissorEntry(412, 234, 200, 100),
+                                        "DrawIndexed 8 12", "DisableState 6", "DrawIndexed 4 6"}));
 }
 
 TEST_F(ScissorRotatorTest, ScissorLeftOnEndsWithItsList)
@@ -105,10 +104,9 @@ TEST_F(ScissorRotatorTest, ScissorLeftOnEndsWithItsList)
     list.Draw();
     after->Draw();
     m_renderer->Flush();
-    EXPECT_EQ(StateLog(), (std::vector<std::string>{"EnableState 6",
-                                                    DeviceScissorEntry(412, 234, 200, 100),
-                                                    "DrawIndexed 4 6", "DisableState 6",
-                                                    "DrawIndexed 4 6"}));
+    EXPECT_EQ(StateLog(),
+              (std::vector<std::string>{"EnableState 6", DeviceScissorEntry(412, 234, 200, 100),
+                                        "DrawIndexed 4 6", "DisableState 6", "DrawIndexed 4 6"}));
 }
 
 TEST_F(ScissorRotatorTest, ScissorRectCoversTheControlInEveryAspectMode)
@@ -220,8 +218,8 @@ TEST_F(ScissorRotatorTest, LongParentChainIsCutOff)
     const int count = GUIRotator::kMaxParentChain + 5;
     std::string layout = "<controls>";
     for (int id = 1; id <= count; ++id)
-        layout += "<rotator id=\"" + std::to_string(id) + "\" parent=\"" +
-                  std::to_string(id + 1) + "\" x=\"1\"/>";
+        layout += "<rotator id=\"" + std::to_string(id) + "\" parent=\"" + std::to_string(id + 1) +
+                  "\" x=\"1\"/>";
     WriteFile("chain.xml", layout + "</controls>");
     Mount();
     GUIControlList list;
@@ -242,11 +240,11 @@ TEST_F(ScissorRotatorTest, AngleAdvancesByItsRateAndStaysBelowAFullTurn)
         float expected;
     };
     const Case cases[] = {
-        {"6.2831855", 0, 10, 1},       // one degree per second
-        {"2261.947", 0, 5, 180},        // a turn per second, half a second
-        {"2261.947", 0, 15, 180},       // one and a half turns
-        {"-6.2831855", 0, 10, 359},     // backwards past 0
-        {"0", 725, 10, 725},            // no rate: left as read
+        {"6.2831855", 0, 10, 1},    // one degree per second
+        {"2261.947", 0, 5, 180},    // a turn per second, half a second
+        {"2261.947", 0, 15, 180},   // one and a half turns
+        {"-6.2831855", 0, 10, 359}, // backwards past 0
+        {"0", 725, 10, 725},        // no rate: left as read
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("angle_change " + c.change);
@@ -277,9 +275,9 @@ TEST_F(ScissorRotatorTest, RotatorSetsTheWorldMatrixBetweenTheControlsAroundIt)
     m_renderer->Flush();
     // The scissor state is unknown after the renderer's reset, so the
     // list's closing "off" reaches the device.
-    EXPECT_EQ(StateLog(), (std::vector<std::string>{"DrawIndexed 4 6", "SetWorldTransform",
-                                                    "DrawIndexed 4 6", "SetWorldTransform",
-                                                    "DisableState 6"}));
+    EXPECT_EQ(StateLog(),
+              (std::vector<std::string>{"DrawIndexed 4 6", "SetWorldTransform", "DrawIndexed 4 6",
+                                        "SetWorldTransform", "DisableState 6"}));
 }
 
 } // namespace

@@ -31,8 +31,8 @@ protected:
                          const std::string& attributes = "")
     {
         auto* button = list.Add(std::make_unique<GUIButton>(
-            Element("<button id=\"7\" spr=\"btn\" flags=\"o" + flags + "\" frames=\"" + frames + "\" " +
-                    attributes + "/>"),
+            Element("<button id=\"7\" spr=\"btn\" flags=\"o" + flags + "\" frames=\"" + frames +
+                    "\" " + attributes + "/>"),
             nullptr));
         return button;
     }
@@ -47,7 +47,8 @@ protected:
                 MoveMouse(step == 'i' ? kInside : kOutside);
                 ids.push_back(list.Dispatch(kEventMouseMove, 0, app->GetMousePosition()));
             } else {
-                ids.push_back(list.Dispatch(step == 'd' ? kEventLeftDown : kEventLeftUp, 0, app->GetMousePosition()));
+                ids.push_back(list.Dispatch(step == 'd' ? kEventLeftDown : kEventLeftUp, 0,
+                                            app->GetMousePosition()));
             }
         }
         return ids;
@@ -241,8 +242,8 @@ TEST_F(ButtonTest, OverlaySetsItsBlendModeAndRestoresTheDefault)
 
 TEST_F(ButtonTest, CheckBoxTogglesOnAReleaseOverItAndDrawsTheMatchingHalf)
 {
-    auto* box = list.Add(std::make_unique<GUICheckBox>(
-        Element("<checkbox id=\"9\" spr=\"check\"/>"), nullptr));
+    auto* box = list.Add(
+        std::make_unique<GUICheckBox>(Element("<checkbox id=\"9\" spr=\"check\"/>"), nullptr));
     const Rect& r = box->GetRect();
     EXPECT_EQ((std::vector<float>{r.x1, r.y1, r.x2, r.y2}), (std::vector<float>{0, 0, 32, 32}));
 

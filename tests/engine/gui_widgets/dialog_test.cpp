@@ -33,16 +33,17 @@ protected:
     void SetUp() override
     {
         WidgetTest::SetUp();
-        Write("base_dlg.xml",
-              "<controls><pic id=\"-1\" spr=\"frame\" w=\"40\" h=\"30\"/><pic id=\"0\" spr=\"frame\"/>"
-              "</controls>");
+        Write("base_dlg.xml", "<controls><pic id=\"-1\" spr=\"frame\" w=\"40\" h=\"30\"/><pic "
+                              "id=\"0\" spr=\"frame\"/>"
+                              "</controls>");
         Write("pause_dlg.xml",
               "<dialog w=\"400\" h=\"300\"/><controls><pic id=\"5\" spr=\"icon\" x=\"30\" y=\"30\" "
               "w=\"20\" h=\"20\" bind=\"lb\"/></controls>");
         Write("plain_dlg.xml", "<dialog w=\"400\" h=\"300\" noshadow=\"1\" tab=\"1\"/>");
         Write("ok_dlg.xml", "<dialog bw=\"100\"/><controls><text id=\"10\"/></controls>");
         Write("yesno_dlg.xml", "<dialog aw=\"0\" ah=\"-12\"/><controls/>");
-        Write("values.xml", "<ValueTable><Value name=\"fs_msgbox_text\" value=\"32\"/></ValueTable>");
+        Write("values.xml",
+              "<ValueTable><Value name=\"fs_msgbox_text\" value=\"32\"/></ValueTable>");
         Mount();
         screenButton = screen.Add(std::make_unique<GUIButton>(7, 200, 200, 64, 64, nullptr));
     }
@@ -229,11 +230,11 @@ TEST_F(DialogTest, MessageBoxesSizeThemselvesFromTheirText)
         float width, height;
     };
     const Case cases[] = {
-        {true, u"Hi", 408, 204},                  // the minimum
+        {true, u"Hi", 408, 204},                     // the minimum
         {true, std::u16string(100, u'a'), 960, 204}, // the widest
-        {true, forty, 504, 204},                  // 40 x 10 + 100, up to 12s
-        {true, u"a\\b\\c", 408, 240},             // 40 x 1.5 + 174, up to 12s
-        {false, u"a\\b\\c", 408, 214},            // 40 + 174, not rounded (aw, ah <= 0)
+        {true, forty, 504, 204},                     // 40 x 10 + 100, up to 12s
+        {true, u"a\\b\\c", 408, 240},                // 40 x 1.5 + 174, up to 12s
+        {false, u"a\\b\\c", 408, 214},               // 40 + 174, not rounded (aw, ah <= 0)
     };
     for (const Case& c : cases) {
         std::unique_ptr<GUIMessageDialog> dialog;

@@ -47,21 +47,24 @@ TEST_F(InputControlsTest, SliderFollowsADragAndClampsAtBothEnds)
         Element("<slider id=\"4\" spr=\"slider\" w=\"200\" h=\"30\"/>"), nullptr));
     MoveMouse({60.0f, 10.0f});
     EXPECT_EQ(list.Dispatch(kEventLeftDown, 0, app->GetMousePosition()), 4);
-    EXPECT_FLOAT_EQ(slider->GetValue(), 45.0f / 170.0f * 100.0f) << "a press sets the value at once";
+    EXPECT_FLOAT_EQ(slider->GetValue(), 45.0f / 170.0f * 100.0f)
+        << "a press sets the value at once";
     struct Step
     {
         float x;
         float value;
     };
-    for (const Step& s : {Step{15, 0}, Step{-400, 0}, Step{100, 50}, Step{185, 100}, Step{900, 100}})
-    {
+    for (const Step& s :
+         {Step{15, 0}, Step{-400, 0}, Step{100, 50}, Step{185, 100}, Step{900, 100}}) {
         MoveMouse({s.x, 500.0f});
-        EXPECT_EQ(list.Dispatch(kEventMouseMove, 0, app->GetMousePosition()), 4) << "the drag is reported";
+        EXPECT_EQ(list.Dispatch(kEventMouseMove, 0, app->GetMousePosition()), 4)
+            << "the drag is reported";
         EXPECT_FLOAT_EQ(slider->GetValue(), s.value) << s.x;
     }
     EXPECT_EQ(list.Dispatch(kEventLeftUp, 0, app->GetMousePosition()), 4);
     MoveMouse({100.0f, 10.0f});
-    EXPECT_EQ(list.Dispatch(kEventMouseMove, 0, app->GetMousePosition()), 0) << "no drag without a press";
+    EXPECT_EQ(list.Dispatch(kEventMouseMove, 0, app->GetMousePosition()), 0)
+        << "no drag without a press";
     EXPECT_FLOAT_EQ(slider->GetValue(), 100.0f);
 
     slider->SetValue(150.0f);
@@ -88,7 +91,8 @@ TEST_F(InputControlsTest, ListBoxSelectsTheRowUnderAPress)
 {
     // Rows 20 high (font size 10), inner top edge at y = 90.
     auto* box = list.Add(std::make_unique<GUIListbox>(
-        Element("<listbox id=\"6\" spr=\"frame\" w=\"200\" h=\"100\" offset=\"10\" font_size=\"10\"/>"),
+        Element(
+            "<listbox id=\"6\" spr=\"frame\" w=\"200\" h=\"100\" offset=\"10\" font_size=\"10\"/>"),
         nullptr));
     for (const char16_t* item : {u"Anna", u"Bert", u"Cleo"})
         box->AddItem(item);
@@ -158,19 +162,20 @@ TEST_F(InputControlsTest, InputLineTypesDeletesAndRefusesWhatItCannotShow)
         const char16_t* text;
     };
     const Step steps[] = {
-        {' ', u""},       // no leading space
-        {'A', u"A"},      {'b', u"Ab"},    {' ', u"Ab "},  {9, u"Ab "},  {27, u"Ab "},
-        {3, u"Ab "},      {0xE9, u"Ab "},  // the font has no glyph for it
-        {0xD83D, u"Ab "},                  // half a surrogate pair
-        {0x10041, u"Ab "}, {-1, u"Ab "},   // not a code unit
-        {'1', u"Ab 1"},   {'2', u"Ab 12"}, {'3', u"Ab 12"}, // five at most
-        {8, u"Ab 1"},     {127, u"Ab "},   {8, u"Ab"},   {8, u"A"},   {8, u""}, {8, u""},
+        {' ', u""}, // no leading space
+        {'A', u"A"},       {'b', u"Ab"},    {' ', u"Ab "},   {9, u"Ab "}, {27, u"Ab "}, {3, u"Ab "},
+        {0xE9, u"Ab "},                                      // the font has no glyph for it
+        {0xD83D, u"Ab "},                                    // half a surrogate pair
+        {0x10041, u"Ab "}, {-1, u"Ab "},                     // not a code unit
+        {'1', u"Ab 1"},    {'2', u"Ab 12"}, {'3', u"Ab 12"}, // five at most
+        {8, u"Ab 1"},      {127, u"Ab "},   {8, u"Ab"},      {8, u"A"},   {8, u""},     {8, u""},
     };
     for (const Step& s : steps) {
         EXPECT_EQ(list.Dispatch(kEventCharacter, s.code, app->GetMousePosition()), 0) << s.code;
         EXPECT_EQ(line->GetText(), s.text) << s.code;
     }
-    EXPECT_EQ(list.Dispatch(kEventCharacter, 13, app->GetMousePosition()), 8) << "Enter is reported";
+    EXPECT_EQ(list.Dispatch(kEventCharacter, 13, app->GetMousePosition()), 8)
+        << "Enter is reported";
     line->SetVisible(false);
     list.Dispatch(kEventCharacter, 'Q', app->GetMousePosition());
     EXPECT_EQ(line->GetText(), u"Q") << "a hidden line still takes keys";

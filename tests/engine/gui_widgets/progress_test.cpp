@@ -128,17 +128,28 @@ TEST_F(ProgressTest, FillGeometryWithAndWithoutAnEndCap)
     const Case cases[] = {
         // Empty image (top half) over the rect, fill from the left half of
         // the full image.
-        {"w=\"100\"", 100, 50.0f, {{0, 0, 100, -40, 0, 0, 1, 0.5f}, {0, 0, 50, -40, 0, 0.5f, 0.5f, 1}}},
-        {"w=\"100\" fancy=\"10\"", 100, 50.0f,
+        {"w=\"100\"",
+         100,
+         50.0f,
+         {{0, 0, 100, -40, 0, 0, 1, 0.5f}, {0, 0, 50, -40, 0, 0.5f, 0.5f, 1}}},
+        {"w=\"100\" fancy=\"10\"",
+         100,
+         50.0f,
          {{0, 0, 100, -40, 0, 0, 1, 0.5f},
           {0, 0, 49.5f, -40, 0, 0.5f, 0.495f, 1},
           {49.5f, 0, 59.5f, -40, 0.9f, 0.5f, 1, 1}}},
         {"w=\"100\"", 100, 0.0f, {{0, 0, 100, -40, 0, 0, 1, 0.5f}}},
         // A cap longer than the bar is cut to it.
-        {"w=\"100\" fancy=\"500\"", 100, 50.0f,
-         {{0, 0, 100, -40, 0, 0, 1, 0.5f}, {0, 0, 0, -40, 0, 0.5f, 0, 1}, {0, 0, 100, -40, 0, 0.5f, 1, 1}}},
+        {"w=\"100\" fancy=\"500\"",
+         100,
+         50.0f,
+         {{0, 0, 100, -40, 0, 0, 1, 0.5f},
+          {0, 0, 0, -40, 0, 0.5f, 0, 1},
+          {0, 0, 100, -40, 0, 0.5f, 1, 1}}},
         // Vertical: empty left, fill from the bottom of the right half.
-        {"w=\"100\" flags=\"v\"", 100, 50.0f,
+        {"w=\"100\" flags=\"v\"",
+         100,
+         50.0f,
          {{0, 0, 100, -40, 0, 0, 0.5f, 1}, {0, -20, 100, -40, 0.5f, 0.5f, 1, 1}}},
         // No positive maximum: only the empty image.
         {"w=\"100\"", 0, 0.0f, {{0, 0, 100, -40, 0, 0, 1, 0.5f}}},
@@ -175,8 +186,7 @@ TEST_F(ProgressTest, RoundShowsOneOfNinePicturesAndIgnoresAdvanceWhenDone)
         float advance;
         int picture;
     };
-    for (const Step& s : {Step{0, 0}, Step{99, 0}, Step{1, 1}, Step{500, 6}, Step{400, 8}})
-    {
+    for (const Step& s : {Step{0, 0}, Step{99, 0}, Step{1, 1}, Step{500, 6}, Step{400, 8}}) {
         round.Advance(s.advance);
         EXPECT_EQ(round.GetPictureIndex(), s.picture) << round.GetValue();
     }

@@ -16,9 +16,8 @@ struct Picture
 };
 
 constexpr Picture kPictures[] = {
-    {"btn", 64, 64},    {"icon", 32, 32},  {"check", 64, 32}, {"slider", 64, 64},
-    {"bar", 100, 40},   {"round", 96, 96}, {"black", 4, 4},   {"frame", 48, 48},
-    {"sel", 100, 20},   {"page", 256, 128},
+    {"btn", 64, 64},   {"icon", 32, 32}, {"check", 64, 32}, {"slider", 64, 64}, {"bar", 100, 40},
+    {"round", 96, 96}, {"black", 4, 4},  {"frame", 48, 48}, {"sel", 100, 20},   {"page", 256, 128},
 };
 
 // Every glyph is 8 x 32 texels with an advance of 32 on a 256 x 128 page

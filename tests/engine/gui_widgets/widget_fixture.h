@@ -55,7 +55,7 @@ protected:
     XmlDocument& Element(const std::string& xml);
 
     std::unique_ptr<FontServices> services;
-    RecordingRenderDevice* device = nullptr;  // owned by the renderer
+    RecordingRenderDevice* device = nullptr; // owned by the renderer
     FakeAppServices appServices;
     FakeClock clock;
     Application* app = nullptr;

@@ -6,8 +6,7 @@
 
 #include "engine/math/vectors.h"
 
-namespace
-{
+namespace {
 constexpr float kTolerance = 1e-5f;
 
 void ExpectRow(const Matrix4& m, int row, float c0, float c1, float c2, float c3)
@@ -101,8 +100,7 @@ TEST(Matrix4, OrthographicMapsTheScreenOntoClipSpace)
         {{-512, -384, 1}, {-1, -1, 1}},
         {{0, 0, 0.5f}, {0, 0, 0.5f}},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         const Vec3 p = m.TransformPoint(c.in);
         EXPECT_NEAR(p.x, c.expected.x, kTolerance);
         EXPECT_NEAR(p.y, c.expected.y, kTolerance);

@@ -8,8 +8,7 @@
 #include <set>
 #include <vector>
 
-namespace
-{
+namespace {
 std::vector<int> Draw(int count)
 {
     std::vector<int> values;
@@ -34,8 +33,7 @@ TEST(Random, ValuesSpanFifteenBits)
     SeedRandom(7);
     int lowest = INT_MAX;
     int highest = INT_MIN;
-    for (int value : Draw(100000))
-    {
+    for (int value : Draw(100000)) {
         lowest = std::min(lowest, value);
         highest = std::max(highest, value);
     }
@@ -49,8 +47,7 @@ TEST(RandomRange, StaysBelowTheUpperBound)
 {
     SeedRandom(99);
     std::set<int> seen;
-    for (int i = 0; i < 1000; ++i)
-    {
+    for (int i = 0; i < 1000; ++i) {
         EXPECT_EQ(RandomRange(0, 1), 0);
         const int value = RandomRange(5, 10);
         EXPECT_GE(value, 5);
@@ -70,8 +67,7 @@ TEST(RandomRange, EmptyOrReversedRangeGivesTheLowerBound)
 TEST(RandomRange, FullIntRangeDoesNotOverflow)
 {
     SeedRandom(3);
-    for (int i = 0; i < 100; ++i)
-    {
+    for (int i = 0; i < 100; ++i) {
         const int value = RandomRange(INT_MIN, INT_MAX);
         EXPECT_GE(value, INT_MIN);
         EXPECT_LE(value, INT_MIN + kRandomMax);
@@ -88,8 +84,8 @@ TEST(RandomSourceTest, ScriptAnswersTheDrawsThenTheGeneratorReturns)
         EXPECT_EQ(Random(), 5);
         EXPECT_EQ(Random(), 40000 & kRandomMax);
         EXPECT_EQ(RandomRange(10, 14), 10 + 9 % 4);
-        EXPECT_EQ(Random(), 9);  // the last value repeats
+        EXPECT_EQ(Random(), 9); // the last value repeats
         EXPECT_EQ(script.Draws(), 4);
     }
-    EXPECT_EQ(Random(), expected);  // the generator did not advance meanwhile
+    EXPECT_EQ(Random(), expected); // the generator did not advance meanwhile
 }

@@ -14,9 +14,9 @@
 #include "engine/net/url_encoding.h"
 #include "tests/engine/net/score_server_process.h"
 
-namespace
-{
-const HttpLimits kTestLimits{std::chrono::milliseconds(3000), std::chrono::milliseconds(10000), size_t(1) << 20};
+namespace {
+const HttpLimits kTestLimits{std::chrono::milliseconds(3000), std::chrono::milliseconds(10000),
+                             size_t(1) << 20};
 const char kEmptyTable[] = "<root>\n</root>\n";
 
 struct Reply
@@ -34,8 +34,8 @@ struct Reply
     }
 };
 
-Reply Request(const std::string& server, const std::string& path, const HttpLimits& limits = kTestLimits,
-              bool post = false)
+Reply Request(const std::string& server, const std::string& path,
+              const HttpLimits& limits = kTestLimits, bool post = false)
 {
     Reply reply;
     reply.bytes.reset(new char[1]); // must be replaced or cleared
@@ -73,10 +73,11 @@ TEST_F(HttpRequestTest, ScorePostsAndTablesRoundTripThroughTheScoreService)
     const std::string zoe = "Zo\xC3\xAB & J/%";
     const std::string ann = "Ann Lee";
     for (const auto& [score, episode, level, name, total] :
-         {std::tuple(9000, 1, 10, zoe, 9000), std::tuple(12000, 1, 10, zoe, 12000), std::tuple(8000, 1, 10, zoe, 12000),
-          std::tuple(15000, 1, 10, ann, 15000), std::tuple(5000, 2, 3, ann, 20000)})
-    {
-        const Reply posted = Request(server.GetAddress(), ScorePostPath(score, episode, level, name, total));
+         {std::tuple(9000, 1, 10, zoe, 9000), std::tuple(12000, 1, 10, zoe, 12000),
+          std::tuple(8000, 1, 10, zoe, 12000), std::tuple(15000, 1, 10, ann, 15000),
+          std::tuple(5000, 2, 3, ann, 20000)}) {
+        const Reply posted =
+            Request(server.GetAddress(), ScorePostPath(score, episode, level, name, total));
         EXPECT_EQ(posted.status, 200) << posted.Body();
     }
 
@@ -84,27 +85,32 @@ TEST_F(HttpRequestTest, ScorePostsAndTablesRoundTripThroughTheScoreService)
     std::string forged = ScorePostPath(1000, 1, 10, "Mallory", 1000);
     forged.replace(forged.find("score=1000"), 10, "score=9999");
     EXPECT_EQ(Request(server.GetAddress(), forged).status, 403);
-    EXPECT_EQ(Request(server.GetAddress(), "/setscore?score=1&level=11&name=M&total=1&sgn=00").status, 403);
+    EXPECT_EQ(
+        Request(server.GetAddress(), "/setscore?score=1&level=11&name=M&total=1&sgn=00").status,
+        403);
 
-    const std::string levelTable = "<root>\n  <user name=\"Ann+Lee\" score=\"15000\"/>\n  <user name=\"" +
-                                   UrlEncode(zoe) + "\" score=\"12000\"/>\n</root>\n";
-    for (ScorePeriod period : {ScorePeriod::Daily, ScorePeriod::Weekly, ScorePeriod::AllTime})
-    {
+    const std::string levelTable =
+        "<root>\n  <user name=\"Ann+Lee\" score=\"15000\"/>\n  <user name=\"" + UrlEncode(zoe) +
+        "\" score=\"12000\"/>\n</root>\n";
+    for (ScorePeriod period : {ScorePeriod::Daily, ScorePeriod::Weekly, ScorePeriod::AllTime}) {
         const Reply table = Request(server.GetAddress(), ScoreTablePath(period, false, 1, 10));
         EXPECT_EQ(table.Body(), levelTable);
         EXPECT_EQ(table.count, levelTable.size() + 1);
     }
-    EXPECT_EQ(Request(server.GetAddress(), ScoreTablePath(ScorePeriod::AllTime, true, 1, 10)).Body(),
-              "<root>\n  <user name=\"Ann+Lee\" score=\"20000\"/>\n  <user name=\"" + UrlEncode(zoe) +
-                  "\" score=\"12000\"/>\n</root>\n");
-    EXPECT_EQ(Request(server.GetAddress(), ScoreTablePath(ScorePeriod::Daily, false, 4, 10)).Body(), kEmptyTable);
+    EXPECT_EQ(
+        Request(server.GetAddress(), ScoreTablePath(ScorePeriod::AllTime, true, 1, 10)).Body(),
+        "<root>\n  <user name=\"Ann+Lee\" score=\"20000\"/>\n  <user name=\"" + UrlEncode(zoe) +
+            "\" score=\"12000\"/>\n</root>\n");
+    EXPECT_EQ(Request(server.GetAddress(), ScoreTablePath(ScorePeriod::Daily, false, 4, 10)).Body(),
+              kEmptyTable);
 }
 
 TEST_F(HttpRequestTest, SendsTheRequestLineAndTheFormContentType)
 {
     ScoreServerProcess server;
     ASSERT_TRUE(server.IsRunning());
-    const std::string contentType = "\nContent-Type: application/x-www-form-urlencoded; charset=\"utf-8\"\n";
+    const std::string contentType =
+        "\nContent-Type: application/x-www-form-urlencoded; charset=\"utf-8\"\n";
 
     const std::string get = Request(server.GetAddress(), "/echo?x=1").Body();
     EXPECT_EQ(get.rfind("GET /echo?x=1 HTTP/1.1\n", 0), 0u) << get;
@@ -160,7 +166,8 @@ TEST_F(HttpRequestTest, FailsOnADeadPortAndWithinTheTimeOutOnASilentServer)
     // answers: only a working time-out makes the request fail.
     ScoreServerProcess server({"--fault", "stall"});
     ASSERT_TRUE(server.IsRunning());
-    const HttpLimits shortLimits{std::chrono::milliseconds(1000), std::chrono::milliseconds(300), size_t(1) << 20};
+    const HttpLimits shortLimits{std::chrono::milliseconds(1000), std::chrono::milliseconds(300),
+                                 size_t(1) << 20};
     const Reply stalled = Request(server.GetAddress(), "/getscore?level=all", shortLimits);
     EXPECT_EQ(stalled.count, 0u);
     EXPECT_EQ(stalled.bytes, nullptr);
@@ -208,14 +215,15 @@ TEST_F(HttpRequestTest, RefusesBadServerTextsAndPaths)
 
     // Each would reach the live server if it were let through.
     for (const std::string& bad :
-         {address + "/echo", address + "/", "127.0.0.1 :" + port, " " + address, address + ":" + port,
-          "user@" + address, "127.0.0.1:" + port + "#", "127.0.0.1:" + port + "?x", "http://" + address})
-    {
+         {address + "/echo", address + "/", "127.0.0.1 :" + port, " " + address,
+          address + ":" + port, "user@" + address, "127.0.0.1:" + port + "#",
+          "127.0.0.1:" + port + "?x", "http://" + address}) {
         const Reply reply = Request(bad, "/echo");
         EXPECT_EQ(reply.count, 0u) << bad;
         EXPECT_EQ(reply.bytes, nullptr) << bad;
     }
-    for (const char* bad : {"", "echo", "/echo x", "/echo\r\nX-Injected: 1", "/echo#x", "/\xC3\xA9"})
+    for (const char* bad :
+         {"", "echo", "/echo x", "/echo\r\nX-Injected: 1", "/echo#x", "/\xC3\xA9"})
         EXPECT_EQ(Request(address, bad).count, 0u) << testing::PrintToString(bad);
 }
 
@@ -225,7 +233,8 @@ TEST(HttpLibraryTest, RequestsAreSentOnlyWhileTheLibraryIsSetUp)
     ScoreServerProcess server;
     ASSERT_TRUE(server.IsRunning());
     EXPECT_FALSE(HttpLibrary::IsReady());
-    EXPECT_EQ(Request(server.GetAddress(), "/echo").count, 0u) << "the request set the library up itself";
+    EXPECT_EQ(Request(server.GetAddress(), "/echo").count, 0u)
+        << "the request set the library up itself";
     {
         HttpLibrary library;
         EXPECT_TRUE(HttpLibrary::IsReady());

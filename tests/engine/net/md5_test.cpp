@@ -4,8 +4,7 @@
 
 #include <string>
 
-namespace
-{
+namespace {
 std::string HexOf(const uint8_t digest[16])
 {
     static constexpr char kDigits[] = "0123456789abcdef";
@@ -21,7 +20,8 @@ std::string DigestInPieces(const std::string& text, size_t piece)
     Md5Context context;
     Md5Init(context);
     for (size_t at = 0; at < text.size(); at += piece)
-        Md5Update(context, text.data() + at, static_cast<std::ptrdiff_t>(std::min(piece, text.size() - at)));
+        Md5Update(context, text.data() + at,
+                  static_cast<std::ptrdiff_t>(std::min(piece, text.size() - at)));
     uint8_t digest[16];
     Md5Final(context, digest);
     return HexOf(digest);
@@ -44,7 +44,8 @@ TEST(Md5, ReproducesTheReferenceSuiteAndPaddingBoundaries)
         {"abc", "900150983cd24fb0d6963f7d28e17f72"},
         {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
         {"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
-        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "d174ab98d277d9f5a5611c2c9f419d9f"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
+         "d174ab98d277d9f5a5611c2c9f419d9f"},
         {kDigits80, "57edf4a22be3c955ac49da2e2107b67a"},
         {std::string(55, 'a'), "ef1772b6dff9a122358552954ad0df65"}, // length fits the first block
         {std::string(56, 'a'), "3b0c8ac703f828b04c6c197006d17218"}, // length needs a second block
@@ -53,8 +54,7 @@ TEST(Md5, ReproducesTheReferenceSuiteAndPaddingBoundaries)
         {std::string(65, 'a'), "c743a45e0d2e6a95cb859adae0248435"},
         {std::string(1000000, 'a'), "7707d6ae4e027c70eea2a935c2296f21"},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         EXPECT_EQ(Md5Hex(c.in), c.digest) << "length " << c.in.size();
         EXPECT_EQ(DigestInPieces(c.in, 64), c.digest) << "length " << c.in.size();
     }

@@ -14,8 +14,7 @@
 
 extern char** environ;
 
-namespace
-{
+namespace {
 constexpr char kLifetimeSeconds[] = "120";
 constexpr int kStartWaitMs = 15000;
 constexpr char kBanner[] = "listening on 127.0.0.1:";
@@ -23,7 +22,8 @@ constexpr char kBanner[] = "listening on 127.0.0.1:";
 
 ScoreServerProcess::ScoreServerProcess(const std::vector<std::string>& options)
 {
-    std::vector<std::string> args = {KALVERIN_PYTHON3, KALVERIN_SCORE_SERVER, "0", "--lifetime", kLifetimeSeconds};
+    std::vector<std::string> args = {KALVERIN_PYTHON3, KALVERIN_SCORE_SERVER, "0", "--lifetime",
+                                     kLifetimeSeconds};
     args.insert(args.end(), options.begin(), options.end());
     std::vector<char*> argv;
     for (std::string& arg : args)
@@ -50,10 +50,10 @@ ScoreServerProcess::ScoreServerProcess(const std::vector<std::string>& options)
 // The first line of the server's output names its port.
 void ScoreServerProcess::ReadPort(int output)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartWaitMs);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartWaitMs);
     std::string line;
-    while (line.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline)
-    {
+    while (line.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
         pollfd ready{output, POLLIN, 0};
         if (poll(&ready, 1, 100) <= 0)
             continue;
@@ -76,8 +76,7 @@ ScoreServerProcess::~ScoreServerProcess()
 {
     if (m_pid <= 0)
         return;
-    if (m_port != 0)
-    {
+    if (m_port != 0) {
         std::unique_ptr<char[]> reply;
         HttpRequest(false, GetAddress(), "/quit", reply);
     }
@@ -87,8 +86,7 @@ ScoreServerProcess::~ScoreServerProcess()
 // Waits a few seconds for the server to end, then ends it.
 void ScoreServerProcess::Reap()
 {
-    for (int attempt = 0; attempt < 250; ++attempt)
-    {
+    for (int attempt = 0; attempt < 250; ++attempt) {
         if (waitpid(m_pid, nullptr, WNOHANG) == m_pid)
             return;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));

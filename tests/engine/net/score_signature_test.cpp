@@ -8,8 +8,7 @@
 #include "engine/net/md5.h"
 #include "engine/net/score_requests.h"
 
-namespace
-{
+namespace {
 constexpr char kVariable[] = "KALVERIN_SCORE_SIGN_TEMPLATE";
 }
 
@@ -18,8 +17,9 @@ TEST(ScoreSignTemplate, ValidTemplatesHoldTheFourConversionsInOrder)
     EXPECT_TRUE(IsValidScoreSignTemplate(KALVERIN_SCORE_SIGN_TEMPLATE));
     for (const char* good : {"%s%d%d%d", "k0 %s k1 %d k2 %d k3 %d k4", "#%s|%d|%d|%d#"})
         EXPECT_TRUE(IsValidScoreSignTemplate(good)) << good;
-    for (const char* bad : {"", "%s%d%d", "%d%s%d%d", "%s%d%d%d%d", "%s%d%d%d%", "%s%d%d%d%%", "%s%d%d%x",
-                            "%s%d%d%5d", "\"%s%d%d%d", "'%s%d%d%d", "\\%s%d%d%d", "%s%d%d%d\n", "\xC3\xA9%s%d%d%d"})
+    for (const char* bad :
+         {"", "%s%d%d", "%d%s%d%d", "%s%d%d%d%d", "%s%d%d%d%", "%s%d%d%d%%", "%s%d%d%x",
+          "%s%d%d%5d", "\"%s%d%d%d", "'%s%d%d%d", "\\%s%d%d%d", "%s%d%d%d\n", "\xC3\xA9%s%d%d%d"})
         EXPECT_FALSE(IsValidScoreSignTemplate(bad)) << bad;
 }
 
@@ -31,7 +31,8 @@ TEST(ScoreSignTemplate, EnvironmentOverridesTheBuildSettingWhenValid)
     setenv(kVariable, "<%s|%d|%d|%d>", 1);
     EXPECT_TRUE(ScoreSignTemplate() == "<%s|%d|%d|%d>") << "a valid override was not taken";
     setenv(kVariable, "<%s|%d|%d>", 1);
-    EXPECT_TRUE(ScoreSignTemplate() == KALVERIN_SCORE_SIGN_TEMPLATE) << "an invalid override was taken";
+    EXPECT_TRUE(ScoreSignTemplate() == KALVERIN_SCORE_SIGN_TEMPLATE)
+        << "an invalid override was taken";
     unsetenv(kVariable);
 }
 

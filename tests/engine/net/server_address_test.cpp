@@ -19,8 +19,7 @@ TEST(ParseServerAddress, AcceptsHostsWithAnOptionalPort)
         {"scores.example-1.org:65535", "scores.example-1.org", 65535},
         {"A.b.C", "A.b.C", 80},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         const std::optional<ServerAddress> address = ParseServerAddress(c.in);
         ASSERT_TRUE(address.has_value()) << c.in;
         EXPECT_EQ(address->host, c.host);

@@ -59,10 +59,10 @@ TEST(UrlEncoding, RoundTripsEveryByteAndUtf8NamesWithReservedCharacters)
         "\xE5\xB0\x8F\xE6\x98\x8E/#;:@",
         "\xF0\x9F\x98\x80 ~x~",
     };
-    for (const std::string& name : names)
-    {
+    for (const std::string& name : names) {
         const std::string encoded = UrlEncode(name);
-        EXPECT_EQ(encoded.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.~+%"),
+        EXPECT_EQ(encoded.find_first_not_of(
+                      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.~+%"),
                   std::string::npos)
             << encoded;
         EXPECT_EQ(UrlDecode(encoded), name);

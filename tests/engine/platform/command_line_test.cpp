@@ -12,7 +12,7 @@ CommandLineSwitches Parse(std::vector<const char*> arguments)
     return ParseCommandLine(static_cast<int>(arguments.size()), arguments.data());
 }
 
-}  // namespace
+} // namespace
 
 TEST(CommandLine, Switches)
 {
@@ -37,8 +37,7 @@ TEST(CommandLine, Switches)
         {{"/FS", "/Sd", "fs", "/fs2", "/16x9 ", "-fs", ""}, std::nullopt, std::nullopt, false},
         {{"/fs", "/4x3", "/sd", "/WN"}, true, kAspect4x3, true},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         CommandLineSwitches switches = Parse(c.arguments);
         EXPECT_EQ(switches.fullScreen, c.fullScreen);
         EXPECT_EQ(switches.aspectMode, c.aspectMode);

@@ -8,8 +8,7 @@ TEST(KeyTable, HoldsEveryVirtualKeyAndGameKeyOnceWithoutFive)
 {
     std::set<int> virtualKeys;
     std::set<int> gameKeys;
-    for (const KeyTableEntry& entry : kKeyTable)
-    {
+    for (const KeyTableEntry& entry : kKeyTable) {
         EXPECT_TRUE(virtualKeys.insert(entry.virtualKey).second) << entry.virtualKey;
         EXPECT_TRUE(gameKeys.insert(entry.gameKey).second) << entry.gameKey;
         EXPECT_EQ(KeyCodeFromVirtualKey(entry.virtualKey), entry.gameKey);
@@ -29,11 +28,27 @@ TEST(KeyTable, SpotChecksAndUnknownKeys)
         int gameKey;
     };
     const Case cases[] = {
-        {'A', 44}, {'B', 57}, {'Q', 34}, {'Z', 53}, {'M', 59}, {0x73, 25}, {0x0D, 10},
-        {0x12, 18}, {0x30, 60}, {0x39, 69}, {0x60, 74}, {0x68, 82}, {0x6E, 88}, {0xDC, 95},
-        {0x26, 0}, {0x21, 9}, {0x22, 8},
+        {'A', 44},
+        {'B', 57},
+        {'Q', 34},
+        {'Z', 53},
+        {'M', 59},
+        {0x73, 25},
+        {0x0D, 10},
+        {0x12, 18},
+        {0x30, 60},
+        {0x39, 69},
+        {0x60, 74},
+        {0x68, 82},
+        {0x6E, 88},
+        {0xDC, 95},
+        {0x26, 0},
+        {0x21, 9},
+        {0x22, 8},
         // Not in the table: the Windows key, 0, a negative code.
-        {0x5B, -1}, {0, -1}, {-1, -1},
+        {0x5B, -1},
+        {0, -1},
+        {-1, -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(KeyCodeFromVirtualKey(c.virtualKey), c.gameKey) << c.virtualKey;

@@ -29,4 +29,4 @@ TEST(LogTest, LinesCarryTheirCategoryAndPriorityBeforeDuringAndAfterSdl)
     EXPECT_EQ(lines[3].priority, SDL_LOG_PRIORITY_WARN);
 }
 
-}  // namespace
+} // namespace

@@ -18,7 +18,7 @@ bool AnswerYes(std::u16string_view text, MessageBoxKind kind)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 TEST(MessageBox, HookReceivesEveryBox)
 {

@@ -16,8 +16,7 @@ constexpr uint16_t kQuadIndices[6] = {0, 2, 3, 0, 1, 2};
 // Whether two ARGB colours agree within one step per colour channel.
 bool Near(uint32_t a, uint32_t b)
 {
-    for (int shift = 0; shift < 24; shift += 8)
-    {
+    for (int shift = 0; shift < 24; shift += 8) {
         const int ca = static_cast<int>((a >> shift) & 0xFF);
         const int cb = static_cast<int>((b >> shift) & 0xFF);
         if (std::abs(ca - cb) > 1)
@@ -65,8 +64,7 @@ protected:
     // A quad over pixels [x, x + w) x [y, y + h) counted from the top left,
     // corners in the renderer's order (x1, y1 the top left). A negative w
     // mirrors it.
-    void DrawPixels(int x, int y, int w, int h, uint32_t colour, float u1 = 0.0f,
-                    float u2 = 1.0f)
+    void DrawPixels(int x, int y, int w, int h, uint32_t colour, float u1 = 0.0f, float u2 = 1.0f)
     {
         const float x1 = static_cast<float>(x - kSize / 2);
         const float x2 = x1 + static_cast<float>(w);
@@ -110,7 +108,7 @@ protected:
     Texture texture;
 };
 
-const std::vector<uint8_t> kRedGreen = {0, 0, 255, 255, 0, 255, 0, 255};  // B, G, R, A
+const std::vector<uint8_t> kRedGreen = {0, 0, 255, 255, 0, 255, 0, 255}; // B, G, R, A
 
 } // namespace
 
@@ -123,12 +121,11 @@ TEST_F(GlRenderDeviceTest, BlendModesCombineSourceAndDestination)
     };
     // 0x80FF0000 drawn over 0xFF0000FF.
     const Case cases[] = {
-        {kBlendAlpha, 0xFF80007F},         {kBlendAdditiveAlpha, 0xFF8000FF},
-        {kBlendMultiply, 0xFF000000},      {kBlendCopy, 0xFFFF0000},
-        {kBlendAdditive, 0xFFFF00FF},      {kBlendPremultiplied, 0xFFFF007F},
+        {kBlendAlpha, 0xFF80007F},    {kBlendAdditiveAlpha, 0xFF8000FF},
+        {kBlendMultiply, 0xFF000000}, {kBlendCopy, 0xFFFF0000},
+        {kBlendAdditive, 0xFFFF00FF}, {kBlendPremultiplied, 0xFFFF007F},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         device->Clear(0xFF0000FFu);
         device->SetBlendMode(c.mode);
         DrawPixels(0, 0, kSize, kSize, 0x80FF0000u);
@@ -160,24 +157,23 @@ TEST_F(GlRenderDeviceTest, PixelFormatsUploadAsTheirChannels)
         int format;
         int flags;
         std::vector<uint8_t> texels;
-        uint32_t first, second;  // drawn with alpha blending over black
+        uint32_t first, second; // drawn with alpha blending over black
     };
     const Case cases[] = {
-        {kPixelFormatNative, kTextureHasAlpha, {0x10, 0x20, 0xFF, 0x80, 0xFF, 0, 0, 0xFF},
-         0xFF801008, 0xFF0000FF},
-        // Without the alpha flag the fourth byte is ignored.
-        {kPixelFormatArgb, 0, {0x10, 0x20, 0xFF, 0x00, 0xFF, 0, 0, 0x00}, 0xFFFF2010,
+        {kPixelFormatNative,
+         kTextureHasAlpha,
+         {0x10, 0x20, 0xFF, 0x80, 0xFF, 0, 0, 0xFF},
+         0xFF801008,
          0xFF0000FF},
-        {kPixelFormatArgb4444, kTextureHasAlpha, {0x00, 0xFF, 0xF0, 0x0F}, 0xFFFF0000,
-         0xFF000000},
-        {kPixelFormatArgb1555, kTextureHasAlpha, {0x00, 0xFC, 0x1F, 0x7C}, 0xFFFF0000,
-         0xFF000000},
+        // Without the alpha flag the fourth byte is ignored.
+        {kPixelFormatArgb, 0, {0x10, 0x20, 0xFF, 0x00, 0xFF, 0, 0, 0x00}, 0xFFFF2010, 0xFF0000FF},
+        {kPixelFormatArgb4444, kTextureHasAlpha, {0x00, 0xFF, 0xF0, 0x0F}, 0xFFFF0000, 0xFF000000},
+        {kPixelFormatArgb1555, kTextureHasAlpha, {0x00, 0xFC, 0x1F, 0x7C}, 0xFFFF0000, 0xFF000000},
         {kPixelFormatRgb565, 0, {0xE0, 0x07, 0x1F, 0x00}, 0xFF00FF00, 0xFF0000FF},
     };
     device->SetBlendMode(kBlendAlpha);
     device->ClearSamplerFlags(kSamplerLinear);
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         device->Clear(0xFF000000u);
         device->SetTexture(&MakeTexture(c.format, c.flags, c.texels), 0);
         DrawPixels(0, 0, 2, 1, 0xFFFFFFFFu);
@@ -202,8 +198,7 @@ TEST_F(GlRenderDeviceTest, WrapRepeatsAndClampStretchesTheEdge)
     const uint32_t green = 0xFF00FF00u;
     const uint32_t wrapped[4] = {red, green, red, green};
     const uint32_t clamped[4] = {red, green, green, green};
-    for (int x = 0; x < 4; ++x)
-    {
+    for (int x = 0; x < 4; ++x) {
         EXPECT_EQ(Pixel(x, 0), wrapped[x]) << x;
         EXPECT_EQ(Pixel(x, 1), clamped[x]) << x;
     }
@@ -228,12 +223,11 @@ TEST_F(GlRenderDeviceTest, ScissorCoversItsRectangleMeasuredFromTheBottom)
 {
     device->EnableState(kStateScissor);
     device->SetScissor(2, 3, 4, 5);
-    device->Clear(0xFF000000u);  // the whole buffer, scissor or not
+    device->Clear(0xFF000000u); // the whole buffer, scissor or not
     DrawPixels(0, 0, kSize, kSize, 0xFFFFFFFFu);
     const std::vector<uint32_t> pixels = device->ReadBack();
     for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x)
-        {
+        for (int x = 0; x < kSize; ++x) {
             const bool inside = x >= 2 && x < 6 && y >= 8 && y < 13;
             EXPECT_EQ(pixels[y * kSize + x], inside ? 0xFFFFFFFFu : 0xFF000000u) << x << "," << y;
         }
@@ -241,8 +235,7 @@ TEST_F(GlRenderDeviceTest, ScissorCoversItsRectangleMeasuredFromTheBottom)
 
 TEST_F(GlRenderDeviceTest, CullingHidesUprightQuadsAndKeepsMirroredOnes)
 {
-    for (bool culling : {true, false})
-    {
+    for (bool culling : {true, false}) {
         device->Clear(0xFF000000u);
         if (culling)
             device->EnableState(kStateCulling);

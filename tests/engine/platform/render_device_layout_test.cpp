@@ -12,13 +12,11 @@ TEST(RenderDeviceLayout, BackBufferIsDesktopInFullScreenElseVirtualSize)
     };
     const PixelSize desktop{1920, 1080};
     const Case cases[] = {
-        {true, 1024, 768, 1920, 1080},  {true, 1280, 800, 1920, 1080},
-        {false, 1024, 768, 1024, 768},  {false, 1080, 720, 1080, 720},
-        {false, 1280, 768, 1280, 768},  {false, 1280, 720, 1280, 720},
+        {true, 1024, 768, 1920, 1080}, {true, 1280, 800, 1920, 1080}, {false, 1024, 768, 1024, 768},
+        {false, 1080, 720, 1080, 720}, {false, 1280, 768, 1280, 768}, {false, 1280, 720, 1280, 720},
         {false, 1280, 800, 1280, 800},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         const PixelSize size =
             BackBufferSize({c.fullScreen, false, c.virtualWidth, c.virtualHeight}, desktop);
         EXPECT_EQ(size.width, c.width) << c.virtualWidth << " full " << c.fullScreen;
@@ -42,8 +40,7 @@ TEST(RenderDeviceLayout, WindowIsCentredWithIntegerDivision)
         {false, {1280, 800}, {1023, 767}, {-128, -16, 1280, 800}},
         {true, {1920, 1080}, {1920, 1080}, {0, 0, 1920, 1080}},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         const WindowPlacement p = PlaceWindow(c.fullScreen, c.backBuffer, c.desktop);
         EXPECT_EQ(p.x, c.expected.x);
         EXPECT_EQ(p.y, c.expected.y);

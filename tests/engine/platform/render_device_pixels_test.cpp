@@ -8,8 +8,8 @@ TEST(HalveImage, AveragesFourBytePixelsRoundingDownAtTheSourcePitch)
 {
     // 4 x 2 pixels in rows of 20 bytes (4 bytes of padding per row).
     const uint8_t source[40] = {
-        1, 10, 0, 255,   1, 20, 0, 255,   100, 0, 3, 0,   200, 0, 3, 1,   9, 9, 9, 9,
-        1, 30, 0, 255,   2, 40, 1, 254,   50, 0, 3, 0,    51, 255, 4, 2,  9, 9, 9, 9,
+        1, 10, 0, 255, 1, 20, 0, 255, 100, 0, 3, 0, 200, 0,   3, 1, 9, 9, 9, 9,
+        1, 30, 0, 255, 2, 40, 1, 254, 50,  0, 3, 0, 51,  255, 4, 2, 9, 9, 9, 9,
     };
     uint8_t destination[8] = {};
     HalveImage(source, 4, 2, 20, destination, 8, kPixelFormatArgb);
@@ -38,11 +38,9 @@ TEST(HalveImage, AveragesEachChannelOfSixteenBitPixels)
         {kPixelFormatRgb565, {63 << 5, 63 << 5, 63 << 5, 63 << 5}, 63 << 5},
         {kPixelFormatRgb565, {0xF800, 0x0000, 0xF800, 0x0000}, 15 << 11},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         uint8_t source[8];
-        for (int i = 0; i < 4; ++i)
-        {
+        for (int i = 0; i < 4; ++i) {
             source[2 * i] = static_cast<uint8_t>(c.words[i] & 0xFF);
             source[2 * i + 1] = static_cast<uint8_t>(c.words[i] >> 8);
         }
@@ -74,8 +72,7 @@ TEST(MipChain, OblongChainIsFilledDownToOneByOne)
 {
     // 8 x 2 R5G6B5 pixels with only blue set: 2x on top, 2x + 16 below.
     std::vector<uint8_t> level0(8 * 2 * 2, 0);
-    for (int x = 0; x < 8; ++x)
-    {
+    for (int x = 0; x < 8; ++x) {
         level0[2 * x] = static_cast<uint8_t>(2 * x);
         level0[16 + 2 * x] = static_cast<uint8_t>(2 * x + 16);
     }
@@ -83,11 +80,9 @@ TEST(MipChain, OblongChainIsFilledDownToOneByOne)
     const auto levels = BuildMipChain(level0.data(), 8, 2, kPixelFormatRgb565);
     const std::vector<std::vector<int>> expected = {{9, 13, 17, 21}, {11, 19}, {15}};
     ASSERT_EQ(levels.size(), expected.size());
-    for (size_t l = 0; l < levels.size(); ++l)
-    {
+    for (size_t l = 0; l < levels.size(); ++l) {
         ASSERT_EQ(levels[l].size(), expected[l].size() * 2) << "level " << l + 1;
-        for (size_t i = 0; i < expected[l].size(); ++i)
-        {
+        for (size_t i = 0; i < expected[l].size(); ++i) {
             EXPECT_EQ(levels[l][2 * i], expected[l][i]) << "level " << l + 1 << " texel " << i;
             EXPECT_EQ(levels[l][2 * i + 1], 0);
         }

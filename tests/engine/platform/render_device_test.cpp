@@ -71,8 +71,7 @@ TEST_F(RenderDeviceTest, CreateDeviceOutcomes)
         {DeviceCreateResult::Ok, 1024, false, u"You video card is not supported"},
         {DeviceCreateResult::Ok, 2048, true, u""},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         RecordingRenderDevice d{{1920, 1080}};
         d.SetDisplaySettings({false, false, 1280, 720});
         d.createResult = c.result;
@@ -83,8 +82,7 @@ TEST_F(RenderDeviceTest, CreateDeviceOutcomes)
         EXPECT_EQ(d.IsCreated(), c.created);
         EXPECT_EQ(g_lastMessage, c.message);
         EXPECT_EQ(g_messages, c.message.empty() ? 0 : 1);
-        if (c.created)
-        {
+        if (c.created) {
             EXPECT_EQ(d.log, (Log{"CreateBackend", "WindowStyle windowed",
                                   "WindowPlacement 320 180 1280 720"}));
             EXPECT_EQ(d.GetBackBufferSize().width, 1280);
@@ -169,8 +167,7 @@ TEST_F(RenderDeviceTest, ShrinkingTwoBytePixelsHalvesTheirChannels)
     // 8 x 4 A4R4G4B4 texels: the left half 0xF000, the right half 0x0FFF.
     std::vector<uint8_t> pixels(8 * 4 * 2);
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 8; ++x)
-        {
+        for (int x = 0; x < 8; ++x) {
             const uint16_t word = x < 4 ? 0xF000 : 0x0FFF;
             pixels[(y * 8 + x) * 2] = static_cast<uint8_t>(word & 0xFF);
             pixels[(y * 8 + x) * 2 + 1] = static_cast<uint8_t>(word >> 8);
@@ -199,8 +196,7 @@ TEST_F(RenderDeviceTest, MipmappedTextureGetsEveryLevel)
     ASSERT_NE(device.CreateTexture(texture, pixels.data()), 0u);
     ASSERT_NE(device.CreateTexture(texture, nullptr), 0u);
     ASSERT_EQ(device.textures.size(), 2u);
-    for (const auto& created : device.textures)
-    {
+    for (const auto& created : device.textures) {
         ASSERT_EQ(created.levels.size(), 3u);
         EXPECT_EQ(created.levels[1].width, 2);
         EXPECT_EQ(created.levels[1].height, 1);
@@ -216,7 +212,7 @@ TEST_F(RenderDeviceTest, TexturesWithoutADeviceFormatOrDeviceAreRefused)
     Texture texture;
     texture.m_textureWidth = texture.m_textureHeight = 4;
     texture.m_deviceTexture = 7;
-    EXPECT_EQ(device.CreateTexture(texture, nullptr), 0u);  // no device yet
+    EXPECT_EQ(device.CreateTexture(texture, nullptr), 0u); // no device yet
     ASSERT_TRUE(device.CreateDevice());
     texture.m_pixelFormat = kPixelFormatRgb;
     EXPECT_EQ(device.CreateTexture(texture, nullptr), 0u);

@@ -25,8 +25,9 @@ TEST(SaveFolder, FollowsDataHomeAndFallsBackToAnAbsoluteHome)
     ScopedEnv home("HOME");
     const std::filesystem::path databaseHome = DatabaseHome();
     ASSERT_TRUE(databaseHome.is_absolute()) << "the user database names no home";
-    const struct {
-        const char* dataHome;   // null: unset
+    const struct
+    {
+        const char* dataHome; // null: unset
         const char* home;
         std::filesystem::path expected;
     } cases[] = {
@@ -39,7 +40,8 @@ TEST(SaveFolder, FollowsDataHomeAndFallsBackToAnAbsoluteHome)
     for (const auto& c : cases) {
         c.dataHome ? setenv("XDG_DATA_HOME", c.dataHome, 1) : unsetenv("XDG_DATA_HOME");
         c.home ? setenv("HOME", c.home, 1) : unsetenv("HOME");
-        EXPECT_EQ(FindSaveFolder(), c.expected) << (c.dataHome ? c.dataHome : "-") << " " << (c.home ? c.home : "-");
+        EXPECT_EQ(FindSaveFolder(), c.expected)
+            << (c.dataHome ? c.dataHome : "-") << " " << (c.home ? c.home : "-");
     }
 }
 

@@ -19,7 +19,7 @@ std::filesystem::path LockFile()
     return std::filesystem::path(runtime != nullptr ? runtime : "/tmp") / "instance-test.lock";
 }
 
-}  // namespace
+} // namespace
 
 TEST(SingleInstance, SecondLockFailsUntilTheFirstIsReleased)
 {
@@ -37,8 +37,7 @@ TEST(SingleInstance, AnotherProcessFindsTheLockHeld)
     ASSERT_EQ(lock.Acquire(LockFile()), InstanceLock::Result::kAcquired);
     pid_t child = fork();
     ASSERT_GE(child, 0);
-    if (child == 0)
-    {
+    if (child == 0) {
         // The inherited descriptor is closed first, as a fresh process has none.
         lock.Release();
         InstanceLock mine;
@@ -56,15 +55,17 @@ TEST(SingleInstance, AnotherProcessFindsTheLockHeld)
 TEST(SingleInstance, UnopenableFileIsUnavailable)
 {
     InstanceLock lock;
-    EXPECT_EQ(lock.Acquire("/nonexistent-folder/Kalverin.lock"), InstanceLock::Result::kUnavailable);
+    EXPECT_EQ(lock.Acquire("/nonexistent-folder/Kalverin.lock"),
+              InstanceLock::Result::kUnavailable);
 }
 
 TEST(SingleInstance, LockPathFollowsTheEnvironmentAlone)
 {
     ScopedEnv runtime("XDG_RUNTIME_DIR");
     ScopedEnv dataHome("XDG_DATA_HOME");
-    const struct {
-        const char* runtime;  // null: unset
+    const struct
+    {
+        const char* runtime; // null: unset
         const char* dataHome;
         std::filesystem::path expected;
     } cases[] = {

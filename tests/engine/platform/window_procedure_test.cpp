@@ -83,8 +83,7 @@ protected:
     template <size_t N>
     void ExpectEvents(const FeedCase (&cases)[N])
     {
-        for (const FeedCase& c : cases)
-        {
+        for (const FeedCase& c : cases) {
             state = {};
             EXPECT_EQ(Feed(c.events), c.expected) << c.name;
         }
@@ -104,28 +103,36 @@ protected:
 
 constexpr Uint8 kLeft = SDL_BUTTON_LEFT;
 
-}  // namespace
+} // namespace
 
 TEST_F(WindowProcedureTest, KeysAndTheCharactersTheyType)
 {
     const FeedCase cases[] = {
-        {"letter: key then text", {KeyDown(SDLK_a), Text("a"), KeyUp(SDLK_a)}, {{1, 44}, {0, 'a'}, {2, 44}}},
+        {"letter: key then text",
+         {KeyDown(SDLK_a), Text("a"), KeyUp(SDLK_a)},
+         {{1, 44}, {0, 'a'}, {2, 44}}},
         {"F4 alone", {KeyDown(SDLK_F4)}, {{1, 25}}},
         {"backspace", {KeyDown(SDLK_BACKSPACE)}, {{1, 4}, {0, 8}}},
         {"tab, enter, keypad enter, escape",
          {KeyDown(SDLK_TAB), KeyDown(SDLK_RETURN), KeyDown(SDLK_KP_ENTER), KeyDown(SDLK_ESCAPE)},
          {{1, 14}, {0, 9}, {1, 10}, {0, 13}, {1, 10}, {0, 13}, {1, 19}, {0, 27}}},
-        {"ctrl+letter", {KeyDown(SDLK_a, KMOD_LCTRL), KeyDown(SDLK_z, KMOD_RCTRL | KMOD_SHIFT)},
+        {"ctrl+letter",
+         {KeyDown(SDLK_a, KMOD_LCTRL), KeyDown(SDLK_z, KMOD_RCTRL | KMOD_SHIFT)},
          {{1, 44}, {0, 1}, {1, 53}, {0, 26}}},
         {"ctrl+alt+letter types nothing", {KeyDown(SDLK_a, KMOD_LCTRL | KMOD_RALT)}, {{1, 44}}},
-        {"auto-repeat", {KeyDown(SDLK_BACKSPACE), KeyDown(SDLK_BACKSPACE)}, {{1, 4}, {0, 8}, {1, 4}, {0, 8}}},
+        {"auto-repeat",
+         {KeyDown(SDLK_BACKSPACE), KeyDown(SDLK_BACKSPACE)},
+         {{1, 4}, {0, 8}, {1, 4}, {0, 8}}},
         {"unknown key", {KeyDown(SDLK_LGUI), KeyUp(SDLK_LGUI)}, {{1, -1}, {2, -1}}},
         {"keypad 8, NumLock on", {KeyDown(SDLK_KP_8, KMOD_NUM)}, {{1, 82}}},
         {"keypad 8, NumLock off", {KeyDown(SDLK_KP_8, KMOD_NONE)}, {{1, 0}}},
-        {"text as UTF-16 units", {Text("\xC3\xA9\xF0\x9F\x98\x80")}, {{0, 0xE9}, {0, 0xD83D}, {0, 0xDE00}}},
+        {"text as UTF-16 units",
+         {Text("\xC3\xA9\xF0\x9F\x98\x80")},
+         {{0, 0xE9}, {0, 0xD83D}, {0, 0xDE00}}},
         {"left alt: no text, no control character, no key-ups",
          {KeyDown(SDLK_LALT, KMOD_LALT), KeyDown(SDLK_x, KMOD_LALT), Text("x"),
-          KeyDown(SDLK_BACKSPACE, KMOD_LALT), KeyUp(SDLK_x, KMOD_LALT), KeyUp(SDLK_LALT, KMOD_NONE)},
+          KeyDown(SDLK_BACKSPACE, KMOD_LALT), KeyUp(SDLK_x, KMOD_LALT),
+          KeyUp(SDLK_LALT, KMOD_NONE)},
          {{1, 18}, {1, 54}, {1, 4}}},
         {"alt+enter", {KeyDown(SDLK_RETURN, KMOD_LALT)}, {{1, 10}}},
         {"AltGr still types", {KeyDown(SDLK_q, KMOD_RALT), Text("@")}, {{1, 34}, {0, '@'}}},
@@ -161,16 +168,21 @@ TEST_F(WindowProcedureTest, MouseButtons)
          {Button(SDL_MOUSEBUTTONDOWN, kLeft), Window(SDL_WINDOWEVENT_LEAVE),
           Button(SDL_MOUSEBUTTONUP, kLeft), Window(SDL_WINDOWEVENT_ENTER)},
          {{3, 0}, {5, 0}}},
-        {"double-click press, then leave", {Button(SDL_MOUSEBUTTONDOWN, kLeft, 2), Window(SDL_WINDOWEVENT_LEAVE)},
+        {"double-click press, then leave",
+         {Button(SDL_MOUSEBUTTONDOWN, kLeft, 2), Window(SDL_WINDOWEVENT_LEAVE)},
          {{4, 0}, {5, 0}}},
         {"leave without a press", {Window(SDL_WINDOWEVENT_LEAVE)}, {}},
         {"right and middle, second presses too",
-         {Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 1), Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 1),
-          Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 2), Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 2),
-          Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 2), Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE, 2)},
+         {Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 1),
+          Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 1),
+          Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 2),
+          Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 2),
+          Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 2),
+          Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE, 2)},
          {{6, 0}, {7, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0}}},
         {"extra buttons are ignored",
-         {Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_X1), Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_X2)}, {}},
+         {Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_X1), Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_X2)},
+         {}},
     };
     ExpectEvents(cases);
 }
@@ -180,7 +192,8 @@ TEST_F(WindowProcedureTest, MotionAndWheel)
     SDL_Event motion{};
     motion.type = SDL_MOUSEMOTION;
     EXPECT_EQ(Feed({motion}), (Events{{10, 0}}));
-    EXPECT_EQ(Feed({Wheel(1.0f), Wheel(-1.0f), Wheel(-1.0f, SDL_MOUSEWHEEL_FLIPPED), Wheel(0.5f), Wheel(0.001f)}),
+    EXPECT_EQ(Feed({Wheel(1.0f), Wheel(-1.0f), Wheel(-1.0f, SDL_MOUSEWHEEL_FLIPPED), Wheel(0.5f),
+                    Wheel(0.001f)}),
               (Events{{11, 120}, {11, -120}, {11, 120}, {11, 60}}));
 }
 
@@ -204,19 +217,42 @@ TEST_F(WindowProcedureTest, Activation)
     };
     // Facts: appActive, windowMinimized, windowFocused, windowShown, firstScreenCurrent.
     const Case cases[] = {
-        {"focus gained while inactive", {false, false, true, true, false}, SDL_WINDOWEVENT_FOCUS_GAINED, {true}},
-        {"focus gained while active", {true, false, true, true, false}, SDL_WINDOWEVENT_FOCUS_GAINED, {}},
-        {"focus gained while minimised", {false, true, true, true, false}, SDL_WINDOWEVENT_FOCUS_GAINED, {}},
-        {"restored with focus", {false, false, true, true, false}, SDL_WINDOWEVENT_RESTORED, {true}},
-        {"restored without focus", {false, false, false, true, false}, SDL_WINDOWEVENT_RESTORED, {}},
+        {"focus gained while inactive",
+         {false, false, true, true, false},
+         SDL_WINDOWEVENT_FOCUS_GAINED,
+         {true}},
+        {"focus gained while active",
+         {true, false, true, true, false},
+         SDL_WINDOWEVENT_FOCUS_GAINED,
+         {}},
+        {"focus gained while minimised",
+         {false, true, true, true, false},
+         SDL_WINDOWEVENT_FOCUS_GAINED,
+         {}},
+        {"restored with focus",
+         {false, false, true, true, false},
+         SDL_WINDOWEVENT_RESTORED,
+         {true}},
+        {"restored without focus",
+         {false, false, false, true, false},
+         SDL_WINDOWEVENT_RESTORED,
+         {}},
         {"focus lost", {true, false, false, true, false}, SDL_WINDOWEVENT_FOCUS_LOST, {false}},
         {"minimised", {true, true, false, true, false}, SDL_WINDOWEVENT_MINIMIZED, {false}},
-        {"focus lost, window not shown", {true, false, false, false, false}, SDL_WINDOWEVENT_FOCUS_LOST, {}},
-        {"focus lost on the first screen", {true, false, false, true, true}, SDL_WINDOWEVENT_FOCUS_LOST, {}},
-        {"focus lost while inactive", {false, false, false, true, false}, SDL_WINDOWEVENT_FOCUS_LOST, {}},
+        {"focus lost, window not shown",
+         {true, false, false, false, false},
+         SDL_WINDOWEVENT_FOCUS_LOST,
+         {}},
+        {"focus lost on the first screen",
+         {true, false, false, true, true},
+         SDL_WINDOWEVENT_FOCUS_LOST,
+         {}},
+        {"focus lost while inactive",
+         {false, false, false, true, false},
+         SDL_WINDOWEVENT_FOCUS_LOST,
+         {}},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         sink.activations.clear();
         sink.facts = c.facts;
         Feed({Window(c.event)});

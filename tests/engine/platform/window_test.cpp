@@ -38,7 +38,7 @@ protected:
     GlContext m_context;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(WindowTest, OpensHiddenAtTheVirtualSizeUntilShown)
 {

@@ -33,7 +33,7 @@ protected:
             renderer->DrawQuad({0.0f, 0.0f, 1.0f, 1.0f}, kUnitUV, 0xFFFFFFFFu);
     }
 
-    RecordingRenderDevice* device = nullptr;  // owned by the renderer
+    RecordingRenderDevice* device = nullptr; // owned by the renderer
     std::unique_ptr<Renderer> renderer;
 };
 
@@ -103,10 +103,8 @@ TEST_F(RendererBatchingTest, QuadCornersAndUVs)
     const float quadV[4] = {0.2f, 0.2f, 0.4f, 0.4f};
     const float rotatedU[4] = {0.1f, 0.1f, 0.3f, 0.3f};
     const float rotatedV[4] = {0.2f, 0.4f, 0.4f, 0.2f};
-    for (int i = 0; i < 4; ++i)
-    {
-        for (int q = 0; q < 3; ++q)
-        {
+    for (int i = 0; i < 4; ++i) {
+        for (int q = 0; q < 3; ++q) {
             EXPECT_EQ(v[4 * q + i].x, x[i]);
             EXPECT_EQ(v[4 * q + i].y, y[i]);
         }
@@ -176,8 +174,7 @@ TEST_F(RendererBatchingTest, RealChangesFlushFirst)
         {"SetWorldTransform", [&] { renderer->SetWorldTransform(identity); }},
         {"SetScissor 0 0 1280 720", [&] { renderer->SetScissorRect(0, 0, 1280, 720); }},
     };
-    for (const auto& [entry, change] : changes)
-    {
+    for (const auto& [entry, change] : changes) {
         device->log.clear();
         DrawQuads(2);
         change();
@@ -193,12 +190,12 @@ TEST_F(RendererBatchingTest, ResetSendsEveryStateAgain)
     renderer->BindTexture(&texture, 0);
     renderer->ResetDeviceState();
     const Log expected = {
-        "SetFixedStates",     "SetTexture null 0",       "DisableState 0",
-        "DisableState 1",     "DisableState 2",          "EnableState 3",
-        "DisableState 5",
-        "SetSamplerFlags 4",  "SetViewport 0 0 1280 720", "SetViewTransform",
-        "SetProjectionTransform", "SetWorldTransform",   "SetBlendMode 0",
-        "SetTexture  0",      "EnableState 4",           "DisableState 6",
+        "SetFixedStates",   "SetTexture null 0",      "DisableState 0",
+        "DisableState 1",   "DisableState 2",         "EnableState 3",
+        "DisableState 5",   "SetSamplerFlags 4",      "SetViewport 0 0 1280 720",
+        "SetViewTransform", "SetProjectionTransform", "SetWorldTransform",
+        "SetBlendMode 0",   "SetTexture  0",          "EnableState 4",
+        "DisableState 6",
     };
     renderer->BindTexture(&texture, 0);
     renderer->EnableState(kStateAlphaTest);

@@ -115,23 +115,16 @@ uint32_t ExpectedComposite(float x, float y, bool strips)
         return kBlack;
     float u = 0.0f;
     float v = 0.0f;
-    if (x >= -512.0f && x < 512.0f)
-    {
+    if (x >= -512.0f && x < 512.0f) {
         u = (x + 512.0f) / 1024.0f;
         v = 0.125f + 0.75f * (384.0f - y) / 768.0f;
-    }
-    else if (strips && x >= 512.0f && x < 640.0f)
-    {
+    } else if (strips && x >= 512.0f && x < 640.0f) {
         u = 0.75f * (y + 384.0f) / 768.0f;
         v = 0.125f * (x - 512.0f) / 128.0f;
-    }
-    else if (strips && x >= -640.0f && x < -512.0f)
-    {
+    } else if (strips && x >= -640.0f && x < -512.0f) {
         u = 0.75f * (y + 384.0f) / 768.0f;
         v = 0.875f + 0.125f * (x + 640.0f) / 128.0f;
-    }
-    else
-    {
+    } else {
         return kBlack;
     }
     return CompositeTexel(static_cast<int>(std::floor(u * 1024.0f)),
@@ -153,8 +146,7 @@ TEST(RendererPixels, TexelsMeetPixelsAtTheTopLeftWithLinearFiltering)
 TEST(RendererPixels, TopLeftQuadsAreUprightInTheUsableArea)
 {
     // In mode 4 the usable area starts 16 rows down.
-    for (AspectMode mode : {kAspect4x3, kAspect16x10})
-    {
+    for (AspectMode mode : {kAspect4x3, kAspect16x10}) {
         RendererPixels r(mode);
         r->BindTexture(r.MakeTexture(4, 4, SmallTexel), 0);
         r->DrawQuadFromTopLeft({8.0f, 2.0f, 12.0f, 6.0f}, {0.0f, 0.0f, 1.0f, 1.0f}, kWhite);
@@ -174,8 +166,7 @@ TEST(RendererPixels, UsableAreaOfTheTallestModeSpansItsMiddleRows)
 }
 
 class CompositeBackgroundPixels : public testing::TestWithParam<AspectMode>
-{
-};
+{};
 
 TEST_P(CompositeBackgroundPixels, CentreUprightAndStripsAlongTheSides)
 {
@@ -187,8 +178,7 @@ TEST_P(CompositeBackgroundPixels, CentreUprightAndStripsAlongTheSides)
     const std::vector<uint32_t> frame = r.Frame();
     int wrong = 0;
     for (int py = 0; py < r.height; ++py)
-        for (int px = 0; px < r.width; ++px)
-        {
+        for (int px = 0; px < r.width; ++px) {
             const float x = static_cast<float>(px) + 0.5f - static_cast<float>(r.width) / 2.0f;
             const float y = static_cast<float>(r.height) / 2.0f - static_cast<float>(py) - 0.5f;
             const uint32_t expected = ExpectedComposite(x, y, mode != kAspect4x3);
@@ -206,13 +196,11 @@ INSTANTIATE_TEST_SUITE_P(EveryMode, CompositeBackgroundPixels,
 
 TEST(RendererPixels, ScreenFrameCoversTheBandsOfTheTallestModeInWhite)
 {
-    for (AspectMode mode : {kAspect16x9, kAspect16x10})
-    {
+    for (AspectMode mode : {kAspect16x9, kAspect16x10}) {
         RendererPixels r(mode);
         r->DrawScreenFrame();
         const std::vector<uint32_t> frame = r.Frame();
-        for (int py = 0; py < r.height; ++py)
-        {
+        for (int py = 0; py < r.height; ++py) {
             const bool band = mode == kAspect16x10 && (py < 16 || py >= 784);
             for (int px : {0, 1, 639, 640, 1279})
                 EXPECT_EQ(frame[static_cast<size_t>(py) * r.width + px], band ? kWhite : kBlack)
@@ -249,8 +237,7 @@ TEST(RendererPixels, UntexturedQuadAfterTextureChangesSamplesNoTexture)
         {"texture made", [&](RendererPixels& r) { r.MakeTexture(2, 2, red); }},
         {"state reset", [](RendererPixels& r) { r->ResetDeviceState(); }},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         RendererPixels r(kAspect4x3);
         r->BindTexture(r.MakeTexture(2, 2, red), 0);
         r->DrawQuad({-512.0f, 384.0f, -510.0f, 382.0f}, {0.0f, 0.0f, 1.0f, 1.0f}, kWhite);
@@ -262,7 +249,6 @@ TEST(RendererPixels, UntexturedQuadAfterTextureChangesSamplesNoTexture)
             << std::hex << c.what;
     }
 }
-
 
 // The bound record made again gets its new handle bound when bound again.
 TEST(RendererPixels, BoundTextureMadeAgainDrawsItsNewTexels)

@@ -9,7 +9,7 @@ TEST(ScissorToDevice, ScalesEachAxisAndClipsToTheBackBuffer)
         int x, y, w, h;
         float virtualW, virtualH;
         PixelSize backBuffer;
-        DeviceScissor expected;  // y from the bottom
+        DeviceScissor expected; // y from the bottom
     };
     const Case cases[] = {
         // Windowed, scale 1.
@@ -26,8 +26,7 @@ TEST(ScissorToDevice, ScalesEachAxisAndClipsToTheBackBuffer)
         // Mode 0 stretched over a 16:9 desktop: the axes scale differently.
         {512, 384, 100, 100, 1024, 768, {1920, 1080}, {960, 400, 187, 140}},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         const DeviceScissor s =
             ScissorToDevice(c.x, c.y, c.w, c.h, c.virtualW, c.virtualH, c.backBuffer);
         EXPECT_EQ(s.x, c.expected.x) << c.x << "," << c.y << " on " << c.backBuffer.width;

@@ -72,18 +72,18 @@ TEST_F(SpriteRegistryTest, AtlasEntriesTurnTheirRectanglesIntoUVs)
 {
     Write("sheet.png", EncodePng(Gradient(256, 256)));
     WriteText("atlases/half.xml",
-              Atlas("sheet", 1, Tex("half_pic", "0,0,64,32") + Tex("bad_three", "1,2,3") +
-                                    Tex("bad_words", "a,b,c,d") + Tex("bad_five", "1,2,3,4,5")));
+              Atlas("sheet", 1,
+                    Tex("half_pic", "0,0,64,32") + Tex("bad_three", "1,2,3") +
+                        Tex("bad_words", "a,b,c,d") + Tex("bad_five", "1,2,3,4,5")));
     WriteText("atlases/plain.xml",
               Atlas("sheet", 0, Tex("plain_pic", "64,32,32,16") + Tex("spaced", " 8 , 8,16 ,16")));
     MountAndLoadAtlases();
-    EXPECT_EQ(g_textureManager->GetTextureCount(), 0u);  // loaded on first use
+    EXPECT_EQ(g_textureManager->GetTextureCount(), 0u); // loaded on first use
 
     ExpectSprite(g_spriteRegistry->Get("half_pic"), 0.0f, 0.0f, 0.25f, 0.125f, 128.0f, 64.0f);
-    ExpectSprite(g_spriteRegistry->Get("plain_pic"), 0.25f, 0.125f, 0.375f, 0.1875f, 32.0f,
-                 16.0f);
-    ExpectSprite(g_spriteRegistry->Get("spaced"), 8.0f / 256, 8.0f / 256, 24.0f / 256,
-                 24.0f / 256, 16.0f, 16.0f);
+    ExpectSprite(g_spriteRegistry->Get("plain_pic"), 0.25f, 0.125f, 0.375f, 0.1875f, 32.0f, 16.0f);
+    ExpectSprite(g_spriteRegistry->Get("spaced"), 8.0f / 256, 8.0f / 256, 24.0f / 256, 24.0f / 256,
+                 16.0f, 16.0f);
     EXPECT_EQ(g_spriteRegistry->Get("half_pic")->m_texture, g_textureManager->Find("sheet", false));
     EXPECT_EQ(g_textureManager->GetTextureCount(), 1u);
     for (const char* bad : {"bad_three", "bad_words", "bad_five"})
@@ -99,8 +99,7 @@ TEST_F(SpriteRegistryTest, FirstAtlasInPathOrderKeepsAName)
     WriteText("sheets/other.xml", Atlas("sheet", 0, Tex("elsewhere", "0,0,8,8")));
     MountAndLoadAtlases();
 
-    ExpectSprite(g_spriteRegistry->Get("dup"), 0.0f, 0.0f, 16.0f / 256, 16.0f / 256, 16.0f,
-                 16.0f);
+    ExpectSprite(g_spriteRegistry->Get("dup"), 0.0f, 0.0f, 16.0f / 256, 16.0f / 256, 16.0f, 16.0f);
     EXPECT_EQ(g_spriteRegistry->Get("in_notes"), nullptr);
     EXPECT_EQ(g_spriteRegistry->Get("elsewhere"), nullptr);
 }
@@ -162,8 +161,7 @@ TEST_F(SpriteRegistryTest, ReleasedTexturesReloadIntoTheSameSprite)
     Texture* sheet = entry->m_texture;
 
     g_textureManager->UnloadFlagged();
-    for (Sprite* sprite : {entry, pic})
-    {
+    for (Sprite* sprite : {entry, pic}) {
         ASSERT_NE(sprite->m_texture->m_flags & kTextureReleased, 0);
         EXPECT_EQ(sprite->m_texture->m_deviceTexture, 0u);
         EXPECT_EQ(g_spriteRegistry->Get(sprite->m_name), sprite);

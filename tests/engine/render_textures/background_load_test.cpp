@@ -8,8 +8,7 @@
 #include "tests/engine/render_textures/texture_manager_fixture.h"
 #include "tools/imagelib/png_writer.h"
 
-namespace
-{
+namespace {
 
 // Runs the decode on its own thread, as the loader thread does.
 void LoadInBackground(const std::string& name)
@@ -26,7 +25,7 @@ TEST_F(TextureManagerTest, BackgroundDecodeIsTakenOverOnTheMainThread)
     g_textureManager->StartUnloadFlagging();
 
     LoadInBackground("next");
-    EXPECT_EQ(g_textureManager->GetTextureCount(), 0u);  // the worker never inserts
+    EXPECT_EQ(g_textureManager->GetTextureCount(), 0u); // the worker never inserts
 
     g_textureManager->FinishBackgroundLoad();
     Texture* texture = g_textureManager->Find("next", false);
@@ -116,10 +115,8 @@ TEST_F(TextureManagerTest, MainThreadLoadsAndDrawsWhileTheWorkerDecodes)
 
     std::thread worker([] { g_textureManager->BackgroundLoad("wide"); });
     std::vector<Texture*> others;
-    for (int round = 0; round < 3; ++round)
-    {
-        for (int i = 0; i < kOthers; ++i)
-        {
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < kOthers; ++i) {
             Texture* texture = g_textureManager->Load("small" + std::to_string(i), false);
             ASSERT_NE(texture, nullptr);
             g_renderer->BindTexture(texture, 0);

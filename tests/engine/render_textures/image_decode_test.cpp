@@ -15,8 +15,7 @@
 #include "tools/imagelib/tga_writer.h"
 #include "tools/imagelib/zif_writer.h"
 
-namespace
-{
+namespace {
 
 bool Decode(const std::vector<uint8_t>& bytes, int format, DecodedImage& image,
             bool powerOfTwo = false)
@@ -28,8 +27,7 @@ bool Decode(const std::vector<uint8_t>& bytes, int format, DecodedImage& image,
 void ExpectPicture(const DecodedImage& image, const RgbaImage& picture)
 {
     for (int y = 0; y < image.textureHeight; ++y)
-        for (int x = 0; x < image.textureWidth; ++x)
-        {
+        for (int x = 0; x < image.textureWidth; ++x) {
             const bool inside = x < picture.width && y < picture.height;
             const Bgra expected = inside ? BgraOf(picture, x, y) : Bgra{0, 0, 0, 0};
             ASSERT_EQ(TexelAt(image, x, y), expected) << "at " << x << ", " << y;
@@ -48,8 +46,7 @@ bool Near(const Bgra& a, const Bgra& b, int tolerance)
 TEST(ZifDecode, FourByteCodesKeepTheirPixelsAndStatedSizes)
 {
     const RgbaImage picture = Gradient(3, 2);
-    for (int code : {0, 7, -1})
-    {
+    for (int code : {0, 7, -1}) {
         DecodedImage image;
         ASSERT_TRUE(Decode(EncodeZif(picture, {code, 4, 4, false}), kTextureFileZif, image));
         EXPECT_EQ(image.pixelFormat, kPixelFormatArgb);
@@ -70,15 +67,14 @@ TEST(ZifDecode, SixteenBitCodesGiveTheirWordsAndFormat)
         int code;
         int pixelFormat;
         bool hasAlpha;
-        uint16_t orange;  // (255, 128, 0, 255) in the code's format
+        uint16_t orange; // (255, 128, 0, 255) in the code's format
     };
     const Case cases[] = {
         {kZifArgb4444, kPixelFormatArgb4444, true, 0xFF80},
         {kZifArgb1555, kPixelFormatArgb1555, true, 0xFE00},
         {kZifRgb565, kPixelFormatRgb565, false, 0xFC00},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         DecodedImage image;
         ASSERT_TRUE(Decode(EncodeZif(Solid(2, 2, 255, 128, 0), {c.code, 0, 0, false}),
                            kTextureFileZif, image));
@@ -97,8 +93,7 @@ TEST(ZifDecode, ThreeBytePixelsWidenToOpaqueFourBytes)
     EXPECT_EQ(image.pixelFormat, kPixelFormatArgb);
     EXPECT_FALSE(image.hasAlpha);
     for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 3; ++x)
-        {
+        for (int x = 0; x < 3; ++x) {
             Bgra expected = BgraOf(picture, x, y);
             expected[3] = 255;
             EXPECT_EQ(TexelAt(image, x, y), expected);
@@ -156,8 +151,7 @@ TEST(JpegDecode, JpaTakesItsAlphaFromTheLayer)
     ASSERT_TRUE(Decode(EncodeJpa(picture, 95), kTextureFileJpa, image));
     EXPECT_EQ(image.pixelFormat, kPixelFormatNative);
     for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x)
-        {
+        for (int x = 0; x < 16; ++x) {
             ASSERT_EQ(TexelAt(image, x, y)[3], x * 16 + y);
             ASSERT_TRUE(Near(TexelAt(image, x, y), {30, 200, 10, TexelAt(image, x, y)[3]}, 3));
         }
@@ -177,16 +171,14 @@ TEST(PngDecode, EveryLayoutGivesFourByteBgra)
         {PngLayout::Palette, true, false}, {PngLayout::Rgba16, true, false},
         {PngLayout::Grey, false, true},    {PngLayout::GreyAlpha, true, true},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         DecodedImage image;
         ASSERT_TRUE(Decode(EncodePng(picture, c.layout), kTextureFilePng, image))
             << static_cast<int>(c.layout);
         EXPECT_EQ(image.pixelFormat, kPixelFormatNative);
         EXPECT_TRUE(image.hasAlpha);
         for (int y = 0; y < 3; ++y)
-            for (int x = 0; x < 5; ++x)
-            {
+            for (int x = 0; x < 5; ++x) {
                 const uint8_t* p = picture.At(x, y);
                 const uint8_t alpha = c.keepsAlpha ? p[3] : 255;
                 const Bgra expected =
@@ -217,15 +209,13 @@ TEST(PngDecode, PaddingFollowsThePowerOfTwoRequest)
 TEST(TgaDecode, DepthsAndBottomUpRows)
 {
     const RgbaImage picture = Gradient(4, 3);
-    for (int bits : {8, 24, 32})
-    {
+    for (int bits : {8, 24, 32}) {
         DecodedImage image;
         ASSERT_TRUE(Decode(EncodeTga(picture, bits), kTextureFileTga, image, true));
         EXPECT_EQ(image.textureWidth, 4);
-        EXPECT_EQ(image.textureHeight, 3);  // never padded
+        EXPECT_EQ(image.textureHeight, 3); // never padded
         for (int y = 0; y < 3; ++y)
-            for (int x = 0; x < 4; ++x)
-            {
+            for (int x = 0; x < 4; ++x) {
                 const uint8_t* p = picture.At(x, y);
                 const Bgra expected = bits == 8    ? Bgra{255, 255, 255, p[3]}
                                       : bits == 24 ? Bgra{p[2], p[1], p[0], 255}
@@ -278,7 +268,7 @@ TEST(CompositeLayout, DoubleSizeAndSixteenBitSources)
                        kTextureFileZif, words));
     ASSERT_EQ(words.pixels.size(), 1024u * 1024u * 2u);
     std::vector<uint8_t> expected;
-    const Bgra source = Position(1279, 0);  // lands at column 767, row 127
+    const Bgra source = Position(1279, 0); // lands at column 767, row 127
     const uint8_t rgba[4] = {source[2], source[1], source[0], source[3]};
     EncodeZifPixel(rgba, kZifArgb4444, expected);
     const size_t at = (127u * 1024u + 767u) * 2u;
@@ -297,7 +287,8 @@ TEST(CompositeLayout, WriterMatchesTheLoaderLayout)
 }
 
 // Rewrites a little-endian number inside a file.
-std::vector<uint8_t> Patched(std::vector<uint8_t> file, size_t offset, uint32_t value, int bytes = 4)
+std::vector<uint8_t> Patched(std::vector<uint8_t> file, size_t offset, uint32_t value,
+                             int bytes = 4)
 {
     for (int i = 0; i < bytes; ++i)
         file[offset + i] = static_cast<uint8_t>(value >> (8 * i));
@@ -357,8 +348,7 @@ TEST(MalformedImages, JpegPictureDataCutOrCorruptIsRefused)
         {"jpg stray marker inside the scan", kTextureFileJpg, stray},
         {"jpa colour cut inside the scan", kTextureFileJpa, JpaWithJpeg(jpa, CutInsideScan(jpg))},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         DecodedImage image;
         EXPECT_FALSE(Decode(c.bytes, c.format, image)) << c.what;
     }
@@ -438,8 +428,7 @@ TEST(MalformedImages, AreRefusedWithoutCrashing)
         {"tga zero width", kTextureFileTga, Patched(tga, 12, 0, 2)},
         {"unknown format", 1, png},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         DecodedImage image;
         EXPECT_FALSE(Decode(c.bytes, c.format, image)) << c.what;
     }

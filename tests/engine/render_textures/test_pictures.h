@@ -60,8 +60,7 @@ inline RgbaImage PositionPicture(int width, int height)
 {
     RgbaImage image(width, height);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-        {
+        for (int x = 0; x < width; ++x) {
             const Bgra p = Position(x, y);
             image.Set(x, y, p[2], p[1], p[0], p[3]);
         }

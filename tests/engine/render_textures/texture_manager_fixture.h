@@ -20,10 +20,7 @@
 class TextureManagerTest : public GlWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(GlWindowTest::SetUp());
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(GlWindowTest::SetUp()); }
 
     void TearDown() override
     {

@@ -9,8 +9,7 @@
 #include "tools/imagelib/tga_writer.h"
 #include "tools/imagelib/zif_writer.h"
 
-namespace
-{
+namespace {
 
 TEST_F(TextureManagerTest, PngLoadsOnceIntoADeviceTexture)
 {
@@ -24,7 +23,7 @@ TEST_F(TextureManagerTest, PngLoadsOnceIntoADeviceTexture)
     EXPECT_EQ(texture->m_flags, kTextureHasAlpha);
     EXPECT_EQ(texture->m_pixelFormat, kPixelFormatNative);
     EXPECT_EQ(texture->m_imageWidth, 5);
-    EXPECT_EQ(texture->m_textureWidth, 5);  // the GL device takes any size
+    EXPECT_EQ(texture->m_textureWidth, 5); // the GL device takes any size
     EXPECT_TRUE(texture->m_pendingPixels.empty());
     ExpectDevicePicture(*texture, picture);
     EXPECT_EQ(g_textureManager->Load("pic", false), texture);
@@ -89,8 +88,7 @@ TEST_F(TextureManagerTest, ExtensionsAreTriedZifJpaJpgPngTga)
 {
     // Name i holds the formats from position i on; the width tells which one loaded.
     const char* names[] = {"a", "b", "c", "d", "e"};
-    for (int i = 0; i < 5; ++i)
-    {
+    for (int i = 0; i < 5; ++i) {
         const std::string name = names[i];
         const auto picture = [](int width) { return Solid(width, 8, 90, 90, 90); };
         if (i <= 0)
@@ -104,8 +102,7 @@ TEST_F(TextureManagerTest, ExtensionsAreTriedZifJpaJpgPngTga)
         Write(name + ".tga", EncodeTga(picture(5), 24));
     }
     Mount();
-    for (int i = 0; i < 5; ++i)
-    {
+    for (int i = 0; i < 5; ++i) {
         Texture* texture = g_textureManager->Load(names[i], false);
         ASSERT_NE(texture, nullptr) << names[i];
         EXPECT_EQ(texture->m_imageWidth, i + 1) << names[i];
@@ -125,8 +122,10 @@ TEST_F(TextureManagerTest, MissingAndMalformedFilesLeaveNoRecordAndMalformedOnes
     EXPECT_EQ(g_textureManager->GetTextureCount(), 0u);
     const std::vector<LogCapture::Line> lines = log.Lines();
     ASSERT_EQ(lines.size(), 2u) << log.Text();
-    EXPECT_EQ(lines[0].text, "textures: broken.png: not a readable picture of its format; treated as missing");
-    EXPECT_EQ(lines[1].text, "textures: short.zif: not a readable picture of its format; treated as missing");
+    EXPECT_EQ(lines[0].text,
+              "textures: broken.png: not a readable picture of its format; treated as missing");
+    EXPECT_EQ(lines[1].text,
+              "textures: short.zif: not a readable picture of its format; treated as missing");
 }
 
 TEST_F(TextureManagerTest, MipmappedPicturesArePaddedToPowersOfTwo)

@@ -96,7 +96,7 @@ TEST(FormatString, Floats)
         {"%.2f", 1234567.89, "1234567.88"}, // narrowed to single precision
         {"%08f", 1.5, "1.50000000"},        // the field is the number of decimals, no padding
         {"%-9f", 0.5, "0.500000000"},
-        {"%12f", 0.5, "0.500000000"},       // at most 9 decimals
+        {"%12f", 0.5, "0.500000000"}, // at most 9 decimals
         {"%.2f", 5000000000.0, "5000000000.00"},
         {"%.1f", -3.0e38, "-300000000549775575777803994281145270272.0"},
         {"%.2f", 1e300, "inf"},

@@ -17,8 +17,7 @@ TEST(TrimWhitespace, RemovesBlanksAtBothEndsOnly)
         {u"x", u"x"},
         {u"\u00a0x\u00a0", u"\u00a0x\u00a0"}, // only the four ASCII blanks
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         std::u16string text = c.in;
         TrimWhitespace(text);
         EXPECT_EQ(text, c.expected);

@@ -15,8 +15,8 @@
 #include "game/application_maker.h"
 #include "world/tables/game_settings.h"
 
-// The real services (the music thread among them) are made by Init and gone after Shutdown; a service
-// made before Init is kept.
+// The real services (the music thread among them) are made by Init and gone after Shutdown; a
+// service made before Init is kept.
 TEST(EngineServicesTest, InitMakesTheServicesAndShutdownDeletesThem)
 {
     CreateStringTable();

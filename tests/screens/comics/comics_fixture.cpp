@@ -19,8 +19,10 @@ void ComicsTest::SetUp()
           <String name="comics_subtitle_01_1" value="Snow came early."/>
           <String name="comics_subtitle_01_2" value="We built anyway."/>
         </StringTable>)");
-    Write("values.xml", R"(<ValueTable><Value name="fs_comics_subtitle" value="26"/></ValueTable>)");
-    Write("layouts/comics_ovr.xml", R"(<controls><text id="3" x="-200" y="-300" w="400" h="40"/></controls>)");
+    Write("values.xml",
+          R"(<ValueTable><Value name="fs_comics_subtitle" value="26"/></ValueTable>)");
+    Write("layouts/comics_ovr.xml",
+          R"(<controls><text id="3" x="-200" y="-300" w="400" h="40"/></controls>)");
     CreateSpriteRegistry();
     owned.Hold(g_spriteRegistry);
     auto fake = std::make_unique<FakeAudioBackend>();

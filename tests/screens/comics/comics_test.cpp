@@ -11,7 +11,8 @@ namespace {
 TEST_F(ComicsTest, DescriptionDefaultsAndPlaces)
 {
     WritePicture("panel", 40, 30);
-    Write("layouts/comics.xml", R"(<controls><pic id="10" x="-300" y="200" w="10" h="10"/></controls>)");
+    Write("layouts/comics.xml",
+          R"(<controls><pic id="10" x="-300" y="200" w="10" h="10"/></controls>)");
     WriteComic(R"(<ComicsDesc>
                     <Layer><Pic tex="panel"/><Pic tex="missing"/></Layer>
                     <Layer id="4" speed="50"><Pic pos="12,-4" tex="panel" alpha="128"/></Layer>
@@ -71,13 +72,13 @@ TEST_F(ComicsTest, PicturesSlideAtLayerTimesPhaseSpeedAndTheLastPhaseGoesOnOnce)
     EXPECT_NEAR(fast->GetRect().x1, -19.0f, 1e-3f);
     EXPECT_NEAR(slow->GetRect().x1, -4.75f, 1e-3f);
     EXPECT_FLOAT_EQ(comics.GetPhaseSpeed(), 1.0f);
-    Frame();  // the clock reaches 100: the second phase
+    Frame(); // the clock reaches 100: the second phase
     EXPECT_FLOAT_EQ(comics.GetPhaseSpeed(), 0.3f);
     EXPECT_NEAR(fast->GetRect().x1, -19.0f - 2.0f * 0.3f * 0.5f, 1e-3f);
     EXPECT_NEAR(slow->GetRect().x1, -4.75f - 0.5f * 0.3f * 0.5f, 1e-3f);
     Run(450);
     EXPECT_EQ(app->GetFadeKind(), kFadeNone);
-    Frame();  // the clock reaches 150: over
+    Frame(); // the clock reaches 150: over
     EXPECT_FLOAT_EQ(comics.GetPhaseSpeed(), 0.0f);
     EXPECT_EQ(app->GetFadeKind(), kFadeOut);
     Run(2000);
@@ -115,7 +116,7 @@ TEST_F(ComicsTest, EventsFireOnceWhenTheirTimeIsPassedAndOnlyOnExistingLayers)
     GUIControl* still = Pictures(0)[0];
     GUIControl* fading = Pictures(1)[0];
     EXPECT_EQ(fading->GetChangerCount(), 0u);
-    Frame();  // clock 100 ms: the fade starts over one second
+    Frame(); // clock 100 ms: the fade starts over one second
     EXPECT_EQ(fading->GetChangerCount(), 1u);
     Run(500);
     const uint32_t halfway = fading->GetColour() >> 24;
@@ -139,7 +140,7 @@ TEST_F(ComicsTest, SubtitlesFadeOutTakeTheirSizeAndTextAndFadeIn)
                   </ComicsDesc>)");
     ASSERT_NO_FATAL_FAILURE(StartComic());
     GUIText* text = TextControl();
-    Run(200);  // 100 ms into the fade-out
+    Run(200); // 100 ms into the fade-out
     EXPECT_LT(text->GetColour() >> 24, 255u);
     EXPECT_EQ(text->GetText(), u"The First Winter");
     Run(700);
@@ -190,8 +191,10 @@ TEST_F(ComicsTest, DeactivationPausesTheVoiceAndActivationResumesIt)
 TEST_F(ComicsTest, EscapeOrTheSkipButtonStopsTheVoiceAndGoesOn)
 {
     WriteVoice("comics_01_1", 5.0);
-    Write("layouts/comics.xml", R"(<controls><button id="2" x="300" y="-300" w="80" h="40"/></controls>)");
-    WriteComic(R"(<ComicsDesc><Layer/><Phase time="60000"/><Event type="3" time="10"/></ComicsDesc>)");
+    Write("layouts/comics.xml",
+          R"(<controls><button id="2" x="300" y="-300" w="80" h="40"/></controls>)");
+    WriteComic(
+        R"(<ComicsDesc><Layer/><Phase time="60000"/><Event type="3" time="10"/></ComicsDesc>)");
     for (bool button : {false, true}) {
         SCOPED_TRACE(button ? "button" : "Escape");
         log.clear();
@@ -217,7 +220,8 @@ TEST_F(ComicsTest, EscapeOrTheSkipButtonStopsTheVoiceAndGoesOn)
 TEST_F(ComicsTest, AVoiceLeftPlayingAtTheEndIsReleasedAtTheNextComic)
 {
     WriteVoice("comics_01_1", 5.0);
-    WriteComic(R"(<ComicsDesc><Layer/><Phase time="200"/><Event type="3" time="10"/></ComicsDesc>)");
+    WriteComic(
+        R"(<ComicsDesc><Layer/><Phase time="200"/><Event type="3" time="10"/></ComicsDesc>)");
     ASSERT_NO_FATAL_FAILURE(StartComic());
     Run(1000);
     ASSERT_EQ(app->GetCurrentMode(), &next);

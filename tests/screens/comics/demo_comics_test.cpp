@@ -33,8 +33,9 @@ protected:
 
     static int Count(const ComicDesc& desc, int type)
     {
-        return static_cast<int>(std::count_if(desc.events.begin(), desc.events.end(),
-                                              [type](const ComicEvent& event) { return event.type == type; }));
+        return static_cast<int>(
+            std::count_if(desc.events.begin(), desc.events.end(),
+                          [type](const ComicEvent& event) { return event.type == type; }));
     }
 
     static std::string Key(const char* format, int comic, int counter = 0)
@@ -57,13 +58,16 @@ TEST_F(DemoComicsTest, EachComicHasItsPicturesTextsAndVoices)
                 EXPECT_TRUE(HasSource(picture.sprite + ".pic")) << picture.sprite;
         for (const ComicEvent& event : desc.events) {
             EXPECT_GT(event.time, 0.0f);
-            EXPECT_TRUE(std::any_of(desc.layers.begin(), desc.layers.end(),
-                                    [&](const ComicLayer& layer) { return layer.id == event.layer; }));
+            EXPECT_TRUE(
+                std::any_of(desc.layers.begin(), desc.layers.end(),
+                            [&](const ComicLayer& layer) { return layer.id == event.layer; }));
         }
         const int subtitles = Count(desc, kComicSubtitle);
         EXPECT_GT(subtitles, 0);
         for (int counter = 1; counter <= subtitles; ++counter)
-            EXPECT_FALSE(g_stringTable->GetByAsciiKey(Key("comics_subtitle_%02d_%d", comic, counter)).empty())
+            EXPECT_FALSE(
+                g_stringTable->GetByAsciiKey(Key("comics_subtitle_%02d_%d", comic, counter))
+                    .empty())
                 << counter;
         const int voices = Count(desc, kComicVoice);
         for (int counter = 1; counter <= voices; ++counter)

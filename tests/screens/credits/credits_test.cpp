@@ -85,7 +85,8 @@ TEST_F(CreditsTest, LinesLieTwiceTheirFontSizePlusOffsetApart)
 
 TEST_F(CreditsTest, FileWithoutCreditsRootOrMissingGivesNoLines)
 {
-    for (const char* file : {"<Other><Line text=\"x\"/></Other>", "<Line text=\"x\"/>", "not xml <"}) {
+    for (const char* file :
+         {"<Other><Line text=\"x\"/></Other>", "<Line text=\"x\"/>", "not xml <"}) {
         SCOPED_TRACE(file);
         StartWith(file);
         EXPECT_TRUE(credits.GetLines().empty());
@@ -101,7 +102,7 @@ TEST_F(CreditsTest, FileWithoutCreditsRootOrMissingGivesNoLines)
 TEST_F(CreditsTest, NothingMovesForTheFirstSecondAndAQuarterThenEightyUnitsASecond)
 {
     StartWith(R"(<Credits><Line text="low" font_size="12" offset="-400"/></Credits>)");
-    const float lineY = credits.GetLines()[0].y;  // 8 units below the centre
+    const float lineY = credits.GetLines()[0].y; // 8 units below the centre
     Run(1250);
     EXPECT_NEAR(credits.GetScroll(), 0.0f, 0.01f);
     ASSERT_EQ(credits.GetDrawnLines().size(), 1u);
@@ -157,7 +158,7 @@ TEST_F(CreditsTest, EndsOnceTheLastOfTwoOrMoreLinesHasPassedTheTop)
         }
         ASSERT_EQ(app->GetCurrentMode(), &next);
         EXPECT_NEAR(static_cast<float>(fadeStart), passedMs, 60.0f);
-        EXPECT_EQ(credits.GetLines().size(), 0u);  // deleted on leaving
+        EXPECT_EQ(credits.GetLines().size(), 0u); // deleted on leaving
     }
 }
 
@@ -240,7 +241,7 @@ protected:
         return quads;
     }
 
-    RecordingRenderDevice* device = nullptr;  // owned by the renderer
+    RecordingRenderDevice* device = nullptr; // owned by the renderer
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<TextureManager> textures;
 };

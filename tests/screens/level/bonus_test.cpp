@@ -14,7 +14,7 @@ TEST_F(LevelScreenTest, BonusButtonsSitWhereTheMeterReachesTheirCost)
     struct Case
     {
         bool wide;
-        int bonus;  // cost 25 or 50 of bonus_speed 100
+        int bonus; // cost 25 or 50 of bonus_speed 100
         Vec2 corner;
     };
     const Case cases[] = {
@@ -121,7 +121,7 @@ TEST_F(LevelScreenTest, RunningBonusFadesAtItsEndAndEndsOnce)
     BeginPlay();
     game.Hud().UseBonus(0);
     GUIProgressBar* timer = game.Hud().GetBonusTimer(0);
-    Run(40);  // the fade in is over
+    Run(40); // the fade in is over
     timer->Advance(timer->GetRemaining() - 510.0f);
     Run(1);
     EXPECT_EQ(driver.Count("bonus_off"), 1);

@@ -16,7 +16,8 @@ namespace {
 bool InWorldList(ModeGame& game, const GUIControl* control)
 {
     const auto& controls = game.GetWorldControls().GetControls();
-    return std::any_of(controls.begin(), controls.end(), [control](const auto& c) { return c.get() == control; });
+    return std::any_of(controls.begin(), controls.end(),
+                       [control](const auto& c) { return c.get() == control; });
 }
 
 TEST_F(LevelScreenTest, WorkerFacesSpreadAroundTheAnchorBelowTheTopEdge)
@@ -27,7 +28,8 @@ TEST_F(LevelScreenTest, WorkerFacesSpreadAroundTheAnchorBelowTheTopEdge)
         float firstX, lastX;
     };
     // Faces are 64 wide; one is centred, two touch, six overlap over 5/3 widths.
-    for (const Case c : {Case{1, 0.0f, 0.0f}, Case{2, -32.0f, 32.0f}, Case{6, -160.0f / 3.0f, 160.0f / 3.0f}}) {
+    for (const Case c :
+         {Case{1, 0.0f, 0.0f}, Case{2, -32.0f, 32.0f}, Case{6, -160.0f / 3.0f, 160.0f / 3.0f}}) {
         SCOPED_TRACE(c.idle);
         game.Hud().SetFacesAnchor({0.0f, 0.0f});
         game.Hud().LayoutWorkerFaces(c.idle);
@@ -61,8 +63,8 @@ TEST_F(LevelScreenTest, MedalNotchMarksTheGoldTimeAndGoesWhenItRunsOut)
         level.timeHard = c.hard;
         level.timeNorm = c.norm;
         game.Hud().StartLevelTimer(c.norm);
-        EXPECT_NEAR(game.Hud().GetNotch()->GetCentre().y, std::min(rect.y1, rect.y2) + (1.0f - c.frac) * height,
-                    0.01f);
+        EXPECT_NEAR(game.Hud().GetNotch()->GetCentre().y,
+                    std::min(rect.y1, rect.y2) + (1.0f - c.frac) * height, 0.01f);
         EXPECT_FLOAT_EQ(game.Hud().GetNotch()->GetCentre().x, rect.x1);
         EXPECT_EQ(game.Hud().GetNotch()->IsVisible(), c.hard > 0);
     }

@@ -114,7 +114,8 @@ void LevelScreenTest::SetUp()
     ASSERT_TRUE(LoadBonusInfo());
     CreateValueTable();
     ASSERT_TRUE(g_valueTable->Load("values"));
-    new Audio(std::make_unique<FakeAudioBackend>(false), std::make_unique<FakeAudioClock>(), nullptr);
+    new Audio(std::make_unique<FakeAudioBackend>(false), std::make_unique<FakeAudioClock>(),
+              nullptr);
     CreatePlayerProfiles(std::make_unique<ProfileProgress>());
 
     level.bonusCost = {25, 50, 0, 0, 10, 30};

@@ -37,7 +37,10 @@ public:
     void AwardAchievement(int index) override { log.push_back("award " + std::to_string(index)); }
     void BookIncome() override { log.push_back("income"); }
     bool IsDragging() const override { return dragging; }
-    void PlayScreenEffect(std::string_view name, Vec2) override { log.push_back(std::string(name)); }
+    void PlayScreenEffect(std::string_view name, Vec2) override
+    {
+        log.push_back(std::string(name));
+    }
     void SetResultShown() override { log.push_back("result shown"); }
     void LoseLevel() override { log.push_back("lost"); }
     float GetWorkTimeFactor() const override { return workTimeFactor; }

@@ -11,7 +11,13 @@ namespace {
 
 TEST_F(LevelScreenTest, ClocksRunOnlyInPlayAndAtTheirOwnSpeeds)
 {
-    enum Hold { kNone, kPauseMenu, kStartPrompt, kDimmer };
+    enum Hold
+    {
+        kNone,
+        kPauseMenu,
+        kStartPrompt,
+        kDimmer
+    };
     struct Case
     {
         const char* name;
@@ -167,7 +173,9 @@ TEST_F(LevelScreenTest, HudFadesOutOnceTheLevelHasEnded)
     for (float t : {0.0f, 100.0f, 254.0f}) {
         driver.stateTime = t;
         Run(1);
-        EXPECT_EQ(game.GetControls().FindById(40)->GetColour() >> 24, static_cast<uint32_t>(255 - t)) << t;
+        EXPECT_EQ(game.GetControls().FindById(40)->GetColour() >> 24,
+                  static_cast<uint32_t>(255 - t))
+            << t;
         EXPECT_FALSE(game.IsHudFaded());
     }
     driver.stateTime = 300.0f;

@@ -114,7 +114,7 @@ TEST_F(MapTest, ScrollButtonsToggleTheirDirection)
     ASSERT_EQ(stage.GetScrollButtons().size(), 2u);
     stage.OnCommand(stage_command::kScrollRight);
     EXPECT_EQ(stage.GetScrollDirection(), 1);
-    Settle();  // 800 ms at 0.5 units per ms, up to the left end
+    Settle(); // 800 ms at 0.5 units per ms, up to the left end
     EXPECT_EQ(stage.GetScroll().x, 1000.0f - 512.0f);
     stage.OnCommand(stage_command::kScrollLeft);
     EXPECT_EQ(stage.GetScrollDirection(), -1);

@@ -85,7 +85,8 @@ void MapTest::SetUp()
     g_fileSystem->Mount((scratch.Path() / "content").string());
     CreateStringTable();
     owned.Hold(g_stringTable);
-    new Audio(std::make_unique<FakeAudioBackend>(false), std::make_unique<FakeAudioClock>(), nullptr);
+    new Audio(std::make_unique<FakeAudioBackend>(false), std::make_unique<FakeAudioClock>(),
+              nullptr);
     owned.Hold(g_audio);
     SaveBytes bytes;
     bytes.Le16(0);

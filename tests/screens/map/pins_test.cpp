@@ -13,7 +13,7 @@ struct PinState
 {
     int id;
     bool open;
-    int alpha;  // -1: not checked
+    int alpha; // -1: not checked
     std::string texture;
 };
 
@@ -40,11 +40,13 @@ TEST_F(MapTest, PinsOpenFromTheProgressRecord)
     {
         const char* name;
         void (*progress)(ProfileProgress&);
-        int selected;  // 0: the target is not on this map
+        int selected; // 0: the target is not on this map
         std::vector<PinState> pins;
     };
     const Case cases[] = {
-        {"new profile", [](ProfileProgress&) {}, kPin11,
+        {"new profile",
+         [](ProfileProgress&) {},
+         kPin11,
          {{kPin11, true, -1, "level_current"},
           {kPin12, false, 127, "level_unfinished"},
           {kPin110, false, 127, "level_unfinished"},
@@ -70,7 +72,9 @@ TEST_F(MapTest, PinsOpenFromTheProgressRecord)
              p.lastLevel = 9;
          },
          kPin21,
-         {{kPin110, true, 255, "level_bronze"}, {kPin21, true, -1, "level_current"}, {kComic2, true, 255, ""}}},
+         {{kPin110, true, 255, "level_bronze"},
+          {kPin21, true, -1, "level_current"},
+          {kComic2, true, 255, ""}}},
         {"negative last level counts as the first",
          [](ProfileProgress& p) {
              p.lastEpisode = -3;
@@ -151,11 +155,11 @@ TEST(MapRules, ScrollLimits)
         float x, left, right, expected;
     };
     const Case cases[] = {
-        {0.0f, -1000.0f, 1000.0f, 0.0f},        // inside a wide map
-        {900.0f, -1000.0f, 1000.0f, 488.0f},    // past the left end
-        {-900.0f, -1000.0f, 1000.0f, -488.0f},  // past the right end
-        {-1e9f, -1000.0f, 1000.0f, -488.0f},    // the far right
-        {0.0f, -300.0f, 300.0f, 212.0f},        // a narrow map: the lower limit wins
+        {0.0f, -1000.0f, 1000.0f, 0.0f},       // inside a wide map
+        {900.0f, -1000.0f, 1000.0f, 488.0f},   // past the left end
+        {-900.0f, -1000.0f, 1000.0f, -488.0f}, // past the right end
+        {-1e9f, -1000.0f, 1000.0f, -488.0f},   // the far right
+        {0.0f, -300.0f, 300.0f, 212.0f},       // a narrow map: the lower limit wins
     };
     for (const Case& c : cases)
         EXPECT_EQ(ClampScroll(c.x, c.left, c.right, 512.0f), c.expected) << c.x;

@@ -50,7 +50,7 @@ TEST_F(MapTest, NewGoldMedalRevealsTheWonderOnce)
     GUIDialog* box = OpenDialog(stage.GetOverlay());
     ASSERT_NE(box, nullptr);
 
-    Settle();  // 800 ms
+    Settle(); // 800 ms
     EXPECT_EQ(Object(kWonder).textureName, "tower_01");
     Settle();
     EXPECT_EQ(Object(kWonder).textureName, "tower_02");

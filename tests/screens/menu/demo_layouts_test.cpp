@@ -122,9 +122,9 @@ TEST_F(DemoLayoutsTest, QuestionButtonsStayInsideTheFrameAndYesAndNoMirrorEachOt
 
 TEST_F(DemoLayoutsTest, MenuTextsExist)
 {
-    for (const char* key : {"welcome_user", "change_player", "really_exit", "continue_saved_game",
-                            "restart_confirm", "replay_warning", "player_exists", "player_create",
-                            "are_you_sure"})
+    for (const char* key :
+         {"welcome_user", "change_player", "really_exit", "continue_saved_game", "restart_confirm",
+          "replay_warning", "player_exists", "player_create", "are_you_sure"})
         EXPECT_FALSE(g_stringTable->GetByAsciiKey(key).empty()) << key;
 }
 

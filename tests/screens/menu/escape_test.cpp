@@ -22,7 +22,7 @@ struct EscapeCase
 {
     const char* name;
     Opener open;
-    Target target;   // the dialog that gets the answer
+    Target target; // the dialog that gets the answer
     int answer;
 };
 
@@ -118,7 +118,9 @@ TEST_P(EscapeTest, TopmostDialogInOrderGetsTheAnswer)
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, EscapeTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<EscapeCase>& test) { return test.param.name; });
+                         [](const testing::TestParamInfo<EscapeCase>& test) {
+                             return test.param.name;
+                         });
 
 TEST_F(MenuTest, EscapeOnTheBareMenuAsksToQuit)
 {

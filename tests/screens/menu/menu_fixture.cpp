@@ -95,7 +95,8 @@ void MenuTest::SetUp()
     CreateStringTable();
     owned.Hold(g_stringTable);
     ASSERT_TRUE(g_stringTable->Load("strings"));
-    new Audio(std::make_unique<FakeAudioBackend>(false), std::make_unique<FakeAudioClock>(), nullptr);
+    new Audio(std::make_unique<FakeAudioBackend>(false), std::make_unique<FakeAudioClock>(),
+              nullptr);
     owned.Hold(g_audio);
     // Made again by each MakeProfiles and Restart.
     owned.Hold(g_playerProfiles);

@@ -32,7 +32,8 @@ protected:
 
     std::u16string Caption()
     {
-        return static_cast<const GUIButton*>(menu.GetControls().FindById(kMenuPlayer))->GetCaption();
+        return static_cast<const GUIButton*>(menu.GetControls().FindById(kMenuPlayer))
+            ->GetCaption();
     }
 };
 
@@ -42,7 +43,7 @@ TEST_F(ProfilesTest, TypedNamesAreTrimmedAndMustDifferExactly)
     {
         const char16_t* typed;
         bool nameTaken;
-        const char16_t* added;  // null: nothing added, the dialog stays
+        const char16_t* added; // null: nothing added, the dialog stays
     };
     const Case cases[] = {
         {u"  ", false, nullptr},
@@ -120,7 +121,8 @@ TEST_F(ProfilesTest, NoNewPlayerAtFourProfiles)
 {
     MakeProfiles(0, {u"A", u"B", u"C", u"D"});
     Command(kMenuPlayer);
-    const GUIControl* newPlayer = menu.GetPlayerList()->GetChildren().FindById(PlayerDlg::kNewPlayer);
+    const GUIControl* newPlayer =
+        menu.GetPlayerList()->GetChildren().FindById(PlayerDlg::kNewPlayer);
     EXPECT_FALSE(newPlayer->IsEnabled());
     Click(newPlayer);
     EXPECT_EQ(menu.GetNameDialog(), nullptr);
@@ -177,7 +179,8 @@ TEST_F(ProfilesTest, WithoutProfilesTheCreateBoxAlwaysReturns)
     GUIOkDialog* create = menu.GetCreatePlayerBox();
     const std::vector<const GUIDialog*> expected{menu.GetPlayerList(), name, create};
     EXPECT_EQ(OpenDialogs(), expected);
-    EXPECT_FALSE(menu.GetPlayerList()->GetChildren().FindById(PlayerDlg::kDeletePlayer)->IsEnabled());
+    EXPECT_FALSE(
+        menu.GetPlayerList()->GetChildren().FindById(PlayerDlg::kDeletePlayer)->IsEnabled());
 
     Answer(create, GUIOkDialog::kOk);
     EXPECT_EQ(OpenDialogs().back(), name);

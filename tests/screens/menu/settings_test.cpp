@@ -25,7 +25,10 @@ protected:
         return menu.GetSettings();
     }
 
-    bool Checked(int id) { return FindDialogChild<GUICheckBox>(*menu.GetSettings(), id)->IsChecked(); }
+    bool Checked(int id)
+    {
+        return FindDialogChild<GUICheckBox>(*menu.GetSettings(), id)->IsChecked();
+    }
 };
 
 TEST_F(SettingsTest, RefreshMirrorsTheVolumesSettingsAndProgress)

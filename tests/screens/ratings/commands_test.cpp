@@ -31,9 +31,10 @@ TEST_F(RatingsTest, LevelArrowsStepThroughTheEpisodesInARing)
     ASSERT_TRUE(server.IsRunning());
     Open(server.GetAddress(), 1, 1);
     for (const auto& [episode, levelNumber, command, wantEpisode, wantLevel] :
-         {std::tuple(1, 1, kRatingsPreviousLevel, 4, 10), std::tuple(4, 10, kRatingsNextLevel, 1, 1),
-          std::tuple(2, 1, kRatingsPreviousLevel, 1, 10), std::tuple(1, 10, kRatingsNextLevel, 2, 1),
-          std::tuple(3, 5, kRatingsNextLevel, 3, 6)}) {
+         {std::tuple(1, 1, kRatingsPreviousLevel, 4, 10),
+          std::tuple(4, 10, kRatingsNextLevel, 1, 1),
+          std::tuple(2, 1, kRatingsPreviousLevel, 1, 10),
+          std::tuple(1, 10, kRatingsNextLevel, 2, 1), std::tuple(3, 5, kRatingsNextLevel, 3, 6)}) {
         g_currentEpisode = episode;
         g_currentLevel = levelNumber;
         Command(command);
@@ -95,7 +96,8 @@ TEST_F(RatingsTest, TheCurrentTabAndCommandsDuringARequestStartNothing)
 
     ratings.OnCommand(kRatingsWeekly);
     ASSERT_EQ(ratings.GetRequestState(), ModeRatings::kRequestRunning);
-    for (int id : {kRatingsPreviousLevel, kRatingsNextLevel, kRatingsDaily, kRatingsAllTime, kRatingsAllLevelsOn})
+    for (int id : {kRatingsPreviousLevel, kRatingsNextLevel, kRatingsDaily, kRatingsAllTime,
+                   kRatingsAllLevelsOn})
         ratings.OnCommand(id);
     EXPECT_EQ(ratings.GetPeriod(), 1);
     EXPECT_FALSE(ratings.IsAllLevels());

@@ -58,7 +58,8 @@ void RatingsTest::SetUp()
     screens.map = &mapScreen;
     screens.level = &levelScreen;
     ratings.SetScreens(screens);
-    ratings.SetHttpLimits({std::chrono::milliseconds(2000), std::chrono::milliseconds(3000), size_t(256) << 10});
+    ratings.SetHttpLimits(
+        {std::chrono::milliseconds(2000), std::chrono::milliseconds(3000), size_t(256) << 10});
 }
 
 void RatingsTest::TearDown()
@@ -102,7 +103,8 @@ void RatingsTest::WaitForTable()
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     Frames(8);
-    while (ratings.GetRequestState() != ModeRatings::kRequestIdle && std::chrono::steady_clock::now() < end) {
+    while (ratings.GetRequestState() != ModeRatings::kRequestIdle &&
+           std::chrono::steady_clock::now() < end) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         Frames(1);
     }

@@ -8,10 +8,11 @@
 TEST(ScoreReplyTest, ReadsRowsWithCheckedScores)
 {
     ScoreReply reply;
-    ASSERT_TRUE(ParseScoreReply(R"(<root><user name="Ann+Lee" score="15000"/><user name="Z%C3%AB" score="-7"/>
+    ASSERT_TRUE(ParseScoreReply(
+        R"(<root><user name="Ann+Lee" score="15000"/><user name="Z%C3%AB" score="-7"/>
         <other name="x" score="1"/><user score="12abc"/><user name="big" score="99999999999"/>
         <user name="blank" score=""/></root>)",
-                                reply));
+        reply));
     EXPECT_TRUE(reply.hasRoot);
     ASSERT_EQ(reply.rows.size(), 5u);
     const std::u16string names[] = {u"Ann Lee", u"Z\u00eb", u"", u"big", u"blank"};
@@ -25,8 +26,9 @@ TEST(ScoreReplyTest, ReadsRowsWithCheckedScores)
 TEST(ScoreReplyTest, TellsBrokenBytesFromAnotherRoot)
 {
     ScoreReply reply;
-    for (std::string_view bytes : {std::string_view(), std::string_view("not xml at all <"),
-                                   std::string_view("<root><user name=\"trunc"), std::string_view("\0<root/>", 8)}) {
+    for (std::string_view bytes :
+         {std::string_view(), std::string_view("not xml at all <"),
+          std::string_view("<root><user name=\"trunc"), std::string_view("\0<root/>", 8)}) {
         reply.rows.push_back({u"left over", 1});
         EXPECT_FALSE(ParseScoreReply(bytes, reply)) << bytes;
         EXPECT_FALSE(reply.hasRoot);

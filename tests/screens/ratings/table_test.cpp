@@ -11,12 +11,13 @@
 
 namespace {
 
-void Post(const ScoreServerProcess& server, int score, int episode, int level, const std::string& name, int total)
+void Post(const ScoreServerProcess& server, int score, int episode, int level,
+          const std::string& name, int total)
 {
     std::unique_ptr<char[]> reply;
     int status = 0;
-    HttpRequest(false, server.GetAddress(), ScorePostPath(score, episode, level, name, total), reply,
-                HttpLimits(), &status);
+    HttpRequest(false, server.GetAddress(), ScorePostPath(score, episode, level, name, total),
+                reply, HttpLimits(), &status);
     ASSERT_EQ(status, 200) << name;
 }
 
@@ -32,8 +33,9 @@ TEST_F(RatingsTest, ShowsTheServicesRowsInOrderWithTheOwnBestScoreBelow)
     Post(server, 50000, 1, 1, "Dee", 50000);
     Open(server.GetAddress());
 
-    EXPECT_EQ(RowStrings(), (std::vector<std::u16string>{u"Ann Lee", u"15000", u"B\u00f6rk B", u"12000", u"Cy",
-                                                          u"9000", u"You", u"4321"}));
+    EXPECT_EQ(RowStrings(),
+              (std::vector<std::u16string>{u"Ann Lee", u"15000", u"B\u00f6rk B", u"12000", u"Cy",
+                                           u"9000", u"You", u"4321"}));
     const std::vector<const GUIText*> texts = RowTexts();
     ASSERT_EQ(texts.size(), 8u);
     const float rowY[] = {185, 185, 135, 135, 85, 85, -338, -338};
@@ -49,8 +51,9 @@ TEST_F(RatingsTest, ShowsTheServicesRowsInOrderWithTheOwnBestScoreBelow)
 
     // All levels rank the totals; the own row stays the level's best.
     Command(kRatingsAllLevelsOn);
-    EXPECT_EQ(RowStrings(), (std::vector<std::u16string>{u"Dee", u"50000", u"B\u00f6rk B", u"30000", u"Ann Lee",
-                                                          u"15000", u"Cy", u"9000", u"You", u"4321"}));
+    EXPECT_EQ(RowStrings(),
+              (std::vector<std::u16string>{u"Dee", u"50000", u"B\u00f6rk B", u"30000", u"Ann Lee",
+                                           u"15000", u"Cy", u"9000", u"You", u"4321"}));
 }
 
 TEST_F(RatingsTest, FailedOrHostileRepliesShowTheFailureTextAndOwnRow)
@@ -95,8 +98,8 @@ TEST_F(RatingsTest, RemoteNamesLoseControlUnitsAndFormattingCodes)
     ScoreServerProcess server({"--fault", "odd-names"});
     ASSERT_TRUE(server.IsRunning());
     Open(server.GetAddress());
-    EXPECT_EQ(RowStrings(), (std::vector<std::u16string>{u"abc", u"300", u"ctl", u"200", u"bad%G1%zz4", u"100",
-                                                          u"You", u"4321"}));
+    EXPECT_EQ(RowStrings(), (std::vector<std::u16string>{u"abc", u"300", u"ctl", u"200",
+                                                         u"bad%G1%zz4", u"100", u"You", u"4321"}));
 }
 
 TEST_F(RatingsTest, WithoutAServiceNoRequestIsMadeAndTheFailureTextShows)

@@ -22,10 +22,8 @@ struct HdCase
 };
 
 const HdCase kHdCases[] = {
-    {kResolutionNormal, 800, false},
-    {kResolutionNormal, 801, true},
-    {kResolutionNormal, 1440, true},
-    {kResolutionStandardOnly, 1440, false},  // "/sd"
+    {kResolutionNormal, 800, false},      {kResolutionNormal, 801, true},
+    {kResolutionNormal, 1440, true},      {kResolutionStandardOnly, 1440, false}, // "/sd"
     {kResolutionDoubleSize, 1440, false},
 };
 
@@ -43,9 +41,11 @@ class HdContentMountTest : public testing::Test
 protected:
     void SetUp() override
     {
-        Write("content/interface.xml", R"(<ValueTable><Value name="if_size" value="1"/></ValueTable>)");
-        Write("content_hd/resolution.xml",
-              R"(<ValueTable><Value name="if_size" value="2"/><Value name="if_hd" value="1"/></ValueTable>)");
+        Write("content/interface.xml",
+              R"(<ValueTable><Value name="if_size" value="1"/></ValueTable>)");
+        Write(
+            "content_hd/resolution.xml",
+            R"(<ValueTable><Value name="if_size" value="2"/><Value name="if_hd" value="1"/></ValueTable>)");
         Write("content_hd/hd_only.txt", "hd");
         m_scratch.Enter();
     }
@@ -61,8 +61,7 @@ protected:
 
 TEST_F(HdContentMountTest, TheResolutionTableWinsOverTheInterfaceTableWhenMounted)
 {
-    for (const HdCase& c : kHdCases)
-    {
+    for (const HdCase& c : kHdCases) {
         SCOPED_TRACE(c.desktopHeight);
         FileSystem files;
         files.Mount("content");

@@ -17,7 +17,8 @@ struct PrecacheCase
 TEST(PrecacheListTest, LinesEndAtCarriageReturns)
 {
     const PrecacheCase cases[] = {
-        {"crlf lines", "main_menu\r\nepisode_map_00\r\n\r\nsounds/button_click.ogg\r\n",
+        {"crlf lines",
+         "main_menu\r\nepisode_map_00\r\n\r\nsounds/button_click.ogg\r\n",
          {"main_menu", "episode_map_00", "", "sounds/button_click.ogg"}},
         {"last line without crlf", "first\r\nlost", {"first"}},
         {"lf only", "a\nb\nc\n", {}},

@@ -27,8 +27,7 @@ TEST_F(SplashOrderTest, PicturesShowFromTheHighestNumberDownAndPreloadingWaitsFo
 
     std::vector<std::string> shown;
     bool startedOverLastPicture = false;
-    for (int frame = 0; frame < 400 && Count("menu enter") == 0; ++frame)
-    {
+    for (int frame = 0; frame < 400 && Count("menu enter") == 0; ++frame) {
         const Texture* picture = splash.GetShownPicture();
         if (picture && (shown.empty() || shown.back() != picture->m_name))
             shown.push_back(picture->m_name);
@@ -39,7 +38,7 @@ TEST_F(SplashOrderTest, PicturesShowFromTheHighestNumberDownAndPreloadingWaitsFo
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"splash2", "splash0"}));
     EXPECT_TRUE(startedOverLastPicture);
-    EXPECT_EQ(Count("strings strings"), 1);  // content loaded once, on frame 2
+    EXPECT_EQ(Count("strings strings"), 1); // content loaded once, on frame 2
     EXPECT_EQ(Count("menu prepare"), 1);
     EXPECT_EQ(Count("menu enter"), 1);
     EXPECT_EQ(app.GetCurrentMode(), &menu);

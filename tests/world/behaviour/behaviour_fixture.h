@@ -38,7 +38,7 @@ public:
     {
         reports.push_back({object.id, frame, count});
     }
-    std::vector<std::array<int, 3>> reports;  // id, frame, count
+    std::vector<std::array<int, 3>> reports; // id, frame, count
 };
 
 // One drawn quad: its four corners in draw order, with their colour.
@@ -76,7 +76,8 @@ protected:
         LevelTest::TearDown();
     }
 
-    LevelObject& Add(int id, ObjectClass kind = ObjectClass::Plain, uint32_t flags = 0, Vec2 centre = {})
+    LevelObject& Add(int id, ObjectClass kind = ObjectClass::Plain, uint32_t flags = 0,
+                     Vec2 centre = {})
     {
         LevelObject& object = level.objects.Create("", id, centre);
         object.objectClass = kind;
@@ -94,8 +95,7 @@ protected:
     // Frames of the level: motion, update, then the game time moves on.
     void Step(float frameTime, int frameCount = 1)
     {
-        for (int i = 0; i < frameCount; ++i)
-        {
+        for (int i = 0; i < frameCount; ++i) {
             level.MoveObjects(frameTime);
             level.Update(frameTime);
             level.gameTime += static_cast<int>(frameTime);
@@ -107,10 +107,10 @@ protected:
     {
         renderer->Flush();
         std::vector<DrawnQuad> quads;
-        for (const auto& draw : device->draws)
-        {
+        for (const auto& draw : device->draws) {
             for (size_t i = 0; i + 3 < draw.vertices.size(); i += 4)
-                quads.push_back({{draw.vertices[i], draw.vertices[i + 1], draw.vertices[i + 2], draw.vertices[i + 3]}});
+                quads.push_back({{draw.vertices[i], draw.vertices[i + 1], draw.vertices[i + 2],
+                                  draw.vertices[i + 3]}});
         }
         device->draws.clear();
         return quads;
@@ -127,6 +127,6 @@ protected:
     BehaviourController hooks;
     LevelBehaviour behaviour{level};
     FrameReports frames;
-    RecordingRenderDevice* device = nullptr;  // owned by the renderer
+    RecordingRenderDevice* device = nullptr; // owned by the renderer
     std::unique_ptr<Renderer> renderer;
 };

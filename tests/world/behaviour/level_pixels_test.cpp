@@ -39,7 +39,8 @@ protected:
     // The pixel at the virtual screen's point (x, y), y up.
     static uint32_t At(const std::vector<uint32_t>& frame, int x, int y)
     {
-        return frame[static_cast<size_t>(kHeight / 2 - y) * kWidth + static_cast<size_t>(kWidth / 2 + x)];
+        return frame[static_cast<size_t>(kHeight / 2 - y) * kWidth +
+                     static_cast<size_t>(kWidth / 2 + x)];
     }
 
     Level level;
@@ -64,15 +65,15 @@ TEST_F(LevelPixelsTest, WorkersLieBetweenTheHomeLayerAndTheForeground)
 
     const std::vector<uint32_t> frame = DrawFrame();
     EXPECT_EQ(At(frame, -250, 0), kGround);
-    EXPECT_EQ(At(frame, -100, 0), kWorker);   // over the ground
-    EXPECT_EQ(At(frame, 50, 0), kFront);      // under the foreground
+    EXPECT_EQ(At(frame, -100, 0), kWorker); // over the ground
+    EXPECT_EQ(At(frame, 50, 0), kFront);    // under the foreground
     EXPECT_EQ(At(frame, 50, 80), kFront);
     EXPECT_EQ(At(frame, -100, 100), kGround);
     EXPECT_EQ(At(frame, 250, 0), kGround);
     EXPECT_EQ(At(frame, 0, 300), kClear);
 
-    worker.flags |= kFlagHidden;  // hidden workers are not drawn
+    worker.flags |= kFlagHidden; // hidden workers are not drawn
     EXPECT_EQ(At(DrawFrame(), -100, 0), kGround);
 }
 
-}  // namespace
+} // namespace

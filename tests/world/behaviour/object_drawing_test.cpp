@@ -17,8 +17,7 @@ using ObjectDrawingTest = BehaviourTest;
 // The position of the first entry of `entry` in the device log, or -1.
 int LogIndex(const RecordingRenderDevice& device, const std::string& entry, int from = 0)
 {
-    for (size_t i = static_cast<size_t>(from); i < device.log.size(); ++i)
-    {
+    for (size_t i = static_cast<size_t>(from); i < device.log.size(); ++i) {
         if (device.log[i] == entry)
             return static_cast<int>(i);
     }
@@ -33,20 +32,21 @@ TEST_F(ObjectDrawingTest, ObjectsOutsideTheViewAreSkippedWithTheirEffects)
     EXPECT_TRUE(Quads().empty());
     EXPECT_TRUE(level.objectEffects.empty());
 
-    hooks.view = {900.0f, 100.0f, 1100.0f, -100.0f};  // the camera moved there
+    hooks.view = {900.0f, 100.0f, 1100.0f, -100.0f}; // the camera moved there
     behaviour.Draw(far, false, 16.0f);
     EXPECT_EQ(Quads().size(), 1u);
     EXPECT_EQ(level.objectEffects.size(), 1u);
     level.objectEffects.clear();
 
     LevelObject& background = Add(2, ObjectClass::Plain, kFlagBackground, {-2000.0f, 0.0f});
-    behaviour.Draw(background, false, 16.0f);  // composite backgrounds always draw
+    behaviour.Draw(background, false, 16.0f); // composite backgrounds always draw
     EXPECT_FALSE(Quads().empty());
 }
 
 TEST_F(ObjectDrawingTest, SpecialWorkerIsDrawnOnceOverEverythingAndKeepsItsFlags)
 {
-    ASSERT_TRUE(Read(R"(<level><object id="1" class="3" subclass="1"/><object id="2" pos="0,0"/></level>)"));
+    ASSERT_TRUE(Read(
+        R"(<level><object id="1" class="3" subclass="1"/><object id="2" pos="0,0"/></level>)"));
     level.workerLayer = 1;
     level.FindObject(2)->box.colour = 0xFF0000FFu;
     LevelObject& carrier = level.workers.Create("", 30, {});
@@ -54,12 +54,11 @@ TEST_F(ObjectDrawingTest, SpecialWorkerIsDrawnOnceOverEverythingAndKeepsItsFlags
     carrier.subclass = 3;
     carrier.box.Set({}, {8.0f, 8.0f}, 0.0f);
     carrier.box.colour = 0xFF00FF00u;
-    for (int frame = 0; frame < 2; ++frame)
-    {
+    for (int frame = 0; frame < 2; ++frame) {
         level.Draw(16.0f);
         const std::vector<DrawnQuad> quads = Quads();
         ASSERT_EQ(quads.size(), 2u);
-        EXPECT_EQ(quads[0].Colour(), 0xFF0000FFu);  // the object, though the workers come first
+        EXPECT_EQ(quads[0].Colour(), 0xFF0000FFu); // the object, though the workers come first
         EXPECT_EQ(quads[1].Colour(), 0xFF00FF00u);
         EXPECT_EQ(carrier.flags, 0u);
         EXPECT_TRUE(level.topObjects.empty());
@@ -68,28 +67,28 @@ TEST_F(ObjectDrawingTest, SpecialWorkerIsDrawnOnceOverEverythingAndKeepsItsFlags
 
 TEST_F(ObjectDrawingTest, AnimatedGhostHighlightAndShadow)
 {
-    GameSettings settings;  // shadow alpha 128, offset (60, -8), size 1
+    GameSettings settings; // shadow alpha 128, offset (60, -8), size 1
     LevelObject& bush = Add(1, ObjectClass::Plain, kFlagShadow, {100.0f, 50.0f});
     Animate(bush, {2, 2, 50, 0, 0, 0});
     bush.box.colour = 0xC0FFFFFFu;
     behaviour.Draw(bush, false, 16.0f);
     std::vector<DrawnQuad> quads = Quads();
     ASSERT_EQ(quads.size(), 2u);
-    EXPECT_EQ(quads[0].Colour(), 0x80000000u);  // the shadow first, moved by minus the offset
+    EXPECT_EQ(quads[0].Colour(), 0x80000000u); // the shadow first, moved by minus the offset
     EXPECT_FLOAT_EQ(quads[0].corners[0].x, 100.0f - 60.0f - 8.0f);
     EXPECT_FLOAT_EQ(quads[0].corners[0].y, 50.0f + 8.0f + 8.0f);
     EXPECT_EQ(quads[1].Colour(), 0xC0FFFFFFu);
     EXPECT_FLOAT_EQ(quads[1].corners[0].x, 92.0f);
-    EXPECT_FLOAT_EQ(quads[1].corners[1].u, 0.5f);  // one cell of the sheet
+    EXPECT_FLOAT_EQ(quads[1].corners[1].u, 0.5f); // one cell of the sheet
 
-    behaviour.Draw(bush, true, 16.0f);  // visible: no ghost of it
+    behaviour.Draw(bush, true, 16.0f); // visible: no ghost of it
     EXPECT_TRUE(Quads().empty());
     bush.flags = kFlagHidden;
     behaviour.Draw(bush, true, 16.0f);
     quads = Quads();
     ASSERT_EQ(quads.size(), 1u);
     EXPECT_EQ(quads[0].Alpha(), LevelBehaviour::kGhostAlpha);
-    EXPECT_EQ(bush.box.Alpha(), 0xC0);  // restored
+    EXPECT_EQ(bush.box.Alpha(), 0xC0); // restored
 
     bush.flags = kFlagReachable;
     device->log.clear();
@@ -100,7 +99,7 @@ TEST_F(ObjectDrawingTest, AnimatedGhostHighlightAndShadow)
     EXPECT_EQ(quads[1].Alpha(), 0xC0);
     const int additive = LogIndex(*device, "SetBlendMode 1");
     ASSERT_GE(additive, 0);
-    EXPECT_GE(LogIndex(*device, "SetBlendMode 0", additive), 0);  // and back
+    EXPECT_GE(LogIndex(*device, "SetBlendMode 0", additive), 0); // and back
 }
 
 TEST_F(ObjectDrawingTest, AnimationHoldsWhileTheScreenHoldsTheWorld)
@@ -114,17 +113,19 @@ TEST_F(ObjectDrawingTest, AnimationHoldsWhileTheScreenHoldsTheWorld)
         int state;
         bool advances;
     };
-    const Case cases[] = {{false, false, Level::kStatePlaying, true}, {true, false, Level::kStatePlaying, false},
-                          {true, true, Level::kStatePlaying, true},   {false, true, Level::kStateResumed, false},
+    const Case cases[] = {{false, false, Level::kStatePlaying, true},
+                          {true, false, Level::kStatePlaying, false},
+                          {true, true, Level::kStatePlaying, true},
+                          {false, true, Level::kStateResumed, false},
                           {false, true, Level::kStatePlaying, true}};
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         screen.pausedByMenu = c.menu;
         screen.startText = c.startText;
         level.state = c.state;
         bird.animation->RunFrom(0);
         behaviour.Draw(bird, false, 60.0f);
-        EXPECT_EQ(bird.animation->currentFrame, c.advances ? 1 : 0) << c.menu << c.startText << c.state;
+        EXPECT_EQ(bird.animation->currentFrame, c.advances ? 1 : 0)
+            << c.menu << c.startText << c.state;
         EXPECT_EQ(frames.reports.size(), c.advances ? 1u : 0u);
         frames.reports.clear();
     }
@@ -132,7 +133,7 @@ TEST_F(ObjectDrawingTest, AnimationHoldsWhileTheScreenHoldsTheWorld)
 
 TEST_F(ObjectDrawingTest, WorkersStandRaisedByTheirOffset)
 {
-    GameSettings settings;  // worker offset 8
+    GameSettings settings; // worker offset 8
     LevelObject& worker = Add(1, ObjectClass::Worker);
     Animate(worker, {1, 1, 50, 0, 0, 0});
     worker.box.Set({0.0f, 0.0f}, {16.0f, 32.0f}, 0.0f);
@@ -152,7 +153,7 @@ TEST_F(ObjectDrawingTest, FogOfNegativeHeightTintsEveryObject)
     behaviour.Draw(tree, false, 16.0f);
     const std::vector<DrawnQuad> quads = Quads();
     ASSERT_EQ(quads.size(), 1u);
-    EXPECT_EQ(quads[0].Colour(), 0xFF808020u);  // about half of each byte; alpha kept
+    EXPECT_EQ(quads[0].Colour(), 0xFF808020u); // about half of each byte; alpha kept
 }
 
 TEST_F(ObjectDrawingTest, SwayLeansTheTopAndShades)
@@ -160,8 +161,8 @@ TEST_F(ObjectDrawingTest, SwayLeansTheTopAndShades)
     LevelObject& reed = Add(1, ObjectClass::Plain, kFlagSway);
     reed.box.Set({0.0f, 0.0f}, {10.0f, 50.0f}, 0.0f);
     reed.texSpeed = {20.0f, 10.0f};
-    reed.respawn = {25, 50};  // the lean's pivot at a quarter; half the light
-    hooks.sceneClock = 1.0f;  // a = 10 x 0.1 x 1
+    reed.respawn = {25, 50}; // the lean's pivot at a quarter; half the light
+    hooks.sceneClock = 1.0f; // a = 10 x 0.1 x 1
     behaviour.Draw(reed, false, 16.0f);
     const std::vector<DrawnQuad> quads = Quads();
     ASSERT_EQ(quads.size(), 1u);
@@ -172,9 +173,9 @@ TEST_F(ObjectDrawingTest, SwayLeansTheTopAndShades)
     EXPECT_FLOAT_EQ(quads[0].corners[3].x, -10.0f - 0.25f * lean);
     EXPECT_EQ(quads[0].Colour(), 0xFF7F7F7Fu);
     EXPECT_TRUE(reed.Has(kFlagScroll));
-    EXPECT_FLOAT_EQ(reed.box.CornerPoints()[0].x, -10.0f);  // the box itself stays
+    EXPECT_FLOAT_EQ(reed.box.CornerPoints()[0].x, -10.0f); // the box itself stays
 
-    reed.texSpeed = {-900.0f, 10.0f};  // turn: 90 degrees x sin(1) about the middle
+    reed.texSpeed = {-900.0f, 10.0f}; // turn: 90 degrees x sin(1) about the middle
     reed.respawn = {0, 0};
     behaviour.Draw(reed, false, 16.0f);
     const std::vector<DrawnQuad> turned = Quads();
@@ -190,26 +191,24 @@ TEST_F(ObjectDrawingTest, TargetsGlowFadeOrShowTheirFollowUp)
     ObjectDesc desc;
     LevelObject& site = Add(1, ObjectClass::Plain, kFlagReachable);
     site.description = &desc;
-    site.box.colour = 0x64FFFFFFu;  // alpha 100
+    site.box.colour = 0x64FFFFFFu; // alpha 100
     LevelObject& house = Add(2, ObjectClass::Building, kFlagHidden);
     house.box.colour = 0xFF0000FFu;
     struct Case
     {
         int draw;
         bool linked;
-        std::vector<int> alphas;  // of the quads in order
+        std::vector<int> alphas; // of the quads in order
     };
     const Case cases[] = {
-        {0, false, {255, 100}},  // a glow: again, additive
-        {1, false, {195}},       // 255 - 60
-        {2, false, {255}},
-        {7, false, {}},
-        {0, true, {255, 60}},    // the follow-up as a faint ghost
-        {2, true, {255}},        // a follow-up shows only with draw 0
+        {0, false, {255, 100}}, // a glow: again, additive
+        {1, false, {195}},      // 255 - 60
+        {2, false, {255}},      {7, false, {}},
+        {0, true, {255, 60}}, // the follow-up as a faint ghost
+        {2, true, {255}},     // a follow-up shows only with draw 0
         {1, true, {255}},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         desc.draw = c.draw;
         site.linkedObject = c.linked ? &house : nullptr;
         behaviour.Draw(site, false, 16.0f);
@@ -221,8 +220,7 @@ TEST_F(ObjectDrawingTest, TargetsGlowFadeOrShowTheirFollowUp)
     // A linked resource is no follow-up: the description alone decides.
     house.objectClass = ObjectClass::Respawning;
     site.linkedObject = &house;
-    for (const Case& c : {Case{0, true, {255, 100}}, Case{2, true, {255, 60}}})
-    {
+    for (const Case& c : {Case{0, true, {255, 100}}, Case{2, true, {255, 60}}}) {
         desc.draw = c.draw;
         behaviour.Draw(site, false, 16.0f);
         EXPECT_EQ(QuadAlphas(), c.alphas) << c.draw;
@@ -280,4 +278,4 @@ TEST_F(ObjectDrawingTest, TiledPictureFillsTheViewAndAdditiveOnesBlend)
     EXPECT_GE(LogIndex(*device, "SetBlendMode 0", additive), 0);
 }
 
-}  // namespace
+} // namespace

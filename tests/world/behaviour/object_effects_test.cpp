@@ -51,17 +51,16 @@ TEST_F(ObjectEffectsTest, AttachedEffectFollowsItsObject)
     ASSERT_NE(cart.attachedEffect, nullptr);
     EXPECT_TRUE(cart.Has(kFlagHasEffect));
     cart.attachedEffect->offset = {1.0f, 2.0f};
-    for (const Vec2 where : {Vec2{10.0f, 20.0f}, Vec2{-50.0f, 5.0f}, Vec2{300.0f, -100.0f}})
-    {
+    for (const Vec2 where : {Vec2{10.0f, 20.0f}, Vec2{-50.0f, 5.0f}, Vec2{300.0f, -100.0f}}) {
         cart.box.centre = where;
         level.Draw(16.0f);
         const ParticleEffect* effect = cart.attachedEffect->GetEffect();
-        EXPECT_EQ(effect->GetX(), -(where.x + 1.0f));  // the kit's negated position
+        EXPECT_EQ(effect->GetX(), -(where.x + 1.0f)); // the kit's negated position
         EXPECT_EQ(effect->GetY(), -(where.y + 2.0f));
         EXPECT_GT(effect->GetElapsed(), 0.0f);
     }
 
-    behaviour.AttachEffect(cart, "missing");  // the old one plays out; no new one
+    behaviour.AttachEffect(cart, "missing"); // the old one plays out; no new one
     EXPECT_EQ(cart.attachedEffect, nullptr);
     EXPECT_FALSE(cart.Has(kFlagHasEffect));
     ASSERT_EQ(level.effects.Size(), 1u);
@@ -71,7 +70,7 @@ TEST_F(ObjectEffectsTest, AttachedEffectFollowsItsObject)
 TEST_F(ObjectEffectsTest, FollowUpShownAsAGhostAdvancesItsEffectsOnceAFrame)
 {
     LevelObject& site = Add(1, ObjectClass::Plain, kFlagReachable);
-    LevelObject& torch = Add(3);  // drawn between the ghost and the house
+    LevelObject& torch = Add(3); // drawn between the ghost and the house
     behaviour.AttachEffect(torch, "spark");
     LevelObject& house = Add(2, ObjectClass::Building, kFlagHidden);
     site.linkedObject = &house;
@@ -91,16 +90,13 @@ TEST_F(ObjectEffectsTest, ObjectiveSignStaysBelowTheTopPanels)
         float offsetY;
     };
     const Case cases[] = {
-        {0.0f, 100.0f, -40.0f},    // well below: the anchor offset
-        {0.0f, 310.0f, -50.0f},    // 270 is over the limit of 260
-        {0.0f, 350.0f, -90.0f},
-        {-300.0f, 350.0f, -75.0f}, // over a gap: 275
-        {300.0f, 350.0f, -75.0f},
-        {-440.0f, 350.0f, -90.0f}, // the gaps' edges belong to the middle
+        {0.0f, 100.0f, -40.0f},                              // well below: the anchor offset
+        {0.0f, 310.0f, -50.0f},                              // 270 is over the limit of 260
+        {0.0f, 350.0f, -90.0f},   {-300.0f, 350.0f, -75.0f}, // over a gap: 275
+        {300.0f, 350.0f, -75.0f}, {-440.0f, 350.0f, -90.0f}, // the gaps' edges belong to the middle
         {365.0f, 350.0f, -90.0f},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         LevelObject& house = Add(1, ObjectClass::Building, kFlagQuest, {c.x, c.y});
         house.description = &desc;
         behaviour.Prepare(house);
@@ -109,7 +105,7 @@ TEST_F(ObjectEffectsTest, ObjectiveSignStaysBelowTheTopPanels)
         EXPECT_FLOAT_EQ(house.attachedEffect->offset.x, 0.0f);
         level.Reset();
     }
-    screen.wide = true;  // the wide layout has room above
+    screen.wide = true; // the wide layout has room above
     LevelObject& house = Add(1, ObjectClass::Building, kFlagQuest, {0.0f, 350.0f});
     house.description = &desc;
     behaviour.AttachEffect(house, "objective");
@@ -118,7 +114,8 @@ TEST_F(ObjectEffectsTest, ObjectiveSignStaysBelowTheTopPanels)
 
 TEST_F(ObjectEffectsTest, PrepareDevelopsFogAndStartsSpriteParticles)
 {
-    Write("objects_particles.xml", R"(<Particles><Object spr="torch" par="spark" x="3" y="4"/></Particles>)");
+    Write("objects_particles.xml",
+          R"(<Particles><Object spr="torch" par="spark" x="3" y="4"/></Particles>)");
     Mount();
     LoadObjectParticles();
     LevelObject& fog = Add(1, ObjectClass::FogPatch);
@@ -128,14 +125,14 @@ TEST_F(ObjectEffectsTest, PrepareDevelopsFogAndStartsSpriteParticles)
     unlit.flags = kFlagHidden;
     for (size_t i = 0; i < level.objects.Size(); ++i)
         behaviour.Prepare(level.objects[i]);
-    EXPECT_FLOAT_EQ(fog.attachedEffect->GetEffect()->GetElapsed(), 2.0f);  // seconds
+    EXPECT_FLOAT_EQ(fog.attachedEffect->GetEffect()->GetElapsed(), 2.0f); // seconds
     ASSERT_NE(torch.particleEffect, nullptr);
     EXPECT_EQ(torch.particleEffect->offset.x, 3.0f);
     EXPECT_EQ(unlit.particleEffect, nullptr);
 
     behaviour.SetActive(unlit, true);
     EXPECT_NE(unlit.particleEffect, nullptr);
-    behaviour.ToggleActive(torch);  // hidden: its particles play out
+    behaviour.ToggleActive(torch); // hidden: its particles play out
     EXPECT_TRUE(torch.IsHidden());
     EXPECT_EQ(torch.particleEffect, nullptr);
     EXPECT_EQ(level.effects.Size(), 1u);
@@ -158,7 +155,7 @@ TEST_F(ObjectEffectsTest, DetachedAndFadedOutEffectsPlayOutUnlessDroppedAtOnce)
     EXPECT_FALSE(level.effects.At(0).GetEffect()->IsEmitting());
 
     torch.particleEffect = std::make_unique<LevelEffectItem>("spark", torch.box.centre);
-    behaviour.StartFade(torch, -1, 0.0f);  // a fade out lets the sprite's particles go
+    behaviour.StartFade(torch, -1, 0.0f); // a fade out lets the sprite's particles go
     EXPECT_EQ(torch.particleEffect, nullptr);
     EXPECT_EQ(level.effects.Size(), 2u);
 }
@@ -170,7 +167,7 @@ TEST_F(ObjectEffectsTest, FinishedEffectsAreDroppedFromObjectsAndTheLevel)
     ASSERT_NE(spot.attachedEffect, nullptr);
     for (int i = 0; i < 200 && spot.attachedEffect; ++i)
         level.Draw(20.0f);
-    EXPECT_EQ(spot.attachedEffect, nullptr);  // dropped once its particles are gone
+    EXPECT_EQ(spot.attachedEffect, nullptr); // dropped once its particles are gone
     EXPECT_FALSE(spot.Has(kFlagHasEffect));
 
     level.PlayEffect("puff", {});
@@ -192,30 +189,27 @@ TEST_F(ObjectEffectsTest, DoneEffectNamesFollowTheLinkedObjectAndDescription)
     {
         const ObjectDesc* desc;
         LevelObject* linked;
-        const char* effect;  // null: none
+        const char* effect; // null: none
     };
     const Case cases[] = {
-        {&counted, &building, "build"}, {&counted, nullptr, "collect03"}, {&plain, nullptr, "collect"},
-        {nullptr, nullptr, "collect"},  {&plain, &resource, nullptr},     {&counted, &resource, "collect03"},
+        {&counted, &building, "build"}, {&counted, nullptr, "collect03"},
+        {&plain, nullptr, "collect"},   {nullptr, nullptr, "collect"},
+        {&plain, &resource, nullptr},   {&counted, &resource, "collect03"},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         LevelObject& tree = Add(1, ObjectClass::Plain, kFlagHasEffect);
         tree.description = c.desc;
         tree.linkedObject = c.linked;
         behaviour.PlayDoneEffect(tree);
         EXPECT_FALSE(tree.Has(kFlagHasEffect));
-        if (c.effect)
-        {
+        if (c.effect) {
             ASSERT_EQ(level.effects.Size(), 1u) << c.effect;
             EXPECT_EQ(level.effects.At(0).GetName(), c.effect);
-        }
-        else
-        {
+        } else {
             EXPECT_EQ(level.effects.Size(), 0u);
         }
         level.Reset();
     }
 }
 
-}  // namespace
+} // namespace

@@ -15,11 +15,12 @@ TEST_F(ObjectMessagesTest, MessageShowsOnceForItsTriggerKind)
     tower.message->values[MessageRecord::kText] = 40;
     tower.message->values[MessageRecord::kTrigger] = 2;
     hooks.destroyed = 3;
-    behaviour.TriggerDialog(tower, 3);  // another kind
+    behaviour.TriggerDialog(tower, 3); // another kind
     EXPECT_TRUE(screen.shown.empty());
     behaviour.TriggerDialog(tower, 2);
     ASSERT_EQ(screen.shown.size(), 1u);
-    EXPECT_EQ(screen.shown[0].values[MessageRecord::kText], 43);  // counts the destroyed quest objects
+    EXPECT_EQ(screen.shown[0].values[MessageRecord::kText],
+              43); // counts the destroyed quest objects
     EXPECT_FALSE(tower.message.has_value());
     EXPECT_FALSE(tower.Has(kFlagMessage));
     behaviour.TriggerDialog(tower, 2);
@@ -38,10 +39,9 @@ TEST_F(ObjectMessagesTest, RevealMakesTargetsReachableAndFadesThemInByThePulse)
                           {ObjectClass::Respawning, 0, kFlagReachable | kFlagPulsing},
                           {ObjectClass::Building, 255, kFlagReachable | kFlagPulsing},
                           {ObjectClass::Waypoint, 255, 0}};
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         LevelObject& target = Add(1, c.kind, 0);
-        target.message.emplace();  // trigger kind 0: shown when revealed
+        target.message.emplace(); // trigger kind 0: shown when revealed
         behaviour.Reveal(target);
         EXPECT_EQ(target.box.Alpha(), c.alpha) << static_cast<int>(c.kind);
         EXPECT_EQ(target.flags, c.flags) << static_cast<int>(c.kind);
@@ -72,4 +72,4 @@ TEST_F(ObjectMessagesTest, AnimatedOneShotsKeepTheirVisibility)
     EXPECT_TRUE(gate.IsHidden());
 }
 
-}  // namespace
+} // namespace

@@ -43,7 +43,8 @@ protected:
 TEST_F(ObjectPicturesTest, RespawnClockShowsTheShareOfTheWaitGone)
 {
     Write("clock.png", EncodePng(Solid(96, 96, 10, 20, 30)));
-    WriteText("helpers_desc.xml", R"(<Helpers><Helper id="respawn" tex="clock" x="3" y="3"/></Helpers>)");
+    WriteText("helpers_desc.xml",
+              R"(<Helpers><Helper id="respawn" tex="clock" x="3" y="3"/></Helpers>)");
     Mount();
     LoadHelpers();
     LevelBehaviour behaviour(level);
@@ -60,13 +61,15 @@ TEST_F(ObjectPicturesTest, RespawnClockShowsTheShareOfTheWaitGone)
         int gameTime;
         int respTime;
         uint32_t flags;
-        int frame;  // column-major in 3 x 3
+        int frame; // column-major in 3 x 3
     };
     const Case cases[] = {
-        {1000, 3000, kFlagDepleted, 0}, {2000, 3000, kFlagDepleted, 4}, {2999, 3000, kFlagDepleted, 8},
-        {5000, 3000, kFlagDepleted, 8},  // past its end under the respawn bonus: the last frame
-        {1000, 1000, kFlagDepleted, 8},  // no span to divide by
-        {2000, 3000, 0, 0},              // not depleted
+        {1000, 3000, kFlagDepleted, 0},
+        {2000, 3000, kFlagDepleted, 4},
+        {2999, 3000, kFlagDepleted, 8},
+        {5000, 3000, kFlagDepleted, 8}, // past its end under the respawn bonus: the last frame
+        {1000, 1000, kFlagDepleted, 8}, // no span to divide by
+        {2000, 3000, 0, 0},             // not depleted
     };
     // The clock's quads are read from a recording renderer; the textures
     // stay on the GL one, which comes back at the end.
@@ -78,8 +81,7 @@ TEST_F(ObjectPicturesTest, RespawnClockShowsTheShareOfTheWaitGone)
     RecordingRenderDevice* device = nullptr;
     Renderer recording(RecordingRenderDevice::Make(device));
     ASSERT_TRUE(recording.Init(false, false));
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         level.gameTime = c.gameTime;
         berry.respTime = c.respTime;
         berry.flags = c.flags;
@@ -93,10 +95,10 @@ TEST_F(ObjectPicturesTest, RespawnClockShowsTheShareOfTheWaitGone)
         const float third = 1.0f / 3.0f;
         EXPECT_NEAR(vertices[0].u, static_cast<float>(c.frame / 3) * third, 1e-4f) << c.gameTime;
         EXPECT_NEAR(vertices[0].v, static_cast<float>(c.frame % 3) * third, 1e-4f) << c.gameTime;
-        EXPECT_FLOAT_EQ(vertices[0].y, 50.0f - 12.0f + 32.0f);  // below the resource's centre
+        EXPECT_FLOAT_EQ(vertices[0].y, 50.0f - 12.0f + 32.0f); // below the resource's centre
         EXPECT_FLOAT_EQ(vertices[0].x, 100.0f - 32.0f);
     }
-    berry.flags |= kFlagSway;  // swaying resources never respawn: no clock
+    berry.flags |= kFlagSway; // swaying resources never respawn: no clock
     device->draws.clear();
     behaviour.Draw(berry, false, 0.0f);
     recording.Flush();
@@ -111,17 +113,16 @@ TEST_F(ObjectPicturesTest, MissingSpritesAndAnimationsAreLoggedOnceAndDrawnPlain
     Mount();
     LevelBehaviour behaviour(level);
     LogCapture log;
-    for (int id = 1; id <= 2; ++id)
-    {
+    for (int id = 1; id <= 2; ++id) {
         LevelObject& tree = level.objects.Create("no_such_tree", id, {});
-        tree.flags = kFlagAnimated;  // and no animation
+        tree.flags = kFlagAnimated; // and no animation
         behaviour.Prepare(tree);
     }
-    EXPECT_EQ(log.Matching("no_such_tree").size(), 2u) << log.Text();  // one per kind of fault
+    EXPECT_EQ(log.Matching("no_such_tree").size(), 2u) << log.Text(); // one per kind of fault
     EXPECT_EQ(log.Matching("no such sprite").size(), 1u) << log.Text();
     g_renderer->BeginScene();
     behaviour.Draw(level.objects[0], false, 16.0f);
     g_renderer->EndScene();
 }
 
-}  // namespace
+} // namespace

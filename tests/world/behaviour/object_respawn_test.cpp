@@ -14,7 +14,8 @@ protected:
     // A gathered resource waiting for its respawn to start.
     LevelObject& Gathered(std::array<int, 2> respawn)
     {
-        LevelObject& berry = Add(7, ObjectClass::Respawning, kFlagDone | kFlagAssigned | kFlagHidden);
+        LevelObject& berry =
+            Add(7, ObjectClass::Respawning, kFlagDone | kFlagAssigned | kFlagHidden);
         berry.respawn = respawn;
         berry.respTime = 0;
         return berry;
@@ -32,7 +33,7 @@ TEST_F(ObjectRespawnTest, InstantRespawnShowsAtOnceWithoutFading)
     EXPECT_FALSE(berry.Has(kFlagHidden | kFlagDone | kFlagAssigned | kFlagDepleted));
     EXPECT_EQ(berry.box.Alpha(), 255);
     EXPECT_EQ(berry.fadeDirection, 0);
-    EXPECT_EQ(hooks.hovered, nullptr);  // its hint went with the gathered state
+    EXPECT_EQ(hooks.hovered, nullptr); // its hint went with the gathered state
 }
 
 TEST_F(ObjectRespawnTest, WaitIsDrawnWithinItsRangeAndEndsWithAFadeIn)
@@ -44,8 +45,7 @@ TEST_F(ObjectRespawnTest, WaitIsDrawnWithinItsRangeAndEndsWithAFadeIn)
         int wait;
     };
     // The draw is taken modulo the 2000 ms spread.
-    for (const Case& c : {Case{0, 2000}, Case{1999, 3999}, Case{2500, 2500}})
-    {
+    for (const Case& c : {Case{0, 2000}, Case{1999, 3999}, Case{2500, 2500}}) {
         ScriptedRandom random{c.draw};
         LevelObject& berry = Gathered({2, 4});
         Step(100.0f);
@@ -53,7 +53,7 @@ TEST_F(ObjectRespawnTest, WaitIsDrawnWithinItsRangeAndEndsWithAFadeIn)
         EXPECT_EQ(berry.startTime, 5000) << c.draw;
         EXPECT_EQ(berry.respTime, 5000 + c.wait) << c.draw;
         EXPECT_TRUE(berry.Has(kFlagDepleted));
-        EXPECT_FALSE(berry.IsHidden());  // shown as the depleted ghost
+        EXPECT_FALSE(berry.IsHidden()); // shown as the depleted ghost
         EXPECT_EQ(berry.box.Alpha(), LevelBehaviour::kDepletedAlpha);
         level.Reset();
         level.gameTime = 5000;
@@ -61,16 +61,16 @@ TEST_F(ObjectRespawnTest, WaitIsDrawnWithinItsRangeAndEndsWithAFadeIn)
 
     ScriptedRandom random{500};
     LevelObject& berry = Gathered({2, 4});
-    Step(100.0f);  // started at 5000: respawn at 7500
-    Step(100.0f, 24);  // updates up to game time 7400
+    Step(100.0f);     // started at 5000: respawn at 7500
+    Step(100.0f, 24); // updates up to game time 7400
     EXPECT_EQ(berry.respTime, 7500);
     EXPECT_TRUE(berry.Has(kFlagDepleted));
     const size_t effects = level.effects.Size();
-    Step(100.0f);  // game time 7500: back
+    Step(100.0f); // game time 7500: back
     EXPECT_EQ(berry.respTime, -1);
     EXPECT_FALSE(berry.Has(kFlagDone | kFlagAssigned | kFlagDepleted));
     EXPECT_EQ(berry.fadeDirection, 1);
-    EXPECT_EQ(berry.box.Alpha(), 0);  // a fade in from nothing
+    EXPECT_EQ(berry.box.Alpha(), 0); // a fade in from nothing
     ASSERT_EQ(level.effects.Size(), effects + 1);
     EXPECT_EQ(level.effects.At(effects).GetName(), "respawn");
     Step(100.0f);
@@ -81,20 +81,20 @@ TEST_F(ObjectRespawnTest, WaitIsPostponedWhileTheLevelIsNotRunningAndShortenedBy
 {
     ScriptedRandom random{0};
     LevelObject& berry = Gathered({3, 3});
-    hooks.stateTime = 200.0f;  // the start or end of the level
+    hooks.stateTime = 200.0f; // the start or end of the level
     Step(100.0f, 50);
-    EXPECT_EQ(berry.respTime, 0);  // not even started
+    EXPECT_EQ(berry.respTime, 0); // not even started
     hooks.stateTime = -1.0f;
     Step(100.0f);
     EXPECT_EQ(berry.respTime, 5000 + 3000);
-    EXPECT_EQ(random.Draws(), 0);  // no range, no draw
+    EXPECT_EQ(random.Draws(), 0); // no range, no draw
     hooks.stateTime = 200.0f;
-    Step(100.0f, 100);  // postponed: the game time runs on, the resource waits
+    Step(100.0f, 100); // postponed: the game time runs on, the resource waits
     EXPECT_TRUE(berry.Has(kFlagDepleted));
     EXPECT_EQ(berry.respTime, 8000);
 
     hooks.stateTime = -1.0f;
-    hooks.respawnFactor = 3.0f;  // each frame also takes 2 x 100 ms off the wait
+    hooks.respawnFactor = 3.0f; // each frame also takes 2 x 100 ms off the wait
     level.gameTime = 6000;
     Step(100.0f, 6);
     EXPECT_EQ(berry.respTime, 6800);
@@ -138,7 +138,7 @@ TEST_F(ObjectRespawnTest, PrepareStartsHiddenResourcesDepletedAndSetsFadeTimes)
     EXPECT_TRUE(depleted.Has(kFlagDone | kFlagDepleted));
     EXPECT_FALSE(depleted.IsHidden());
     EXPECT_EQ(depleted.respTime, 3000);
-    EXPECT_FALSE(level.FindObject(2)->Has(kFlagDepleted));  // sways: stays hidden
+    EXPECT_FALSE(level.FindObject(2)->Has(kFlagDepleted)); // sways: stays hidden
 
     // Plain objects that can respawn wait on their last frame, or their start
     // frame when something links to them; a one-shot resource at its start.
@@ -150,8 +150,8 @@ TEST_F(ObjectRespawnTest, PrepareStartsHiddenResourcesDepletedAndSetsFadeTimes)
     EXPECT_EQ(level.FindObject(5)->animation->step, 0);
 
     EXPECT_EQ(level.FindObject(1)->fadeTime, 300);
-    EXPECT_EQ(level.FindObject(2)->fadeTime, 700);  // its linked object's
-    EXPECT_EQ(level.FindObject(4)->fadeTime, 300);  // its back pointer's
+    EXPECT_EQ(level.FindObject(2)->fadeTime, 700); // its linked object's
+    EXPECT_EQ(level.FindObject(4)->fadeTime, 300); // its back pointer's
     EXPECT_EQ(level.FindObject(3)->fadeTime, LevelObject::kFullFade);
 }
 
@@ -165,16 +165,16 @@ TEST_F(ObjectRespawnTest, OneShotResourceHandsOverToItsLinkedObject)
     path.animTime = {-1, 0, 0};
     gate.linkedObject = &path;
     Step(16.0f);
-    EXPECT_EQ(gate.animation->step, 1);  // still running
+    EXPECT_EQ(gate.animation->step, 1); // still running
     gate.animation->currentFrame = 1;
     Step(16.0f);
     EXPECT_EQ(gate.animation->step, 0);
     EXPECT_TRUE(gate.Has(kFlagAtWork));
     EXPECT_FALSE(path.Has(kFlagReachable | kFlagPulsing));
     EXPECT_TRUE(path.Has(kFlagAssigned) && path.Has(kFlagDone));
-    EXPECT_FALSE(path.IsHidden());  // toggled
+    EXPECT_FALSE(path.IsHidden()); // toggled
     EXPECT_EQ(path.animation->step, 1);
     EXPECT_EQ(path.animTime[0], 0);
 }
 
-}  // namespace
+} // namespace

@@ -16,13 +16,12 @@ TEST_F(ObjectTimingTest, FadeInGainsItsShareOfTheFadeTimeEachFrame)
     LevelObject& tree = Add(1, ObjectClass::Plain, kFlagSway);
     behaviour.StartFade(tree, 1, 0.0f);
     EXPECT_EQ(tree.box.Alpha(), 0);
-    for (int frame = 1; frame <= 12; ++frame)
-    {
+    for (int frame = 1; frame <= 12; ++frame) {
         Step(100.0f);
-        EXPECT_EQ(tree.box.Alpha(), 20 * frame) << frame;  // +100 value units, alpha +20
+        EXPECT_EQ(tree.box.Alpha(), 20 * frame) << frame; // +100 value units, alpha +20
         EXPECT_EQ(tree.fadeDirection, 1);
     }
-    Step(100.0f);  // 1300 >= 1275: full and at rest
+    Step(100.0f); // 1300 >= 1275: full and at rest
     EXPECT_EQ(tree.box.Alpha(), 255);
     EXPECT_EQ(tree.fadeDirection, 0);
     EXPECT_EQ(tree.fadeValue, 0.0f);
@@ -34,18 +33,18 @@ TEST_F(ObjectTimingTest, FadeOutHoldsFullAlphaUntilBelowAFullFade)
 {
     LevelObject& tree = Add(1, ObjectClass::Plain, kFlagSway);
     behaviour.StartFade(tree, -1, 2000.0f);
-    for (int frame = 0; frame < 7; ++frame)  // 2000 down to 1300
+    for (int frame = 0; frame < 7; ++frame) // 2000 down to 1300
     {
         Step(100.0f);
         EXPECT_EQ(tree.box.Alpha(), 255) << frame;
     }
-    Step(100.0f);  // 1200
+    Step(100.0f); // 1200
     EXPECT_EQ(tree.box.Alpha(), 240);
-    Step(100.0f, 12);  // 0
+    Step(100.0f, 12); // 0
     EXPECT_EQ(tree.fadeDirection, -1);
-    Step(100.0f);  // below 0: ended
+    Step(100.0f); // below 0: ended
     EXPECT_EQ(tree.fadeDirection, 0);
-    EXPECT_FALSE(tree.IsHidden());  // a normal level leaves the hidden flag alone
+    EXPECT_FALSE(tree.IsHidden()); // a normal level leaves the hidden flag alone
 
     // A fade out from 0 starts at a full fade; twice as fast with -2.
     behaviour.StartFade(tree, -2, 0.0f);
@@ -58,7 +57,7 @@ TEST_F(ObjectTimingTest, FadeEndsAtOnceWithoutFadeTimeAndHidesResourcesInMiniGam
 {
     level.mode = Level::kModeMiniGame;
     LevelObject& berry = Add(1, ObjectClass::Respawning);
-    berry.respawn = {2, 3};  // fades
+    berry.respawn = {2, 3}; // fades
     berry.fadeTime = 0;
     behaviour.StartFade(berry, 1, 0.0f);
     Step(16.0f);
@@ -91,8 +90,8 @@ TEST_F(ObjectTimingTest, PulseSwingsTargetsButNotBuildings)
     house.box.SetAlpha(0);
     Step(16.0f);
     EXPECT_EQ(house.box.Alpha(), 255);
-    EXPECT_EQ(tree.box.Alpha(), 100);  // id 0 at clock 0
-    const float quarter = static_cast<float>(M_PI / 10.0);  // 5 x clock = pi / 2
+    EXPECT_EQ(tree.box.Alpha(), 100);                      // id 0 at clock 0
+    const float quarter = static_cast<float>(M_PI / 10.0); // 5 x clock = pi / 2
     hooks.sceneClock = quarter;
     Step(16.0f);
     EXPECT_EQ(tree.box.Alpha(), 0);
@@ -112,14 +111,15 @@ TEST_F(ObjectTimingTest, PulseShowsInMiniGamesOnlyInItsPhases)
     LevelObject& house = Add(2, ObjectClass::Building, kFlagPulsing);
     struct Case
     {
-        int phase;  // -1: none
+        int phase; // -1: none
         int plainAlpha;
         int houseAlpha;
     };
-    const Case cases[] = {{-1, 0, 0}, {1, 0, 0}, {3, 100 - static_cast<int>(100 * std::sin(1.0f)) , 255},
+    const Case cases[] = {{-1, 0, 0},
+                          {1, 0, 0},
+                          {3, 100 - static_cast<int>(100 * std::sin(1.0f)), 255},
                           {6, 100 - static_cast<int>(100 * std::sin(1.0f)), 0}};
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         level.phases.clear();
         if (c.phase >= 0)
             level.phases.emplace_back().type = c.phase;
@@ -132,34 +132,33 @@ TEST_F(ObjectTimingTest, PulseShowsInMiniGamesOnlyInItsPhases)
 TEST_F(ObjectTimingTest, IdlePauseHoldsTheLastFrameForItsTime)
 {
     LevelObject& bird = Add(1);
-    Animate(bird, {2, 2, 50, 0, 0, 0});  // frames 0-3
+    Animate(bird, {2, 2, 50, 0, 0, 0}); // frames 0-3
     bird.animTime = {50, 50, 0};
-    Step(100.0f);  // the first pause begins on the last frame
+    Step(100.0f); // the first pause begins on the last frame
     EXPECT_EQ(bird.animation->currentFrame, 3);
     EXPECT_EQ(bird.animation->step, 0);
     EXPECT_EQ(bird.animTime[2], 500);
     Step(100.0f, 4);
     EXPECT_EQ(bird.animation->step, 0);
-    Step(100.0f);  // exactly 500 ms later it runs again from its start
+    Step(100.0f); // exactly 500 ms later it runs again from its start
     EXPECT_EQ(bird.animation->step, 1);
     EXPECT_EQ(bird.animation->currentFrame, 0);
     EXPECT_EQ(bird.animTime[2], -1);
 
-    for (int frame = 1; frame <= 3; ++frame)
-    {
+    for (int frame = 1; frame <= 3; ++frame) {
         bird.animation->Advance(51.0f);
         bird.animation->timer = 0.0f;
         Step(16.0f);
     }
-    EXPECT_EQ(bird.animation->step, 0);  // stopped on the last frame: the next pause
+    EXPECT_EQ(bird.animation->step, 0); // stopped on the last frame: the next pause
     EXPECT_EQ(bird.animTime[2], 0);
 
     ScriptedRandom random{700};
-    bird.animTime = {20, 90, 0};  // a range: drawn through the game generator
+    bird.animTime = {20, 90, 0}; // a range: drawn through the game generator
     Step(16.0f);
     EXPECT_EQ(bird.animTime[2], 200 + 700 % 700);
     EXPECT_EQ(random.Draws(), 1);
-    bird.animTime = {90, 20, 0};  // given the wrong way round: the same range
+    bird.animTime = {90, 20, 0}; // given the wrong way round: the same range
     Step(16.0f);
     EXPECT_EQ(bird.animTime[2], 200);
     EXPECT_EQ(random.Draws(), 2);
@@ -167,14 +166,14 @@ TEST_F(ObjectTimingTest, IdlePauseHoldsTheLastFrameForItsTime)
 
 TEST_F(ObjectTimingTest, NegativeIdleMinimumNeverStartsByItself)
 {
-    ASSERT_TRUE(Read(R"(<level mode="2"><object id="1" flags="t" sprite="2,2,50,0,0,1" animtime="-1,50"/></level>)"));
+    ASSERT_TRUE(Read(
+        R"(<level mode="2"><object id="1" flags="t" sprite="2,2,50,0,0,1" animtime="-1,50"/></level>)"));
     LevelObject& bird = level.objects[0];
     ASSERT_TRUE(bird.animation);
     ASSERT_TRUE(level.Prepare());
     EXPECT_EQ(bird.animation->step, 0);
     EXPECT_EQ(bird.animation->currentFrame, 1);
-    for (int i = 0; i < 20; ++i)
-    {
+    for (int i = 0; i < 20; ++i) {
         Step(100.0f);
         level.Draw(100.0f);
     }
@@ -186,23 +185,24 @@ TEST_F(ObjectTimingTest, ScrollingTextureWrapsWithinOneTexture)
 {
     LevelObject& river = Add(1, ObjectClass::Plain, kFlagScroll);
     river.texSpeed = {30.0f, -50.0f};
-    Step(1000.0f);  // 0.3 and -0.5 textures per second
+    Step(1000.0f); // 0.3 and -0.5 textures per second
     EXPECT_FLOAT_EQ(river.scrollOffset.x, 0.3f);
     EXPECT_FLOAT_EQ(river.scrollOffset.y, -0.5f);
     Step(1000.0f, 3);
     EXPECT_NEAR(river.scrollOffset.x, 0.2f, 1e-5f);
-    EXPECT_NEAR(river.scrollOffset.y, -1.0f, 1e-5f);  // -1.5 came back by one
-    river.flags |= kFlagSway;  // swaying objects do not scroll
+    EXPECT_NEAR(river.scrollOffset.y, -1.0f, 1e-5f); // -1.5 came back by one
+    river.flags |= kFlagSway;                        // swaying objects do not scroll
     Step(1000.0f);
     EXPECT_NEAR(river.scrollOffset.x, 0.2f, 1e-5f);
 }
 
 TEST_F(ObjectTimingTest, TravellerStopsOnItsTargetAndReleasesItsEffect)
 {
-    LevelObject& log = Add(1, ObjectClass::Plain, kFlagScroll | kFlagMoving | kFlagDone | kFlagHasEffect);
+    LevelObject& log =
+        Add(1, ObjectClass::Plain, kFlagScroll | kFlagMoving | kFlagDone | kFlagHasEffect);
     LevelObject& bank = Add(2, ObjectClass::Plain, 0, {100.0f, 0.0f});
     log.linkedObject = &bank;
-    log.texSpeed = {30.0f, 40.0f};  // 50 units a second
+    log.texSpeed = {30.0f, 40.0f}; // 50 units a second
     Animate(log, {1, 1, 50, 0, 0, 0});
     log.respawn = {2, 2};
     log.attachedEffect = std::make_unique<LevelEffectItem>("dust", log.box.centre);
@@ -213,13 +213,13 @@ TEST_F(ObjectTimingTest, TravellerStopsOnItsTargetAndReleasesItsEffect)
     EXPECT_FLOAT_EQ(log.box.centre.x, 100.0f);
     EXPECT_FALSE(log.Has(kFlagMoving | kFlagScroll | kFlagHasEffect));
     EXPECT_EQ(log.attachedEffect, nullptr);
-    EXPECT_EQ(level.effects.Size(), 1u);  // released to play out
+    EXPECT_EQ(level.effects.Size(), 1u); // released to play out
     EXPECT_EQ(log.animation->step, 0);
 
     // Without a target the picture slides out of its box.
     LevelObject& plank = Add(3, ObjectClass::Plain, kFlagScroll | kFlagMoving | kFlagDone);
     plank.texSpeed = {8.0f, 0.0f};
-    Step(1000.0f);  // 8 of 16 units
+    Step(1000.0f); // 8 of 16 units
     EXPECT_FLOAT_EQ(plank.box.corners[0].x, 0.0f);
     EXPECT_FLOAT_EQ(plank.box.uv.x2, 0.5f);
     EXPECT_TRUE(plank.Has(kFlagMoving));
@@ -227,4 +227,4 @@ TEST_F(ObjectTimingTest, TravellerStopsOnItsTargetAndReleasesItsEffect)
     EXPECT_FALSE(plank.Has(kFlagMoving));
 }
 
-}  // namespace
+} // namespace

@@ -111,8 +111,7 @@ TEST_F(ClickTest, RefusalsNameTheirReason)
         {"blocked with room", 0, false, false, false, Outcome::Queued, nullptr},
         {"blocked, queue full", 0, false, false, true, Outcome::Refused, "path_blocked"},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         play.Queue().Clear();
         play.Queue().SetCapacity(c.queueFull ? 0 : 3);
         level.resources = {0, 9, 0};
@@ -123,7 +122,8 @@ TEST_F(ClickTest, RefusalsNameTheirReason)
         play.SetQuestObjects({c.questGated ? 1 : 0, 0});
         const LevelController::ClickResult result = play.OnClick(&waypoint());
         EXPECT_EQ(result.outcome, c.outcome) << c.name;
-        EXPECT_EQ(std::string(result.messageKey ? result.messageKey : ""), std::string(c.key ? c.key : ""))
+        EXPECT_EQ(std::string(result.messageKey ? result.messageKey : ""),
+                  std::string(c.key ? c.key : ""))
             << c.name;
         EXPECT_EQ(level.resources[1], 9) << c.name << ": nothing paid";
         EXPECT_FALSE(worker().Has(kFlagBusy)) << c.name;
@@ -133,10 +133,8 @@ TEST_F(ClickTest, RefusalsNameTheirReason)
 TEST_F(ClickTest, RandomClicksKeepEveryCounterWithinItsLimits)
 {
     std::mt19937 random(20261219);
-    for (int click = 0; click < 4000; ++click)
-    {
-        if (click % 500 == 0)
-        {
+    for (int click = 0; click < 4000; ++click) {
+        if (click % 500 == 0) {
             ASSERT_TRUE(play.Restart());
             tree().description = &desc;
         }
@@ -155,7 +153,7 @@ TEST_F(ClickTest, RandomClicksKeepEveryCounterWithinItsLimits)
     }
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -163,7 +161,7 @@ TEST_F(ClickTest, WithTheQueueFullAClickIsParkedForAWorkerAboutToArriveElseRefus
 {
     level.resources = {0, 5, 0};
     ASSERT_EQ(play.OnClick(&waypoint()).outcome, Outcome::Dispatched);
-    level.workerCount = 1;  // the one worker is out
+    level.workerCount = 1; // the one worker is out
     play.Queue().SetCapacity(0);
     tree().flags &= ~kFlagAssigned;
     tree().flags |= kFlagPulsing;
@@ -211,7 +209,7 @@ TEST_F(ClickTest, MouseDownCountsClicksClicksTheHoveredObjectAndHurriesTheEnd)
     EXPECT_EQ(play.GetStateTime(), 1499.0f);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -243,7 +241,7 @@ TEST_F(ClickTest, WorkersLeaveAndComeHomeWithTheirSoundsAndTheFreeWorkerFlagFoll
     play.SetSounds(nullptr);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -259,7 +257,7 @@ TEST_F(ClickTest, TheTickRevealsReachableTargetsBeforeTheyCanBeWorked)
     EXPECT_EQ(play.OnClick(&waypoint()).outcome, Outcome::Dispatched);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -282,4 +280,4 @@ TEST_F(ClickTest, ClosingTheOpeningMessageRevealsTargetsOnlyBeforePlay)
     EXPECT_EQ(worker().animation->timer, 0.0f);
 }
 
-}  // namespace
+} // namespace

@@ -64,23 +64,19 @@ TEST_F(CommandQueueTest, RestoreTakesTheFirstCountIdsThatExist)
         std::vector<int> expected;
     };
     const Case cases[] = {
-        {0, {4, 5, 6}, {}},
-        {2, {4, 5, 6}, {4, 5}},
-        {2, {99, 5, 6}, {5}},
-        {9, {6, 4, 5}, {6, 4, 5}},
-        {-1, {4, 5, 6}, {}},
+        {0, {4, 5, 6}, {}},        {2, {4, 5, 6}, {4, 5}}, {2, {99, 5, 6}, {5}},
+        {9, {6, 4, 5}, {6, 4, 5}}, {-1, {4, 5, 6}, {}},
     };
-    for (const Case& c : cases)
-    {
-        Object(7).flags |= kFlagQueued;  // a stale flag from the file
+    for (const Case& c : cases) {
+        Object(7).flags |= kFlagQueued; // a stale flag from the file
         queue.Restore(objects, c.ids, c.count);
         EXPECT_EQ(queue.Ids(), c.expected) << c.count;
-        for (int id : {4, 5, 6, 7})
-        {
-            const bool listed = std::find(c.expected.begin(), c.expected.end(), id) != c.expected.end();
+        for (int id : {4, 5, 6, 7}) {
+            const bool listed =
+                std::find(c.expected.begin(), c.expected.end(), id) != c.expected.end();
             EXPECT_EQ(Object(id).Has(kFlagQueued), listed) << c.count << " " << id;
         }
     }
 }
 
-}  // namespace
+} // namespace

@@ -96,7 +96,10 @@ protected:
         Write("level_01_01.xml", text);
         Mount();
     }
-    void WriteLevel(const std::string& attributes = "") { WriteLevelFile(ControllerLevel(attributes)); }
+    void WriteLevel(const std::string& attributes = "")
+    {
+        WriteLevelFile(ControllerLevel(attributes));
+    }
 
     bool Start(const std::string& attributes = "")
     {
@@ -108,8 +111,7 @@ protected:
 
     void Frames(int count)
     {
-        for (int i = 0; i < count; ++i)
-        {
+        for (int i = 0; i < count; ++i) {
             bars.Tick(kFrame);
             control.Tick(kFrame);
         }

@@ -9,12 +9,12 @@ using ControllerPlayTest = ControllerPlayFixture;
 TEST_F(ControllerPlayTest, StartPreparesTheEconomyAndHouses)
 {
     ASSERT_TRUE(Start("workers_free=\"1\" worker_types=\"1\""));
-    EXPECT_EQ(level.workerCount, 3);  // house value 2 + 1 free
+    EXPECT_EQ(level.workerCount, 3); // house value 2 + 1 free
     EXPECT_EQ(control.GetHouse(2), &Object(31));
-    EXPECT_EQ(control.GetHouse(3), nullptr);  // the house of type 7 has no role
+    EXPECT_EQ(control.GetHouse(3), nullptr); // the house of type 7 has no role
     EXPECT_EQ(level.workerTypes, 1 | (1 << 2));
     EXPECT_EQ(control.GetQuestObjects()[0], 1);
-    EXPECT_EQ(level.income[1], 1);  // the storage's income
+    EXPECT_EQ(level.income[1], 1); // the storage's income
     EXPECT_EQ(economy.DeliveryBonus(), 4);
     EXPECT_EQ(bars.incomes[1], 1);
 }
@@ -34,8 +34,7 @@ TEST_F(ControllerPlayTest, WeatherByLevelEffect)
         {4, "leaves", {500.0f, 0.0f}},
         {5, nullptr, {}},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         ASSERT_TRUE(Start("effect=\"" + std::to_string(c.effect) + "\"")) << c.effect;
         const LevelEffectList& effects = control.WorldEffects();
         ASSERT_EQ(effects.Size(), c.name ? 1u : 0u) << c.effect;
@@ -54,8 +53,9 @@ TEST_F(ControllerPlayTest, ResumedLevelKeepsItsCountersAndReplaysItsBars)
     level.resources = {9, 9, 9};
     // A running obstacle bar of the tree, one of no object, a bonus
     // outside 0-5.
-    bars.state = R"(<obstacle id="10" cur="2000" max="5000"/><obstacle id="99" cur="1" max="9000"/>)"
-                 R"(<bonus id="9" cur="1" max="1000"/>)";
+    bars.state =
+        R"(<obstacle id="10" cur="2000" max="5000"/><obstacle id="99" cur="1" max="9000"/>)"
+        R"(<bonus id="9" cur="1" max="1000"/>)";
     ASSERT_TRUE(level.WriteXml(host.save));
     control.SetResumeSavedLevel(true);
     ASSERT_TRUE(control.LoadAndStart());
@@ -80,8 +80,8 @@ TEST_F(ControllerPlayTest, TicksMoveTheWorkerThroughItsJobAndDeliverTheYield)
     for (int i = 0; i < 1000 && worker.Has(kFlagBusy); ++i)
         Frames(1);
     EXPECT_FALSE(worker.Has(kFlagBusy));
-    EXPECT_EQ(bars.barSeconds, std::vector<float>{2.0f});  // the tree's work time
-    EXPECT_EQ(level.resources[0], 2 + 4);  // the yield and the storage's delivery bonus
+    EXPECT_EQ(bars.barSeconds, std::vector<float>{2.0f}); // the tree's work time
+    EXPECT_EQ(level.resources[0], 2 + 4); // the yield and the storage's delivery bonus
     EXPECT_EQ(level.gameTime % static_cast<int>(kFrame), 0);
 }
 

@@ -96,8 +96,7 @@ TEST_F(ControllerTest, ResumeReadsTheSavedLevelOnceAndRefusesABrokenOne)
         {false, "", false},
         {true, "<level mode=\"0\"", false},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         host.hasSave = c.hasSave;
         host.save = c.text;
         play.SetResumeSavedLevel(true);
@@ -122,8 +121,7 @@ TEST_F(ControllerTest, TickIsHeldByDialogsPromptsMenusAndTheClock)
         {"pause menu", false, false, false, true, false},
         {"clock stopped", false, false, false, false, true},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         host.switchPending = c.switchPending;
         screen.dimmer = c.dimmer;
         screen.startText = c.startText;
@@ -183,20 +181,15 @@ TEST_F(ControllerTest, HousesAndWorkerCountComeFromTheBuildings)
     {
         int type, value;
         bool hidden;
-        int house;  // -1 none
+        int house; // -1 none
         int workerTypes;
         int workerCount;
     };
     const Case cases[] = {
-        {2, 3, false, 0, 1, 5},
-        {2, 3, true, -1, 1, 1},
-        {5, 2, false, 2, 1 | 4, 1},
-        {5, 4, true, 4, 1, 1},
-        {5, 6, false, -1, 1, 1},
-        {5, 40, false, -1, 1, 1},
+        {2, 3, false, 0, 1, 5}, {2, 3, true, -1, 1, 1},  {5, 2, false, 2, 1 | 4, 1},
+        {5, 4, true, 4, 1, 1},  {5, 6, false, -1, 1, 1}, {5, 40, false, -1, 1, 1},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         ObjectDesc desc;
         desc.type = c.type;
         desc.value = c.value;
@@ -209,7 +202,8 @@ TEST_F(ControllerTest, HousesAndWorkerCountComeFromTheBuildings)
         level.workerCount = 1;
         play.PrepareLevel();
         for (int t = 0; t < 6; ++t)
-            EXPECT_EQ(play.GetHouse(t), t == c.house ? &building : nullptr) << c.type << " " << c.value << " " << t;
+            EXPECT_EQ(play.GetHouse(t), t == c.house ? &building : nullptr)
+                << c.type << " " << c.value << " " << t;
         EXPECT_EQ(level.workerTypes, c.workerTypes) << c.value;
         EXPECT_EQ(level.workerCount, c.workerCount) << c.value;
         play.ForgetObject(building);
@@ -218,7 +212,7 @@ TEST_F(ControllerTest, HousesAndWorkerCountComeFromTheBuildings)
     }
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -258,8 +252,7 @@ TEST_F(ControllerTest, SavedQueueIsTakenBackAsFarAsTheProgressRecordSays)
     ASSERT_TRUE(play.Queue().Push(*level.FindObject(2)));
     level.state = Level::kStateResumed;
     const std::string saved = WriteLevel();
-    for (int count : {0, 1, 2})
-    {
+    for (int count : {0, 1, 2}) {
         QueueHost queueHost;
         queueHost.hasSave = true;
         queueHost.save = saved;
@@ -274,7 +267,7 @@ TEST_F(ControllerTest, SavedQueueIsTakenBackAsFarAsTheProgressRecordSays)
     }
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -303,7 +296,7 @@ public:
     ProfileProgress progress;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(ControllerTest, TheLevelEndRunsOnceTheWorkersAreHomeAndAchievementsGoToTheAwards)
 {
@@ -329,7 +322,7 @@ TEST_F(ControllerTest, TheLevelEndRunsOnceTheWorkersAreHomeAndAchievementsGoToTh
     play.Tick(10.0f);
     play.DecideLevel();
     play.Tick(20.0f);
-    EXPECT_EQ(play.GetStateTime(), 0.0f);  // the workers walk home
+    EXPECT_EQ(play.GetStateTime(), 0.0f); // the workers walk home
     EXPECT_EQ(party.results, 0);
     party.home = true;
     play.Tick(20.0f);
@@ -338,7 +331,7 @@ TEST_F(ControllerTest, TheLevelEndRunsOnceTheWorkersAreHomeAndAchievementsGoToTh
     EXPECT_EQ(party.results, 1);
     EXPECT_TRUE(sequence.IsProcessed());
     play.UnloadLevel();
-    EXPECT_EQ(posts, 1);  // joined at the unload
+    EXPECT_EQ(posts, 1); // joined at the unload
     EXPECT_EQ(sequence.GetStateTime(), -1.0f);
     play.SetLevelEnd(nullptr);
 }

@@ -37,7 +37,7 @@ TEST_F(BonusesTest, EachBonusChangesTheLevelUntilItEnds)
     EXPECT_FLOAT_EQ(economy.SpeedFactor(), 1.0f);
     economy.EndBonus(5);
     EXPECT_FALSE(economy.IsClockStopped());
-    economy.EndBonus(3);  // every worker is idle: the extra one leaves at once
+    economy.EndBonus(3); // every worker is idle: the extra one leaves at once
     EXPECT_EQ(level.workerCount, 2);
     EXPECT_FALSE(economy.IsExtraWorkerEndPending());
     EXPECT_EQ(economy.RunningBonuses(), 0);
@@ -61,14 +61,14 @@ TEST_F(BonusesTest, WorkersGlowFromTheFirstBonusUntilTheLastEnds)
     ASSERT_EQ(WorkersWithEffect(level), Level::kWorkers);
     const LevelEffectItem* first = level.workers[0].attachedEffect.get();
     economy.ActivateBonus(2);
-    EXPECT_EQ(level.workers[0].attachedEffect.get(), first);  // attached once
+    EXPECT_EQ(level.workers[0].attachedEffect.get(), first); // attached once
     economy.ActivateBonus(4);
     economy.EndBonus(0);
     EXPECT_EQ(WorkersWithEffect(level), Level::kWorkers);
     const size_t before = level.effects.Size();
     economy.EndBonus(2);
     EXPECT_EQ(WorkersWithEffect(level), 0);
-    EXPECT_EQ(level.effects.Size(), before + Level::kWorkers);  // left to play out
+    EXPECT_EQ(level.effects.Size(), before + Level::kWorkers); // left to play out
     // An unmatched end leaves the count at 0.
     economy.EndBonus(1);
     EXPECT_EQ(economy.RunningBonuses(), 0);
@@ -131,8 +131,7 @@ TEST_F(BonusesTest, RestoredBonusesAreSilentAndBadIndexesDoNothing)
     economy.ActivateBonus(1);
     EXPECT_TRUE(sounds.played.empty());
     EXPECT_FLOAT_EQ(economy.SpeedFactor(), 2.0f);
-    for (int bad : {-1, 6, 1000})
-    {
+    for (int bad : {-1, 6, 1000}) {
         economy.ActivateBonus(bad);
         economy.EndBonus(bad);
     }
@@ -150,10 +149,10 @@ TEST_F(BonusesTest, BusyWorkersDuringBonusBarsEarnAchievements)
         std::vector<int> awards;
     };
     level.workerCount = 3;
-    for (const Case& c : {Case{3, 2, 0, {}}, Case{1, 3, 0, {9}}, Case{1, 2, 1, {11}}, Case{0, 2, 1, {}},
-                          Case{3, 4, 2, {}}})
-    {
-        SCOPED_TRACE(testing::Message() << c.ordinaryBusy << " + " << c.specialsBusy << " in bonus " << c.bonus);
+    for (const Case& c : {Case{3, 2, 0, {}}, Case{1, 3, 0, {9}}, Case{1, 2, 1, {11}},
+                          Case{0, 2, 1, {}}, Case{3, 4, 2, {}}}) {
+        SCOPED_TRACE(testing::Message()
+                     << c.ordinaryBusy << " + " << c.specialsBusy << " in bonus " << c.bonus);
         host.awards.clear();
         host.earned.clear();
         economyScreen.running = {{c.bonus, true}};
@@ -165,9 +164,9 @@ TEST_F(BonusesTest, BusyWorkersDuringBonusBarsEarnAchievements)
             level.GetSpecialWorker(t)->flags |= kFlagBusy;
         economy.CheckBonusAchievements();
         EXPECT_EQ(host.awards, c.awards);
-        economy.CheckBonusAchievements();  // earned ones are not awarded again
+        economy.CheckBonusAchievements(); // earned ones are not awarded again
         EXPECT_EQ(host.awards, c.awards);
     }
 }
 
-}  // namespace
+} // namespace

@@ -22,7 +22,7 @@ public:
     struct Label
     {
         Vec2 point;
-        int amount = 0;  // gain labels: the yield or points
+        int amount = 0; // gain labels: the yield or points
         int resource = -1;
         std::u16string text;
     };
@@ -31,9 +31,18 @@ public:
     void ShowResourceLost(int r, int lost) override { shownLost[r] = lost; }
     void ShowIncome(int r, int income) override { shownIncome[r] = income; }
     void FlashResourceCounter(int r, bool spending) override { flashes.push_back({r, spending}); }
-    void ShowResourceGain(int amount, int r, Vec2 point) override { gains.push_back({point, amount, r, {}}); }
-    void AddFloatingLabel(const std::u16string& text, Vec2 point) override { labels.push_back({point, 0, -1, text}); }
-    void ShowGainLabel(int points, Vec2 point) override { pointLabels.push_back({point, points, -1, {}}); }
+    void ShowResourceGain(int amount, int r, Vec2 point) override
+    {
+        gains.push_back({point, amount, r, {}});
+    }
+    void AddFloatingLabel(const std::u16string& text, Vec2 point) override
+    {
+        labels.push_back({point, 0, -1, text});
+    }
+    void ShowGainLabel(int points, Vec2 point) override
+    {
+        pointLabels.push_back({point, points, -1, {}});
+    }
     void AddObstacleBar(int id, float seconds, Vec2 point) override
     {
         obstacleBars.push_back({point, id, -1, {}});
@@ -44,7 +53,7 @@ public:
 
     std::map<int, int> shownStock, shownLost, shownIncome;
     std::vector<std::pair<int, bool>> flashes;
-    std::vector<Label> gains, labels, pointLabels, obstacleBars;  // obstacle bars: amount is the id
+    std::vector<Label> gains, labels, pointLabels, obstacleBars; // obstacle bars: amount is the id
     std::vector<float> barSeconds;
     std::map<int, bool> running;
     int arrowsHidden = 0;
@@ -84,7 +93,10 @@ public:
         earned[index] = true;
         awards.push_back(index);
     }
-    void ReportAchievementProgress(int index, float fraction) override { progress.push_back({index, fraction}); }
+    void ReportAchievementProgress(int index, float fraction) override
+    {
+        progress.push_back({index, fraction});
+    }
 
     LevelObject* house = nullptr;
     int queueRuns = 0;
@@ -104,7 +116,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(BehaviourTest::SetUp());
         const std::vector<uint8_t> bytes = WritePyroFile(EffectOf({LayerSpec{}}));
         for (const char* name : {"worker_bonus", "objective"})
-            Write(std::string("effects/") + name + ".pyro", std::string(bytes.begin(), bytes.end()));
+            Write(std::string("effects/") + name + ".pyro",
+                  std::string(bytes.begin(), bytes.end()));
         Write("sounds_table.xml", R"(<SoundsTable>
   <Sound id="1" name="saw"/>
   <Sound id="2" name="hammer" loop="1"/>
@@ -157,5 +170,5 @@ protected:
     RecordingSounds sounds;
     EconomyController host;
     Economy economy{level, behaviour};
-    std::deque<ObjectDesc> descs;  // stable addresses
+    std::deque<ObjectDesc> descs; // stable addresses
 };

@@ -17,8 +17,7 @@ TEST_F(ResourcesTest, GainsAboveStorageCountAsLost)
         int stock, gain, storage, expectedStock, expectedLost;
     };
     for (const Case c : {Case{10, 5, 20, 15, 0}, Case{18, 5, 20, 20, 3}, Case{20, 1, 20, 20, 1},
-                         Case{4, -9, 20, 0, 0}, Case{5, 3, -1, 0, 8}})
-    {
+                         Case{4, -9, 20, 0, 0}, Case{5, 3, -1, 0, 8}}) {
         SCOPED_TRACE(testing::Message() << c.stock << " + " << c.gain << " / " << c.storage);
         economy.Reset();
         economyScreen.shownLost.clear();
@@ -28,12 +27,9 @@ TEST_F(ResourcesTest, GainsAboveStorageCountAsLost)
         EXPECT_EQ(level.resources[1], c.expectedStock);
         EXPECT_EQ(economy.Lost()[1], c.expectedLost);
         EXPECT_EQ(economyScreen.shownStock[1], c.expectedStock);
-        if (c.expectedLost > 0)
-        {
+        if (c.expectedLost > 0) {
             EXPECT_EQ(economyScreen.shownLost[1], c.expectedLost);
-        }
-        else
-        {
+        } else {
             EXPECT_EQ(economyScreen.shownLost.count(1), 0u);
         }
         EXPECT_EQ(level.resources[0], 0);
@@ -61,24 +57,23 @@ TEST_F(ResourcesTest, AddAllResourcesCapsWithoutLoss)
 TEST_F(ResourcesTest, RandomGainsAndCostsKeepStocksWithinStorage)
 {
     std::mt19937 random(2024);
-    auto draw = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    auto draw = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
     ObjectDesc priced;
     LevelObject& target = Described(1, ObjectClass::Respawning, priced);
     ObjectDesc& costs = descs.back();
     level.storage = 25;
     level.resources = {3, 0, 25};
     std::array<int, 3> lost{};
-    for (int step = 0; step < 2000; ++step)
-    {
+    for (int step = 0; step < 2000; ++step) {
         const std::array<int, 3> before = level.resources;
         const int r = draw(0, 2);
-        switch (draw(0, 2))
-        {
+        switch (draw(0, 2)) {
         case 0: {
             const int gain = draw(-10, 30);
             economy.AddResource(r, gain);
-            if (gain >= 0)
-            {
+            if (gain >= 0) {
                 EXPECT_EQ(before[r] + gain, level.resources[r] + (economy.Lost()[r] - lost[r]));
             }
             break;
@@ -97,8 +92,7 @@ TEST_F(ResourcesTest, RandomGainsAndCostsKeepStocksWithinStorage)
             break;
         }
         }
-        for (int i = 0; i < 3; ++i)
-        {
+        for (int i = 0; i < 3; ++i) {
             ASSERT_GE(level.resources[i], 0) << "step " << step;
             ASSERT_LE(level.resources[i], level.storage) << "step " << step;
             ASSERT_GE(economy.Lost()[i], lost[i]);
@@ -118,20 +112,19 @@ TEST_F(ResourcesTest, CostsDecideAffordingAndPaying)
         std::array<int, 3> stock;
         bool affordable;
     };
-    for (const Case c : {Case{{5, 0, 2}, true}, Case{{9, 9, 9}, true}, Case{{4, 9, 9}, false}, Case{{9, 9, 1}, false}})
-    {
+    for (const Case c : {Case{{5, 0, 2}, true}, Case{{9, 9, 9}, true}, Case{{4, 9, 9}, false},
+                         Case{{9, 9, 1}, false}}) {
         level.resources = c.stock;
         economyScreen.flashes.clear();
         EXPECT_FALSE(economy.IsFree(target));
         EXPECT_EQ(economy.CanAfford(target), c.affordable);
         EXPECT_EQ(economy.PayCosts(target), c.affordable);
-        if (c.affordable)
-        {
-            EXPECT_EQ(level.resources, (std::array<int, 3>{c.stock[0] - 5, c.stock[1], c.stock[2] - 2}));
-            EXPECT_EQ(economyScreen.flashes, (std::vector<std::pair<int, bool>>{{0, true}, {2, true}}));
-        }
-        else
-        {
+        if (c.affordable) {
+            EXPECT_EQ(level.resources,
+                      (std::array<int, 3>{c.stock[0] - 5, c.stock[1], c.stock[2] - 2}));
+            EXPECT_EQ(economyScreen.flashes,
+                      (std::vector<std::pair<int, bool>>{{0, true}, {2, true}}));
+        } else {
             EXPECT_EQ(level.resources, c.stock);
             EXPECT_TRUE(economyScreen.flashes.empty());
         }
@@ -217,7 +210,7 @@ TEST_F(ResourcesTest, GatheringWithBonusTwoEarnsItsAchievementOnce)
 {
     level.storage = 1000;
     LevelObject& bush = Described(1, ObjectClass::Respawning, Yielding({4, 0, 0}));
-    economy.DeliverGoods(bush);  // no bonus: not counted
+    economy.DeliverGoods(bush); // no bonus: not counted
     EXPECT_TRUE(host.progress.empty());
     economy.ActivateBonus(2);
     for (int i = 0; i < 7; ++i)
@@ -248,4 +241,4 @@ TEST_F(ResourcesTest, MiniGameDeliveryPhaseOnlyCounts)
     EXPECT_TRUE(economyScreen.labels.empty());
 }
 
-}  // namespace
+} // namespace

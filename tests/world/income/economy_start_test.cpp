@@ -42,11 +42,11 @@ TEST_F(StartTest, NewLevelAddsStartBonusesAndTheBuildingsIncome)
     CurrentProgress()->resourceBonus[1] = 2;
     CurrentProgress()->resourceBonus[2] = 3;
     economy.ActivateBonus(1);
-    economy.AddResource(0, 30);  // a loss of the previous level
+    economy.AddResource(0, 30); // a loss of the previous level
     level.resources = {1, 2, 3};
     economy.Start(false);
     EXPECT_EQ(level.resources, (std::array<int, 3>{5, 10, 11}));
-    EXPECT_EQ(level.income, (std::array<int, 3>{0, 3, 2}));  // the busy store yields too
+    EXPECT_EQ(level.income, (std::array<int, 3>{0, 3, 2})); // the busy store yields too
     EXPECT_EQ(economy.DeliveryBonus(), 5);
     EXPECT_FLOAT_EQ(economy.SpeedFactor(), 1.0f);
     EXPECT_EQ(economy.Lost(), (std::array<int, 3>{}));
@@ -73,4 +73,4 @@ TEST_F(StartTest, SavedLevelKeepsItsAmountsAndQuestProgress)
     EXPECT_EQ(economy.DestroyedQuestObjects(), 0);
 }
 
-}  // namespace
+} // namespace

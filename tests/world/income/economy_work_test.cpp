@@ -47,7 +47,8 @@ TEST_F(WorkTest, FinishedBuildingAddsIncomeAndActsByType)
     EXPECT_FLOAT_EQ(level.runSpeed, 25.0f);
 
     for (int value : {3, 0, 6, -1, 40})
-        economy.OnBuildingCompleted(Described(10 + value, ObjectClass::Building, Building(5, value)));
+        economy.OnBuildingCompleted(
+            Described(10 + value, ObjectClass::Building, Building(5, value)));
     EXPECT_EQ(level.workerTypes, 1 | (1 << 3));
 
     const Level::Mode unchanged = static_cast<Level::Mode>(level.mode);
@@ -79,7 +80,7 @@ TEST_F(WorkTest, FinishedQuestBuildingCountsAsAnObjective)
     behaviour.AttachEffect(hut, "objective");
     economy.OnBuildingCompleted(hut);
     EXPECT_EQ(hut.attachedEffect, nullptr);
-    ASSERT_EQ(level.effects.Size(), before + 2);  // released to play out
+    ASSERT_EQ(level.effects.Size(), before + 2); // released to play out
     EXPECT_EQ(level.effects.At(before + 1).GetName(), "objective");
     EXPECT_EQ(level.questObjectCount, 1);
 }
@@ -91,12 +92,11 @@ TEST_F(WorkTest, ClearedObstacleScoresCostAndTime)
         std::array<int, 3> cost;
         float time;
         int ret;
-        int points;  // 0: no label
+        int points; // 0: no label
     };
-    for (const Case& c : {Case{{1, 2, 0}, 2.5f, 0, 50}, Case{{1, 2, 0}, -3.0f, 7, 60}, Case{{0, 0, 0}, -3.9f, 0, 30},
-                          Case{{0, 0, 0}, 0.5f, 1, 0},
-                          Case{{INT32_MAX, INT32_MAX, 0}, 1.0f, 0, INT32_MAX}})
-    {
+    for (const Case& c : {Case{{1, 2, 0}, 2.5f, 0, 50}, Case{{1, 2, 0}, -3.0f, 7, 60},
+                          Case{{0, 0, 0}, -3.9f, 0, 30}, Case{{0, 0, 0}, 0.5f, 1, 0},
+                          Case{{INT32_MAX, INT32_MAX, 0}, 1.0f, 0, INT32_MAX}}) {
         economyScreen.pointLabels.clear();
         ObjectDesc desc;
         std::copy(c.cost.begin(), c.cost.end(), desc.cost);
@@ -104,12 +104,9 @@ TEST_F(WorkTest, ClearedObstacleScoresCostAndTime)
         desc.ret = c.ret;
         LevelObject& rock = Described(1, ObjectClass::Plain, desc, {5.0f, 6.0f});
         EXPECT_EQ(economy.OnObstacleCleared(rock), c.ret != 0);
-        if (c.points == 0)
-        {
+        if (c.points == 0) {
             EXPECT_TRUE(economyScreen.pointLabels.empty());
-        }
-        else
-        {
+        } else {
             ASSERT_EQ(economyScreen.pointLabels.size(), 1u);
             EXPECT_EQ(economyScreen.pointLabels[0].amount, c.points);
             EXPECT_EQ(economyScreen.pointLabels[0].point.x, 5.0f);
@@ -145,9 +142,8 @@ TEST_F(WorkTest, WorkStartsABarAndItsSoundByKind)
         int soundId;
         bool looping;
     };
-    for (const Case& c : {Case{1, {"saw"}, 0, false}, Case{2, {"hammer loop"}, 0, true}, Case{3, {}, 3, false},
-                          Case{9, {}, 0, false}})
-    {
+    for (const Case& c : {Case{1, {"saw"}, 0, false}, Case{2, {"hammer loop"}, 0, true},
+                          Case{3, {}, 3, false}, Case{9, {}, 0, false}}) {
         SCOPED_TRACE(c.snd);
         sounds.played.clear();
         economyScreen.obstacleBars.clear();
@@ -202,9 +198,9 @@ TEST_F(WorkTest, ObjectivesNeedEveryGoalAndNoQuestObjectLeft)
         int questObjects;
         bool met;
     };
-    for (const Case& c : {Case{{0, 10, 0}, {0, 9, 0}, 0, false}, Case{{0, 10, 0}, {0, 10, 0}, 1, false},
-                          Case{{5, 10, 0}, {6, 10, 0}, 0, true}, Case{{0, 0, 0}, {0, 0, 0}, -1, true}})
-    {
+    for (const Case& c :
+         {Case{{0, 10, 0}, {0, 9, 0}, 0, false}, Case{{0, 10, 0}, {0, 10, 0}, 1, false},
+          Case{{5, 10, 0}, {6, 10, 0}, 0, true}, Case{{0, 0, 0}, {0, 0, 0}, -1, true}}) {
         level.questRes = c.goals;
         economy.SetQuestCounters(c.counters);
         level.questObjectCount = c.questObjects;
@@ -212,4 +208,4 @@ TEST_F(WorkTest, ObjectivesNeedEveryGoalAndNoQuestObjectLeft)
     }
 }
 
-}  // namespace
+} // namespace

@@ -15,8 +15,7 @@ protected:
         LevelObject& worker = Worker();
         Send(worker, 4);
         ASSERT_TRUE(RunUntil([&] { return AtWork(worker); }));
-        while (AtWork(worker) && frames < 5000)
-        {
+        while (AtWork(worker) && frames < 5000) {
             Frame();
             if (siteAt < 0 && site.Has(kFlagBusy))
                 siteAt = bars.lastProgress;
@@ -71,8 +70,8 @@ TEST_F(UpgradeTest, StoreUpgradesOnToTheLodge)
     EXPECT_TRUE(store.IsHidden());
     EXPECT_FALSE(lodge.IsHidden());
     EXPECT_EQ(Object(4).linkedObject, &lodge);
-    EXPECT_EQ(level.income, (std::array<int, 3>{4, 1, 0}));  // 0 + (3 - 1) + (5 - 3), 0 + 1
-    EXPECT_EQ(level.workerCount, 4);                          // 1 + (13 - 10)
+    EXPECT_EQ(level.income, (std::array<int, 3>{4, 1, 0})); // 0 + (3 - 1) + (5 - 3), 0 + 1
+    EXPECT_EQ(level.workerCount, 4);                        // 1 + (13 - 10)
     EXPECT_EQ(control.houses[0], &lodge);
     EXPECT_EQ(level.storage, 30);
 }
@@ -87,13 +86,12 @@ TEST_F(UpgradeTest, BuildingTypesApplyTheirValueChange)
         int workerCount;
         int workerTypes;
     } const cases[] = {
-        {4, 5, 25.0f, 1, 1},    // walking speed
-        {5, 3, 20.0f, 1, 9},    // special worker type 3
-        {5, 40, 20.0f, 1, 1},   // no such worker type
-        {2, 99, 20.0f, 6, 1},   // never more than six workers
+        {4, 5, 25.0f, 1, 1},  // walking speed
+        {5, 3, 20.0f, 1, 9},  // special worker type 3
+        {5, 40, 20.0f, 1, 1}, // no such worker type
+        {2, 99, 20.0f, 6, 1}, // never more than six workers
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         ObjectDesc store = *Object(32).description;
         store.type = c.type;
         store.value = c.value;
@@ -123,4 +121,4 @@ TEST_F(UpgradeTest, FinalBuildingEndsTheWorkUnchanged)
     EXPECT_EQ(level.income, (std::array<int, 3>{}));
 }
 
-}  // namespace
+} // namespace

@@ -14,13 +14,13 @@ TEST_F(JobTest, GatherWorksFadesCompletesAndDeliversAtHome)
 
     ASSERT_TRUE(RunUntil([&] { return AtWork(worker); }));
     EXPECT_TRUE(tree.Has(kFlagBusy | kFlagWorkBar));
-    EXPECT_FALSE(tree.Has(kFlagShownAtEnd));  // visible when the work began
-    EXPECT_EQ(worker.job->animation, 3 + 1);  // the tree's work animation
+    EXPECT_FALSE(tree.Has(kFlagShownAtEnd)); // visible when the work began
+    EXPECT_EQ(worker.job->animation, 3 + 1); // the tree's work animation
     EXPECT_TRUE(Logged("start 10"));
     EXPECT_EQ(bars.GetObstacleProgress(10), 2000);
 
     ASSERT_TRUE(RunUntil([&] { return tree.Has(kFlagFinishing); }));
-    EXPECT_LE(bars.GetObstacleProgress(10), 500);  // the tree's fade time
+    EXPECT_LE(bars.GetObstacleProgress(10), 500); // the tree's fade time
     EXPECT_GT(bars.GetObstacleProgress(10), 480);
     EXPECT_EQ(bars.faded, (std::vector<int>{10}));
     EXPECT_EQ(tree.fadeDirection, -1);
@@ -29,14 +29,14 @@ TEST_F(JobTest, GatherWorksFadesCompletesAndDeliversAtHome)
     ASSERT_TRUE(RunUntil([&] { return tree.Has(kFlagDone); }));
     EXPECT_FALSE(tree.Has(kFlagBusy | kFlagFinishing));
     EXPECT_FALSE(AtWork(worker));
-    EXPECT_EQ(worker.objLink, 10);            // carries the tree's yield
-    EXPECT_EQ(worker.job->animation, 1);      // walking back loaded
+    EXPECT_EQ(worker.objLink, 10);       // carries the tree's yield
+    EXPECT_EQ(worker.job->animation, 1); // walking back loaded
     EXPECT_EQ(worker.job->path, (std::vector<int>{0}));
-    EXPECT_TRUE(tree.Has(kFlagDepleted));      // the ghost, regrowing
+    EXPECT_TRUE(tree.Has(kFlagDepleted)); // the ghost, regrowing
     EXPECT_GE(tree.respTime, level.gameTime + 5000);
     EXPECT_TRUE(Logged("cleared 10"));
-    EXPECT_EQ(Object(2).linkedObject, &tree);  // the waypoint keeps its resource
-    EXPECT_TRUE(control.awarded.empty());      // the level still runs
+    EXPECT_EQ(Object(2).linkedObject, &tree); // the waypoint keeps its resource
+    EXPECT_TRUE(control.awarded.empty());     // the level still runs
 
     ASSERT_TRUE(RunUntil([&] { return IsHome(worker); }));
     EXPECT_TRUE(worker.IsHidden());
@@ -60,9 +60,9 @@ TEST_F(JobTest, ObstacleGivesWayToItsFollowUpAndHidesTheFog)
     EXPECT_TRUE(rock.IsHidden());
     EXPECT_FALSE(stump.IsHidden());
     EXPECT_TRUE(fog.IsHidden());
-    EXPECT_EQ(rock.respTime, -1);               // it never grows back
-    EXPECT_EQ(Object(3).linkedObject, &rock);   // done: now a passage
-    EXPECT_EQ(worker.job->animation, 0);        // nothing carried
+    EXPECT_EQ(rock.respTime, -1);             // it never grows back
+    EXPECT_EQ(Object(3).linkedObject, &rock); // done: now a passage
+    EXPECT_EQ(worker.job->animation, 0);      // nothing carried
     ASSERT_TRUE(RunUntil([&] { return IsHome(worker); }));
     EXPECT_TRUE(Logged("cleared 20"));
     EXPECT_TRUE(Logged("returned"));
@@ -102,8 +102,7 @@ TEST_F(JobTest, LateWorkAwardsItsAchievementOnce)
         std::vector<int> earned;
         std::vector<int> awarded;
     } const cases[] = {{-1.0f, {}, {}}, {0.0f, {}, {4}}, {0.0f, {4}, {4}}};
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         control.stateTime = c.stateTime;
         control.awarded = c.earned;
         Object(20).flags &= ~(kFlagDone | kFlagBusy);
@@ -118,8 +117,7 @@ TEST_F(JobTest, LateWorkAwardsItsAchievementOnce)
 TEST_F(JobTest, FinishedQuestObjectCountsAsObjectiveDone)
 {
     // The rock itself, or the stump it leaves, is the objective.
-    for (int quest : {20, 21})
-    {
+    for (int quest : {20, 21}) {
         ASSERT_TRUE(Read(kJobLevel));
         ASSERT_TRUE(level.Prepare());
         Object(quest).flags |= kFlagQuest;
@@ -144,7 +142,7 @@ TEST_F(JobTest, HiddenTargetAppearsWhileWorkedAndStaysWithItsFollowUpHidden)
     ASSERT_TRUE(RunUntil([&] { return AtWork(worker); }));
     EXPECT_TRUE(rock.Has(kFlagShownAtEnd));
     ASSERT_TRUE(RunUntil([&] { return rock.Has(kFlagFinishing); }));
-    EXPECT_FALSE(rock.IsHidden());  // the end fade shows what the work makes
+    EXPECT_FALSE(rock.IsHidden()); // the end fade shows what the work makes
     EXPECT_EQ(rock.fadeDirection, 1);
     ASSERT_TRUE(RunUntil([&] { return rock.Has(kFlagDone); }));
     EXPECT_FALSE(rock.IsHidden());
@@ -156,7 +154,8 @@ class OneShotTest : public JobTest
 protected:
     void SetUp() override
     {
-        extraAnims = R"(<Worker wp="0" id="2" name="cheer" l="4" x="8" y="4" t="50" w="32" h="32"/>)";
+        extraAnims =
+            R"(<Worker wp="0" id="2" name="cheer" l="4" x="8" y="4" t="50" w="32" h="32"/>)";
         JobTest::SetUp();
     }
 };
@@ -171,11 +170,11 @@ TEST_F(OneShotTest, WorkerCheersInPlaceBeforeWalkingHome)
     const Vec2 stood = worker.box.centre;
     const int doneAt = frames;
     ASSERT_TRUE(RunUntil([&] { return !worker.Has(kFlagShownAtEnd); }));
-    EXPECT_GE(frames - doneAt, 7);  // three frames of 50 ms to the sheet's last
+    EXPECT_GE(frames - doneAt, 7); // three frames of 50 ms to the sheet's last
     EXPECT_EQ(worker.box.centre.x, stood.x);
     EXPECT_EQ(worker.box.centre.y, stood.y);
     EXPECT_EQ(worker.job->animation, 0);
     ASSERT_TRUE(RunUntil([&] { return IsHome(worker); }));
 }
 
-}  // namespace
+} // namespace

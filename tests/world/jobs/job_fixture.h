@@ -34,7 +34,8 @@ inline std::string JobAnims(const std::string& extra)
   <Worker wp="0" id="1" name="carry" l="4" x="8" y="4" t="50" w="32" h="32"/>
   <Worker wp="0" id="4" name="chop" l="4" x="8" y="4" t="50" w="32" h="32"/>
   <Worker wp="2" id="0" name="walk2" l="4" x="8" y="4" t="50" w="32" h="32"/>
-)" + extra + "</DescTable>";
+)" + extra +
+           "</DescTable>";
 }
 
 // Home 1 in the middle; the tree at 2, the rock (with a stump and a fog
@@ -75,17 +76,16 @@ public:
     void ShowIncome(int resource, int value) override { incomes[resource] = value; }
     void Tick(float frameTime)
     {
-        for (auto bar = bars.begin(); bar != bars.end();)
-        {
+        for (auto bar = bars.begin(); bar != bars.end();) {
             bar->second -= frameTime;
             bar = bar->second <= 0.0f ? bars.erase(bar) : std::next(bar);
         }
     }
 
-    std::map<int, float> bars;  // object id: remaining ms
+    std::map<int, float> bars; // object id: remaining ms
     std::vector<int> faded;
     std::map<int, int> incomes;
-    mutable int lastProgress = 0;  // the last value answered
+    mutable int lastProgress = 0; // the last value answered
 };
 
 // The controller's side of a job: bars start on the screen for the work
@@ -109,7 +109,10 @@ public:
         log.push_back("cleared " + std::to_string(object.id));
         return object.description && object.description->ret != 0;
     }
-    void OnBuildingCompleted(LevelObject& o) override { log.push_back("built " + std::to_string(o.id)); }
+    void OnBuildingCompleted(LevelObject& o) override
+    {
+        log.push_back("built " + std::to_string(o.id));
+    }
     void DeliverGoods(LevelObject& o) override { log.push_back("deliver " + std::to_string(o.id)); }
     void OnWorkerReturned(LevelObject&) override { log.push_back("returned"); }
     void RunQueue() override { log.push_back("queue"); }
@@ -186,8 +189,7 @@ protected:
     // limit.
     bool RunUntil(const std::function<bool()>& done, int limit = 3000)
     {
-        for (int i = 0; i < limit; ++i)
-        {
+        for (int i = 0; i < limit; ++i) {
             if (done())
                 return true;
             Frame();
@@ -202,9 +204,9 @@ protected:
     std::vector<std::string> JobLog() const
     {
         std::vector<std::string> entries;
-        for (const std::string& entry : control.log)
-        {
-            if (entry != "free" && entry.rfind("selector ", 0) != 0 && entry.rfind("queue ", 0) != 0)
+        for (const std::string& entry : control.log) {
+            if (entry != "free" && entry.rfind("selector ", 0) != 0 &&
+                entry.rfind("queue ", 0) != 0)
                 entries.push_back(entry);
         }
         return entries;
@@ -215,7 +217,7 @@ protected:
         return std::count(control.log.begin(), control.log.end(), entry) == 1;
     }
 
-    std::string extraAnims;  // more worker records, set before SetUp
+    std::string extraAnims; // more worker records, set before SetUp
     JobScreen bars;
     JobController control;
     WorkerJobs jobs{level, behaviour};

@@ -52,7 +52,7 @@ TEST_F(JobTest, HutSendsItsSpecialWorkerToItsOwnHome)
     EXPECT_EQ(level.workerTypes, 1 | 4);
     EXPECT_EQ(level.workerCount, 1);
     EXPECT_FALSE(special.IsHidden());
-    EXPECT_EQ(special.job->path, (std::vector<int>{5, 6}));  // home of type 2, then the hut's node
+    EXPECT_EQ(special.job->path, (std::vector<int>{5, 6})); // home of type 2, then the hut's node
     EXPECT_TRUE(special.job->returnPath.empty());
     ASSERT_TRUE(RunUntil([&] { return IsHome(special); }));
     EXPECT_TRUE(special.IsHidden());
@@ -64,8 +64,7 @@ TEST_F(JobTest, HutSendsItsSpecialWorkerToItsOwnHome)
 TEST_F(JobTest, HouseOfUnknownWorkerTypeBringsNoOne)
 {
     const ObjectDesc original = *Object(50).description;
-    for (int value : {6, 31, 32, -1})
-    {
+    for (int value : {6, 31, 32, -1}) {
         ObjectDesc hut = original;
         hut.value = value;
         Object(50).description = &hut;
@@ -78,4 +77,4 @@ TEST_F(JobTest, HouseOfUnknownWorkerTypeBringsNoOne)
     }
 }
 
-}  // namespace
+} // namespace

@@ -16,8 +16,7 @@ TEST_F(JobTest, LevelEndDelaysDepartureAndDeliversNothing)
     worker.objLink = 10;
     worker.startTime = -100;
     control.ending = true;
-    for (int i = 0; i < 5; ++i)
-    {
+    for (int i = 0; i < 5; ++i) {
         Frame();
         EXPECT_EQ(worker.box.Alpha(), 0) << i;
         EXPECT_EQ(worker.box.centre.x, 100.0f) << i;
@@ -29,7 +28,7 @@ TEST_F(JobTest, LevelEndDelaysDepartureAndDeliversNothing)
     ASSERT_TRUE(RunUntil([&] { return IsHome(worker); }));
     EXPECT_TRUE(worker.IsHidden());
     EXPECT_FALSE(worker.Has(kFlagBusy));
-    EXPECT_EQ(worker.objLink, 10);  // kept: nothing is delivered at the end
+    EXPECT_EQ(worker.objLink, 10); // kept: nothing is delivered at the end
     EXPECT_TRUE(JobLog().empty());
 }
 
@@ -38,12 +37,11 @@ TEST_F(JobTest, LevelEndDelaysDepartureAndDeliversNothing)
 TEST_F(JobTest, WorkerWhoseTargetDisappearsGoesHome)
 {
     const std::function<bool(LevelObject&)> moments[] = {
-        [](LevelObject& w) { return w.job->path.size() == 1 && !w.Has(kFlagAtWork); },  // on the way
-        [](LevelObject& w) { return w.Has(kFlagAtWork); },                              // at work
-        [](LevelObject& w) { return w.objLink == 10; },                                 // carrying it home
+        [](LevelObject& w) { return w.job->path.size() == 1 && !w.Has(kFlagAtWork); }, // on the way
+        [](LevelObject& w) { return w.Has(kFlagAtWork); },                             // at work
+        [](LevelObject& w) { return w.objLink == 10; }, // carrying it home
     };
-    for (const auto& moment : moments)
-    {
+    for (const auto& moment : moments) {
         ASSERT_TRUE(Read(kJobLevel));
         ASSERT_TRUE(level.Prepare());
         control.log.clear();
@@ -73,4 +71,4 @@ TEST_F(JobTest, WorkerWhoseWaypointDisappearsGoesHome)
     EXPECT_TRUE(Logged("returned"));
 }
 
-}  // namespace
+} // namespace

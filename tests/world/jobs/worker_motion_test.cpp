@@ -16,11 +16,10 @@ TEST(HeadingSector, AxesDiagonalsAndBoundaries)
     {
         float degrees;
         int sector;
-    } const cases[] = {{0.0f, 2},   {90.0f, 4},   {180.0f, 6}, {-90.0f, 0},  {45.0f, 3},   {135.0f, 5},
-                       {-135.0f, 7}, {-45.0f, 1}, {22.4f, 2},  {22.6f, 3},   {-22.4f, 2},  {-22.6f, 1},
-                       {179.0f, 6}, {-179.0f, 6}};
-    for (const auto& c : cases)
-    {
+    } const cases[] = {{0.0f, 2},   {90.0f, 4},   {180.0f, 6}, {-90.0f, 0}, {45.0f, 3},
+                       {135.0f, 5}, {-135.0f, 7}, {-45.0f, 1}, {22.4f, 2},  {22.6f, 3},
+                       {-22.4f, 2}, {-22.6f, 1},  {179.0f, 6}, {-179.0f, 6}};
+    for (const auto& c : cases) {
         const float radians = c.degrees * 3.14159265f / 180.0f;
         EXPECT_EQ(HeadingSector({std::cos(radians), std::sin(radians)}), c.sector) << c.degrees;
     }
@@ -30,13 +29,13 @@ TEST_F(JobTest, DirectionFramesFollowTheHeading)
 {
     LevelObject& worker = Worker();
     worker.SetWorkerAnim(0);
-    worker.animation->currentFrame = 6;  // phase 2 of 4
+    worker.animation->currentFrame = 6; // phase 2 of 4
     FaceDirection(worker, {-1.0f, 0.0f});
     EXPECT_EQ(worker.job->direction, 6);
     EXPECT_EQ(worker.animation->firstFrame, 24);
     EXPECT_EQ(worker.animation->endFrame, 28);
     EXPECT_EQ(worker.animation->currentFrame, 26);
-    worker.job->animation = -1;  // 16 frames a direction
+    worker.job->animation = -1; // 16 frames a direction
     UpdateDirectionFrames(worker);
     EXPECT_EQ(worker.animation->firstFrame, 96);
     EXPECT_EQ(worker.animation->currentFrame, 96 + 26 % 16);
@@ -50,13 +49,12 @@ TEST_F(JobTest, StepIsRunSpeedTimesFrameTimeDoubledOnceDecided)
         float runSpeed;
         float step;
     } const cases[] = {{-1.0f, 20.0f, 4.0f}, {0.0f, 20.0f, 8.0f}, {-1.0f, 35.0f, 7.0f}};
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         LevelObject& worker = Worker();
         control.stateTime = c.stateTime;
         level.runSpeed = c.runSpeed;
         Send(worker, 2);
-        Frame();  // on the home node
+        Frame(); // on the home node
         ASSERT_EQ(worker.box.centre.x, 0.0f);
         Frame();
         EXPECT_FLOAT_EQ(worker.box.centre.x, c.step) << c.stateTime << " " << c.runSpeed;
@@ -70,7 +68,7 @@ TEST_F(JobTest, FinalPlainWaypointStopsWithinItsRadiusPlusStep)
     LevelObject& worker = Worker();
     Send(worker, 4);
     ASSERT_TRUE(RunUntil([&] { return AtWork(worker); }));
-    EXPECT_FLOAT_EQ(worker.box.centre.y, -68.0f);  // 32 from the centre, the first point within 34
+    EXPECT_FLOAT_EQ(worker.box.centre.y, -68.0f); // 32 from the centre, the first point within 34
     for (int i = 0; i < 20; ++i)
         Frame();
     EXPECT_FLOAT_EQ(worker.box.centre.y, -68.0f);
@@ -83,8 +81,7 @@ TEST_F(JobTest, IntermediateNodeSnapsWithinOnePlusStep)
         float x;
         bool snaps;
     } const cases[] = {{4.9f, true}, {-4.9f, true}, {5.1f, false}};
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         LevelObject& worker = Worker();
         Send(worker, 3);
         worker.box.centre = {c.x, 0.0f};
@@ -107,12 +104,11 @@ TEST_F(JobTest, PassingDueResourceDelaysItsRespawn)
         int draw;
         int respawnAt;
     } const cases[] = {{0, 6500}, {1499, 7999}, {1500, 6500}};
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         ScriptedRandom random{c.draw};
-        tree.respTime = level.gameTime;  // due now
+        tree.respTime = level.gameTime; // due now
         LevelObject& worker = Worker();
-        worker.job->path = {0, 1};  // through the tree's waypoint, home
+        worker.job->path = {0, 1}; // through the tree's waypoint, home
         worker.job->destination = worker.box.centre = Object(2).box.centre;
         worker.flags |= kFlagBusy;
         jobs.UpdateWorker(worker, kFrame);
@@ -125,8 +121,7 @@ TEST_F(JobTest, RespawnNotDueIsLeftAlone)
 {
     LevelObject& tree = Object(10);
     level.gameTime = 5000;
-    for (int respTime : {5001, 0, -1})
-    {
+    for (int respTime : {5001, 0, -1}) {
         tree.respTime = respTime;
         LevelObject& worker = Worker();
         worker.job->path = {0, 1};
@@ -147,4 +142,4 @@ TEST_F(JobTest, WorkerWithoutAnimationStillArrivesAndComesHome)
     EXPECT_TRUE(Logged("returned"));
 }
 
-}  // namespace
+} // namespace

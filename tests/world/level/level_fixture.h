@@ -58,8 +58,14 @@ class RecordingController : public LevelControllerHooks
 public:
     float GetStateTime() const override { return stateTime; }
     void UpdateFreeWorkerFlag() override { log.push_back("free"); }
-    void DrawSelector(LevelObject& o) override { log.push_back("selector " + std::to_string(o.id)); }
-    void DrawQueueNumber(LevelObject& o) override { log.push_back("queue " + std::to_string(o.id)); }
+    void DrawSelector(LevelObject& o) override
+    {
+        log.push_back("selector " + std::to_string(o.id));
+    }
+    void DrawQueueNumber(LevelObject& o) override
+    {
+        log.push_back("queue " + std::to_string(o.id));
+    }
     LevelObject* GetHero(int animation) override
     {
         log.push_back("hero " + std::to_string(animation));
@@ -72,8 +78,14 @@ public:
     std::array<int, 2> GetQuestObjects() const override { return questObjects; }
     void SetQuestObjects(const std::array<int, 2>& q) override { questObjects = q; }
     std::vector<int> GetQueuedCommands() const override { return commands; }
-    void RestoreCommands(const std::array<int, 3>& ids) override { commands.assign(ids.begin(), ids.end()); }
-    void ForgetObject(const LevelObject& o) override { log.push_back("forget " + std::to_string(o.id)); }
+    void RestoreCommands(const std::array<int, 3>& ids) override
+    {
+        commands.assign(ids.begin(), ids.end());
+    }
+    void ForgetObject(const LevelObject& o) override
+    {
+        log.push_back("forget " + std::to_string(o.id));
+    }
     void ResetSceneClock() override { ++clockResets; }
 
     std::vector<std::string> log;

@@ -59,8 +59,7 @@ protected:
             <object id="1" flags="b"/><object id="2" class="3" subclass="1" flags="q"/>
             <object id="3" class="3" flags="a"/><object id="4" class="5"/><object id="5" flags="e"/>
             </level>)"));
-        for (int i = 0; i < 2; ++i)
-        {
+        for (int i = 0; i < 2; ++i) {
             LevelObject& worker = level.workers.Create("", 20 + i, {});
             worker.objectClass = ObjectClass::Worker;
             worker.flags = i == 1 ? uint32_t{kFlagHidden} : 0u;
@@ -74,16 +73,16 @@ protected:
 TEST_F(LevelFrameTest, DrawLayers)
 {
     ReadScene();
-    EXPECT_EQ(level.AddObject("added", {}).id, 5);  // counted in with the file's objects
+    EXPECT_EQ(level.AddObject("added", {}).id, 5); // counted in with the file's objects
     EXPECT_EQ(level.objectCount, 6);
-    level.objects.Create("mask", 6, {});  // beyond them, like the mask overlay
+    level.objects.Create("mask", 6, {}); // beyond them, like the mask overlay
     LevelObject top;
     top.id = 99;
     level.topObjects.push_back(&top);
     level.Draw(16.0f);
-    EXPECT_EQ(controller.log,
-              (std::vector<std::string>{"draw 1", "draw w20", "draw 5", "draw 5", "free", "selector 3",
-                                        "selector 5", "queue 2", "draw 6", "draw 4", "draw 99"}));
+    EXPECT_EQ(controller.log, (std::vector<std::string>{"draw 1", "draw w20", "draw 5", "draw 5",
+                                                        "free", "selector 3", "selector 5",
+                                                        "queue 2", "draw 6", "draw 4", "draw 99"}));
     EXPECT_TRUE(level.topObjects.empty());
     EXPECT_TRUE(level.objectEffects.empty());
 }
@@ -91,24 +90,27 @@ TEST_F(LevelFrameTest, DrawLayers)
 TEST_F(LevelFrameTest, DrawLayerEdges)
 {
     ReadScene();
-    level.workerLayer = 0;  // no home: workers first
-    screen.dimmer = true;   // no selectors under the dimmer
+    level.workerLayer = 0; // no home: workers first
+    screen.dimmer = true;  // no selectors under the dimmer
     level.Draw(16.0f);
-    EXPECT_EQ(controller.log, (std::vector<std::string>{"draw w20", "draw 1", "draw 5", "free", "draw 4"}));
+    EXPECT_EQ(controller.log,
+              (std::vector<std::string>{"draw w20", "draw 1", "draw 5", "free", "draw 4"}));
 
     controller.log.clear();
     screen.dimmer = false;
-    controller.stateTime = 10.0f;  // the level is not running yet
+    controller.stateTime = 10.0f; // the level is not running yet
     level.Draw(16.0f);
-    EXPECT_EQ(controller.log, (std::vector<std::string>{"draw w20", "draw 1", "draw 5", "free", "draw 4"}));
+    EXPECT_EQ(controller.log,
+              (std::vector<std::string>{"draw w20", "draw 1", "draw 5", "free", "draw 4"}));
 
     controller.log.clear();
-    level.workerLayer = 9;  // past objects deleted meanwhile: after the last one
+    level.workerLayer = 9; // past objects deleted meanwhile: after the last one
     level.objectCount = 9;
     level.Draw(16.0f);
-    EXPECT_EQ(controller.log, (std::vector<std::string>{"draw 1", "draw 5", "free", "draw w20", "draw 4"}));
+    EXPECT_EQ(controller.log,
+              (std::vector<std::string>{"draw 1", "draw 5", "free", "draw w20", "draw 4"}));
 
-    ReadScene("2");  // the map: no workers, no selectors
+    ReadScene("2"); // the map: no workers, no selectors
     level.Draw(16.0f);
     EXPECT_EQ(controller.log, (std::vector<std::string>{"draw 1", "draw 5", "draw 4"}));
 }
@@ -125,9 +127,10 @@ TEST_F(LevelFrameTest, UpdateSeesAppendedObjectsAndDropsTheDead)
     level.FindObject(5)->linkedObject = level.FindObject(3);
     level.FindObject(3)->backPointer = level.FindObject(5);
     level.Update(16.0f);
-    EXPECT_EQ(controller.log, (std::vector<std::string>{"update 1", "update 2", "update 3", "update 4",
-                                                        "update 5", "update 50", "update w20", "update w21",
-                                                        "forget 2", "forget 3", "forget 21"}));
+    EXPECT_EQ(controller.log,
+              (std::vector<std::string>{"update 1", "update 2", "update 3", "update 4", "update 5",
+                                        "update 50", "update w20", "update w21", "forget 2",
+                                        "forget 3", "forget 21"}));
     std::vector<int> ids;
     for (size_t i = 0; i < level.objects.Size(); ++i)
         ids.push_back(level.objects[i].id);
@@ -157,8 +160,7 @@ TEST_F(LevelFrameTest, FogBandFadesDownFromTheTop)
     ASSERT_TRUE(renderer->Init(false, false));
     device->draws.clear();
 
-    for (const int height : {0, -30})
-    {
+    for (const int height : {0, -30}) {
         level.fogHeight = height;
         level.DrawFog();
         renderer->Flush();
@@ -174,8 +176,7 @@ TEST_F(LevelFrameTest, FogBandFadesDownFromTheTop)
     const float w = renderer->GetHalfWidth();
     const float h = renderer->GetHalfHeight(false);
     float top = -1e9f, bottom = 1e9f;
-    for (const QuadVertex& corner : v)
-    {
+    for (const QuadVertex& corner : v) {
         EXPECT_EQ(std::fabs(corner.x), w);
         top = std::max(top, corner.y);
         bottom = std::min(bottom, corner.y);
@@ -194,4 +195,4 @@ TEST_F(LevelFrameTest, TimeLimitByDifficulty)
         EXPECT_EQ(level.GetTimeLimit(difficulties[i]), expected[i]);
 }
 
-}  // namespace
+} // namespace

@@ -43,10 +43,9 @@ TEST_F(LevelPhasesTest, GoalWaitsForTheCountAndTheTargets)
     const struct
     {
         int type;
-        int hiddenId;  // hiding it lets the phase end
+        int hiddenId; // hiding it lets the phase end
     } cases[] = {{0, 11}, {1, 12}};
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         ReadArena();
         screen.refreshes = 0;
@@ -69,7 +68,7 @@ TEST_F(LevelPhasesTest, CreaturePhaseEndsWhenNoCreatureIsLeft)
     EXPECT_FALSE(Ended());
     EXPECT_EQ(screen.refreshes, 0);
 
-    creature.flags |= kFlagDone;  // all hit: only the objectives change
+    creature.flags |= kFlagDone; // all hit: only the objectives change
     level.CheckPhaseGoal();
     EXPECT_FALSE(Ended());
     EXPECT_EQ(screen.refreshes, 1);
@@ -109,8 +108,8 @@ TEST_F(LevelPhasesTest, HitsCountThroughTheScreen)
     EXPECT_EQ(screen.refreshes, 1);
 
     level.phases.clear();
-    level.CountPhaseHit();  // no phase: the screen is still told
+    level.CountPhaseHit(); // no phase: the screen is still told
     EXPECT_EQ(screen.refreshes, 1);
 }
 
-}  // namespace
+} // namespace

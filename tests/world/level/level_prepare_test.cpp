@@ -14,8 +14,7 @@ TEST_F(LevelPrepareTest, NormalLevelGetsTheCrewAtHome)
     ASSERT_EQ(level.specialNodes[0], home->pathNode);
 
     ASSERT_EQ(level.workers.Size(), static_cast<size_t>(Level::kWorkers));
-    for (size_t i = 0; i < level.workers.Size(); ++i)
-    {
+    for (size_t i = 0; i < level.workers.Size(); ++i) {
         const LevelObject& worker = level.workers[i];
         SCOPED_TRACE(i);
         EXPECT_TRUE(worker.Is(ObjectClass::Worker));
@@ -41,7 +40,8 @@ TEST_F(LevelPrepareTest, NormalLevelGetsTheCrewAtHome)
 
 TEST_F(LevelPrepareTest, SpecialNodesTakeTheLastWaypointOfEachSubclass)
 {
-    ASSERT_TRUE(Read(R"(<level><object id="1" class="3" subclass="1"/><object id="2" class="3" subclass="13"/>
+    ASSERT_TRUE(Read(
+        R"(<level><object id="1" class="3" subclass="1"/><object id="2" class="3" subclass="13"/>
         <object id="3" class="3" subclass="13"/><object id="4" class="3" subclass="14"/>
         <object id="5" class="3" subclass="0"/></level>)"));
     ASSERT_TRUE(level.Prepare());
@@ -82,10 +82,10 @@ TEST_F(LevelPrepareTest, LevelsThatCannotBeWiredAreRefused)
         {R"(<level><object id="1" class="3" subclass="1"/><object id="1"/></level>)", "twice"},
         {R"(<level><object id="1" class="3" subclass="1" links="2"/></level>)", "links"},
         {R"(<level><object id="1" class="3" subclass="1" obj_link="9"/></level>)", "links"},
-        {R"(<level><object id="1" class="3" subclass="1" links="2"/><object id="2"/></level>)", "links"},
+        {R"(<level><object id="1" class="3" subclass="1" links="2"/><object id="2"/></level>)",
+         "links"},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         ASSERT_TRUE(Read(c.text));
         EXPECT_FALSE(level.Prepare());
@@ -101,4 +101,4 @@ TEST_F(LevelPrepareTest, LevelsThatCannotBeWiredAreRefused)
     EXPECT_TRUE(level.Prepare()) << level.GetError();
 }
 
-}  // namespace
+} // namespace

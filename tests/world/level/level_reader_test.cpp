@@ -25,12 +25,18 @@ TEST_F(LevelReaderTest, FileDefaultsDifferFromResetValues)
         double read;
         double expected;
     } cases[] = {
-        {"run_speed", level.runSpeed, 15},   {"period", double(level.period), 10},
-        {"time_easy", double(level.timeEasy), 0}, {"time_norm", double(level.timeNorm), 0},
-        {"time_hard", double(level.timeHard), 0}, {"fog_color", double(level.fogColor), 0},
-        {"storage", double(level.storage), 20},   {"bonus_speed", double(level.bonusSpeed), 100},
-        {"worker_types", double(level.workerTypes), 1}, {"state", double(level.state), 0},
-        {"health", double(level.health), 0},      {"phases", double(level.phases.size()), 0},
+        {"run_speed", level.runSpeed, 15},
+        {"period", double(level.period), 10},
+        {"time_easy", double(level.timeEasy), 0},
+        {"time_norm", double(level.timeNorm), 0},
+        {"time_hard", double(level.timeHard), 0},
+        {"fog_color", double(level.fogColor), 0},
+        {"storage", double(level.storage), 20},
+        {"bonus_speed", double(level.bonusSpeed), 100},
+        {"worker_types", double(level.workerTypes), 1},
+        {"state", double(level.state), 0},
+        {"health", double(level.health), 0},
+        {"phases", double(level.phases.size()), 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.read, c.expected) << c.field;
@@ -55,7 +61,7 @@ TEST_F(LevelReaderTest, NormalLevelFile)
 
     ASSERT_EQ(level.objects.Size(), 9u);
     EXPECT_EQ(level.objectCount, 9);
-    EXPECT_EQ(level.workerLayer, 2);  // one past the home waypoint
+    EXPECT_EQ(level.workerLayer, 2); // one past the home waypoint
     EXPECT_EQ(level.nextId, 41);
     EXPECT_EQ(level.questObjectCount, 1);
     EXPECT_TRUE(level.workers.Empty());
@@ -63,7 +69,7 @@ TEST_F(LevelReaderTest, NormalLevelFile)
     const LevelObject& background = level.objects[0];
     EXPECT_EQ(background.flags, kFlagBackground);
     EXPECT_EQ(background.box.halfSize.x, 640.0f);
-    EXPECT_EQ(background.subclass, 0);  // the file's value replaces Init's 2
+    EXPECT_EQ(background.subclass, 0); // the file's value replaces Init's 2
 
     const LevelObject& home = *level.FindObject(2);
     EXPECT_EQ(home.textureName, "wp");
@@ -86,8 +92,9 @@ TEST_F(LevelReaderTest, NormalLevelFile)
 TEST_F(LevelReaderTest, HomeWaypointBySubclassAndMode)
 {
     ASSERT_TRUE(ReadFile("minigame.xml"));
-    EXPECT_EQ(level.workerLayer, 3);  // subclass 2 in a mini-game; the subclass-1 one comes first
-    ASSERT_TRUE(Read(R"(<level><object class="3" subclass="2"/><object class="3" subclass="1"/></level>)"));
+    EXPECT_EQ(level.workerLayer, 3); // subclass 2 in a mini-game; the subclass-1 one comes first
+    ASSERT_TRUE(
+        Read(R"(<level><object class="3" subclass="2"/><object class="3" subclass="1"/></level>)"));
     EXPECT_EQ(level.workerLayer, 2);
     ASSERT_TRUE(Read(R"(<level><object class="0" subclass="1"/></level>)"));
     EXPECT_EQ(level.workerLayer, 0);
@@ -134,14 +141,14 @@ TEST_F(LevelReaderTest, SavedLevelRestoresStateSectionsAndSeams)
     ASSERT_EQ(level.workers.Size(), 11u);
     const LevelObject& walker = level.workers[0];
     ASSERT_TRUE(walker.job && walker.animation);
-    EXPECT_EQ(walker.animation->step, 0);  // read back paused
+    EXPECT_EQ(walker.animation->step, 0); // read back paused
     EXPECT_EQ(walker.animation->currentFrame, 3);
     EXPECT_EQ(walker.job->direction, 3);
     EXPECT_EQ(walker.job->animation, 1);
     EXPECT_EQ(walker.job->destination.y, -150.25f);
     EXPECT_EQ(walker.job->path, (std::vector<int>{2, 1}));
     EXPECT_EQ(walker.job->returnPath, (std::vector<int>{1}));
-    EXPECT_FALSE(level.workers[1].animation);  // no sprite frame time
+    EXPECT_FALSE(level.workers[1].animation); // no sprite frame time
     EXPECT_TRUE(level.workers[10].job);
     EXPECT_EQ(level.workers[10].subclass, 5);
 }
@@ -154,9 +161,9 @@ TEST_F(LevelReaderTest, SavedPlaceNeedsBothValuesInRange)
     EXPECT_EQ(g_currentEpisode, 1);
     ASSERT_TRUE(Read(R"(<level state="0" episode="4" level="2"/>)"));
     EXPECT_EQ(g_currentEpisode, 1);
-    for (const char* text : {R"(<level state="2" episode="5" level="1"/>)", R"(<level state="2" episode="1" level="0"/>)",
-                             R"(<level state="2" episode="-1" level="11"/>)"})
-    {
+    for (const char* text : {R"(<level state="2" episode="5" level="1"/>)",
+                             R"(<level state="2" episode="1" level="0"/>)",
+                             R"(<level state="2" episode="-1" level="11"/>)"}) {
         EXPECT_FALSE(Read(text)) << text;
         EXPECT_EQ(g_currentEpisode, 1);
         EXPECT_EQ(g_currentLevel, 3);
@@ -166,7 +173,8 @@ TEST_F(LevelReaderTest, SavedPlaceNeedsBothValuesInRange)
 
 TEST_F(LevelReaderTest, UnknownSectionIsRefusedWithOneMessage)
 {
-    ASSERT_FALSE(Read(R"(<level><object id="3" class="3"/><Object id="4"/><object id="5"/></level>)"));
+    ASSERT_FALSE(
+        Read(R"(<level><object id="3" class="3"/><Object id="4"/><object id="5"/></level>)"));
     ASSERT_EQ(s_messages.size(), 1u);
     EXPECT_EQ(s_messages[0], u"Unknown section");
     EXPECT_NE(level.GetError().find("Object"), std::string::npos);
@@ -178,8 +186,9 @@ TEST_F(LevelReaderTest, UnknownSectionIsRefusedWithOneMessage)
 
 TEST_F(LevelReaderTest, DocumentsWithoutALevelAreRefusedSilently)
 {
-    for (const std::string& text : {std::string(), std::string("not xml <<"), std::string("<Level/>"),
-                                   std::string("<level><object></level>")})
+    for (const std::string& text :
+         {std::string(), std::string("not xml <<"), std::string("<Level/>"),
+          std::string("<level><object></level>")})
         EXPECT_FALSE(Read(text)) << text;
     EXPECT_TRUE(s_messages.empty());
 }
@@ -189,12 +198,12 @@ TEST_F(LevelReaderTest, WorkersMustBeTheFullCrewAndWalkKnownNodes)
     const std::string three = R"(<worker class="6"/><worker class="6"/><worker class="6"/>)";
     EXPECT_FALSE(Read("<level>" + three + "</level>"));
     EXPECT_NE(level.GetError().find("workers"), std::string::npos);
-    EXPECT_TRUE(Read("<level mode=\"3\">" + three + "</level>"));  // mini-game creatures
+    EXPECT_TRUE(Read("<level mode=\"3\">" + three + "</level>")); // mini-game creatures
 
     EXPECT_FALSE(Read(R"(<level mode="3"><object class="3"/><worker work_path="0,1"/></level>)"));
     EXPECT_FALSE(Read(R"(<level mode="3"><object class="3"/><worker work_rpath="-1"/></level>)"));
     ASSERT_TRUE(Read(R"(<level mode="3"><object class="3"/><worker work_path=""/></level>)"));
-    EXPECT_EQ(level.workers[0].job->path, (std::vector<int>{0}));  // an empty value is one node
+    EXPECT_EQ(level.workers[0].job->path, (std::vector<int>{0})); // an empty value is one node
     EXPECT_TRUE(level.workers[0].job->returnPath.empty());
 }
 
@@ -213,7 +222,7 @@ TEST_F(LevelReaderTest, ObjectValuesAreSanitised)
     EXPECT_EQ(object.box.halfSize.y, 5.0f);
     EXPECT_EQ(object.box.angle, 0.0f);
     EXPECT_EQ(object.id, 70000 & 0xFFFF);
-    const LevelObject& waypoint = level.objects[1];  // classes keep their 16 bits
+    const LevelObject& waypoint = level.objects[1]; // classes keep their 16 bits
     EXPECT_TRUE(waypoint.Is(ObjectClass::Waypoint));
     EXPECT_EQ(waypoint.textureName, "wp");
     EXPECT_EQ(level.pathNodes.size(), 1u);
@@ -271,4 +280,4 @@ TEST_F(LevelReaderTest, LoadReadsTheCurrentLevelFile)
     EXPECT_NE(level.GetError().find("no such file"), std::string::npos);
 }
 
-}  // namespace
+} // namespace

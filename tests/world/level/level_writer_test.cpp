@@ -40,12 +40,12 @@ TEST_F(LevelWriterTest, SavedLevelRoundTripsWithNothingLost)
     const LevelObject& background = level.objects[0];
     EXPECT_EQ(background.textureName, "bg&\"x");
     EXPECT_EQ(background.flags, kFlagBackground | kFlagMoving);
-    EXPECT_EQ(background.box.centre.x, 3.0f);  // positions are saved truncated
+    EXPECT_EQ(background.box.centre.x, 3.0f); // positions are saved truncated
     EXPECT_EQ(background.box.centre.y, -2.0f);
     EXPECT_EQ(background.box.halfSize.x, 12.5f);
     EXPECT_EQ(background.box.halfSize.y, 20.0f);
     EXPECT_NEAR(background.box.angle, 30.0f, 1e-4f);
-    EXPECT_EQ(background.texSpeed.x, 0.25f);  // fractions of a travel speed are kept
+    EXPECT_EQ(background.texSpeed.x, 0.25f); // fractions of a travel speed are kept
     EXPECT_EQ(level.FindObject(2)->links, (std::array<int, 3>{3, 4, 0}));
 
     const LevelObject& log = *level.FindObject(10);
@@ -66,26 +66,28 @@ TEST_F(LevelWriterTest, AttributesWrittenOnlyWhenTheyApply)
         <object id="5" class="0" flags="h" tex_speed="3,2"/></level>)"));
     level.objects[0].job = std::make_unique<WorkerJob>();
     std::string text = WriteLevel();
-    for (const char* absent : {"fog_color", "fog_height", "effect=", "collected", "bonus_speed",
-                               "clicks_count", "bonus_cost", "quest_objects", "dialog", "commands",
-                               "work_angle", "links", "rot="})
+    for (const char* absent :
+         {"fog_color", "fog_height", "effect=", "collected", "bonus_speed", "clicks_count",
+          "bonus_cost", "quest_objects", "dialog", "commands", "work_angle", "links", "rot="})
         EXPECT_EQ(text.find(absent), std::string::npos) << absent;
-    EXPECT_NE(text.find("tex_speed=\"3.00,2.00\""), std::string::npos);  // sway without flag x
+    EXPECT_NE(text.find("tex_speed=\"3.00,2.00\""), std::string::npos); // sway without flag x
 
     level.mode = 0;
     level.fogHeight = -5;
     level.objects[0].flags = 0;
     controller.commands = {7, 8};
     text = WriteLevel();
-    for (const char* present : {"fog_color=\"FF112233\" fog_height=\"-5\" ", "collected=\"0,0,0\" ",
-                                "commands=\"7,8\" ", "work_angle=\"-1\" work_anim=\"0\" work_dest=\"0.00,0.00\" "})
+    for (const char* present :
+         {"fog_color=\"FF112233\" fog_height=\"-5\" ", "collected=\"0,0,0\" ", "commands=\"7,8\" ",
+          "work_angle=\"-1\" work_anim=\"0\" work_dest=\"0.00,0.00\" "})
         EXPECT_NE(text.find(present), std::string::npos) << present;
     EXPECT_EQ(text.find("work_path"), std::string::npos);
 }
 
 TEST_F(LevelWriterTest, WritingLeavesTheRunningLevelUntouched)
 {
-    ASSERT_TRUE(Read(R"(<level><object id="1" pos="1.006,2" size="3.333,4" rot="10.126" tex_speed="0.125,0"/></level>)"));
+    ASSERT_TRUE(Read(
+        R"(<level><object id="1" pos="1.006,2" size="3.333,4" rot="10.126" tex_speed="0.125,0"/></level>)"));
     WriteLevel();
     const LevelObject& object = level.objects[0];
     EXPECT_EQ(object.box.halfSize.x, 3.333f);
@@ -94,4 +96,4 @@ TEST_F(LevelWriterTest, WritingLeavesTheRunningLevelUntouched)
     EXPECT_EQ(object.texSpeed.x, 0.125f);
 }
 
-}  // namespace
+} // namespace

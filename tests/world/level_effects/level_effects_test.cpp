@@ -34,16 +34,18 @@ protected:
     {
         GuiServicesTest::SetUp();
         std::filesystem::create_directories(m_scratch.Path() / "effects");
-        for (const char* name : {"fog01", "spark"})
-        {
+        for (const char* name : {"fog01", "spark"}) {
             PyroFileData data;
             std::string error;
             ASSERT_TRUE(BuildEffect(kDots, m_scratch.Path().string(), data, error)) << error;
             const std::vector<uint8_t> bytes = WritePyroFile(data);
-            std::ofstream(m_scratch.Path() / "effects" / (std::string(name) + ".pyro"), std::ios::binary)
-                .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            std::ofstream(m_scratch.Path() / "effects" / (std::string(name) + ".pyro"),
+                          std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
         }
-        WriteFile("particles_info.xml", R"(<Particles><Particle id="3" effect="spark" x="5" y="-7"/></Particles>)");
+        WriteFile("particles_info.xml",
+                  R"(<Particles><Particle id="3" effect="spark" x="5" y="-7"/></Particles>)");
         Mount();
         LoadParticleInfo();
         CreateEffectManager();
@@ -74,10 +76,10 @@ TEST_F(LevelEffectsTest, VisibleFogPatchesCarryTheirFog)
     EXPECT_EQ(fog.attachedEffect->GetName(), "fog01");
     EXPECT_TRUE(fog.Has(kFlagHasEffect));
     EXPECT_EQ(fog.attachedEffect->point.x, 30.0f);
-    EXPECT_EQ(fog.attachedEffect->GetEffect()->GetX(), -30.0f);  // stored negated
-    EXPECT_FALSE(level.FindObject(2)->attachedEffect);  // hidden
-    EXPECT_FALSE(level.FindObject(3)->attachedEffect);  // no number
-    EXPECT_FALSE(level.FindObject(4)->attachedEffect);  // "fog02" does not exist
+    EXPECT_EQ(fog.attachedEffect->GetEffect()->GetX(), -30.0f); // stored negated
+    EXPECT_FALSE(level.FindObject(2)->attachedEffect);          // hidden
+    EXPECT_FALSE(level.FindObject(3)->attachedEffect);          // no number
+    EXPECT_FALSE(level.FindObject(4)->attachedEffect);          // "fog02" does not exist
     EXPECT_FALSE(level.FindObject(4)->Has(kFlagHasEffect));
 
     const LevelObject& spot = *level.FindObject(5);
@@ -94,7 +96,7 @@ TEST_F(LevelEffectsTest, FogPassDrawsPatchEffectsAndStopsFadingOnes)
     ParticleEffect* steady = level.FindObject(1)->attachedEffect->GetEffect();
     ParticleEffect* fading = level.FindObject(2)->attachedEffect->GetEffect();
     level.Draw(50.0f);
-    EXPECT_GT(steady->GetElapsed(), 0.0f);  // advanced by the frame time
+    EXPECT_GT(steady->GetElapsed(), 0.0f); // advanced by the frame time
     EXPECT_TRUE(steady->IsEmitting());
     EXPECT_FALSE(fading->IsEmitting());
     EXPECT_TRUE(level.objectEffects.empty());
@@ -110,7 +112,7 @@ TEST_F(LevelEffectsTest, LevelEffectsPlayOutAndPausedLevelsHoldThem)
     level.PlayEffect("no_such_effect", {});
     ASSERT_EQ(level.effects.Size(), 2u);
     level.Draw(50.0f);
-    EXPECT_EQ(level.effects.Size(), 1u);  // the one without an effect is gone
+    EXPECT_EQ(level.effects.Size(), 1u); // the one without an effect is gone
     const ParticleEffect& effect = *level.effects.At(0).GetEffect();
     const float elapsed = effect.GetElapsed();
     EXPECT_GT(elapsed, 0.0f);
@@ -128,4 +130,4 @@ TEST_F(LevelEffectsTest, LevelEffectsPlayOutAndPausedLevelsHoldThem)
     EXPECT_EQ(level.groundEffects.Size(), 0u);
 }
 
-}  // namespace
+} // namespace

@@ -4,8 +4,7 @@
 
 #include "tests/world/level_end/level_end_fakes.h"
 
-namespace
-{
+namespace {
 class AchievementAwardsTest : public testing::Test
 {
 protected:

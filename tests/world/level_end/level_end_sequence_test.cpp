@@ -6,8 +6,7 @@
 #include "world/level/level.h"
 #include "world/level_end/score_post.h"
 
-namespace
-{
+namespace {
 class FakeParty final : public LevelEndParty
 {
 public:
@@ -24,7 +23,10 @@ public:
         run.levelTimeLeft = 150000;
         return run;
     }
-    void OnLevelResult(const LevelEndResult& result) override { results.push_back(result.medalCode); }
+    void OnLevelResult(const LevelEndResult& result) override
+    {
+        results.push_back(result.medalCode);
+    }
     bool IsHudFaded() const override { return faded; }
     void ShowResultDialog() override { ++dialogs; }
 
@@ -49,7 +51,8 @@ protected:
     FakeProgressStore store;
     TrophyScreen screen;
     AchievementAwards awards{store, screen};
-    ScorePoster poster{[](const std::string&, const std::string&, const std::atomic<bool>&) { return true; }};
+    ScorePoster poster{
+        [](const std::string&, const std::string&, const std::atomic<bool>&) { return true; }};
     LevelEnd end{store, awards, poster};
     FakeParty party;
     LevelEndSequence sequence{end, party};
@@ -59,11 +62,11 @@ protected:
 TEST_F(LevelEndSequenceTest, WaitsForIdleWorkersToWalkHomeThenProcessesOnce)
 {
     sequence.Tick(level, 100.0f);
-    EXPECT_EQ(sequence.GetStateTime(), -1.0f);  // the level runs
+    EXPECT_EQ(sequence.GetStateTime(), -1.0f); // the level runs
     sequence.Begin(false);
     party.idle = false;
     sequence.Tick(level, 100.0f);
-    EXPECT_EQ(party.homeCalls, 0);  // busy workers are not called home
+    EXPECT_EQ(party.homeCalls, 0); // busy workers are not called home
     party.idle = true;
     party.home = false;
     sequence.Tick(level, 100.0f);
@@ -84,7 +87,7 @@ TEST_F(LevelEndSequenceTest, TheDialogWaitsForTheFadedHudAndItsDelay)
 {
     sequence.Begin(false);
     party.faded = false;
-    sequence.Tick(level, 100.0f);  // processed
+    sequence.Tick(level, 100.0f); // processed
     while (sequence.GetStateTime() < 1500.0f)
         sequence.Tick(level, 100.0f);
     EXPECT_EQ(party.dialogs, 0);
@@ -97,7 +100,7 @@ TEST_F(LevelEndSequenceTest, TheDialogWaitsForTheFadedHudAndItsDelay)
     sequence.Begin(false);
     sequence.Tick(level, 100.0f);
     sequence.Tick(level, 1300.0f);
-    EXPECT_EQ(party.dialogs, 1);  // 1400 ms
+    EXPECT_EQ(party.dialogs, 1); // 1400 ms
     sequence.Tick(level, 100.0f);
     EXPECT_EQ(party.dialogs, 2);
 }

@@ -15,8 +15,7 @@
 #include "world/level_end/medal_score.h"
 #include "world/level_end/score_post.h"
 
-namespace
-{
+namespace {
 // Crystal rewards, the dialog's texts and the score server from the game's
 // tables.
 class LevelEndTablesTest : public testing::Test
@@ -26,11 +25,12 @@ protected:
     {
         const std::filesystem::path content = m_scratch.Path() / "content";
         std::filesystem::create_directories(content);
-        std::ofstream(content / "values.xml") << "<ValueTable>"
-                                                 "<Value name='ct_crystals_ep1_level_repeat_1' value='4'/>"
-                                                 "<Value name='ct_crystals_ep1_level_repeat_3' value='9'/>"
-                                                 "<Value name='ct_crystals_ep1_level_2' value='2'/>"
-                                                 "</ValueTable>";
+        std::ofstream(content / "values.xml")
+            << "<ValueTable>"
+               "<Value name='ct_crystals_ep1_level_repeat_1' value='4'/>"
+               "<Value name='ct_crystals_ep1_level_repeat_3' value='9'/>"
+               "<Value name='ct_crystals_ep1_level_2' value='2'/>"
+               "</ValueTable>";
         std::ofstream(content / "strings.xml")
             << "<StringTable>"
                "<String name='stat_server' value='scores.test:8080'/>"
@@ -64,20 +64,22 @@ protected:
     AchievementAwards awards{store, screen};
     std::mutex sentLock;
     std::vector<std::string> sent;
-    ScorePoster poster{[this](const std::string& server, const std::string&, const std::atomic<bool>&) {
-        const std::lock_guard lock(sentLock);
-        sent.push_back(server);
-        return true;
-    }};
+    ScorePoster poster{
+        [this](const std::string& server, const std::string&, const std::atomic<bool>&) {
+            const std::lock_guard lock(sentLock);
+            sent.push_back(server);
+            return true;
+        }};
 };
 } // namespace
 
 TEST_F(LevelEndTablesTest, CrystalRewardsComeFromTheValueTable)
 {
     for (const auto& [oldMedal, medalCode, reward] :
-         {std::tuple(0, 1, 4), std::tuple(2, 3, 9), std::tuple(3, 3, 9), std::tuple(3, 2, 2), std::tuple(0, 2, 1),
-          std::tuple(3, 1, 1)})
-        EXPECT_EQ(CrystalReward(g_valueTable, 1, oldMedal, medalCode), reward) << oldMedal << " -> " << medalCode;
+         {std::tuple(0, 1, 4), std::tuple(2, 3, 9), std::tuple(3, 3, 9), std::tuple(3, 2, 2),
+          std::tuple(0, 2, 1), std::tuple(3, 1, 1)})
+        EXPECT_EQ(CrystalReward(g_valueTable, 1, oldMedal, medalCode), reward)
+            << oldMedal << " -> " << medalCode;
 }
 
 TEST_F(LevelEndTablesTest, TheDialogTextsAndTheServerComeFromTheStringTable)
@@ -86,7 +88,7 @@ TEST_F(LevelEndTablesTest, TheDialogTextsAndTheServerComeFromTheStringTable)
     level.gameTime = 125000;
     const LevelEndResult first = Finish(end, 90000);
     EXPECT_EQ(first.crystals, 9);
-    EXPECT_EQ(first.crystalText, u"Crystals: 9  ");  // missing arguments print nothing
+    EXPECT_EQ(first.crystalText, u"Crystals: 9  "); // missing arguments print nothing
     EXPECT_EQ(first.timeText, u"Time 02.05 ");
     EXPECT_EQ(first.scoreLabel, u"Record:\\");
     const LevelEndResult again = Finish(end, 150000);

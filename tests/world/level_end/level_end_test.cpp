@@ -11,8 +11,7 @@
 #include "world/level/level.h"
 #include "world/level_end/score_post.h"
 
-namespace
-{
+namespace {
 constexpr int kTotalMs = 200000;
 
 class LevelEndTest : public testing::Test
@@ -50,11 +49,12 @@ protected:
     RecordingAwards awards{store, screen};
     std::mutex sentLock;
     std::vector<std::string> sent;
-    ScorePoster poster{[this](const std::string& server, const std::string& path, const std::atomic<bool>&) {
-        const std::lock_guard lock(sentLock);
-        sent.push_back(server + path);
-        return true;
-    }};
+    ScorePoster poster{
+        [this](const std::string& server, const std::string& path, const std::atomic<bool>&) {
+            const std::lock_guard lock(sentLock);
+            sent.push_back(server + path);
+            return true;
+        }};
     LevelEnd end{store, awards, poster};
 };
 } // namespace
@@ -81,12 +81,13 @@ TEST_F(LevelEndTest, AFirstGoldStoresTheRecordsSavesAndPosts)
     EXPECT_EQ(store.progress.lastLevel, 2);
     EXPECT_GE(store.saves, 1);
     EXPECT_EQ(store.savedLevelDeletions, 1);
-    EXPECT_EQ(result.scoreLabel, u":\\");  // no string table: the label text is empty
+    EXPECT_EQ(result.scoreLabel, u":\\"); // no string table: the label text is empty
     ASSERT_TRUE(result.posted);
     const std::vector<std::string> sentPaths = SentPaths();
     ASSERT_EQ(sentPaths.size(), 1u);
     const std::string expected = "scores.test/setscore?score=" + std::to_string(result.score) +
-                                 "&level=23&name=Ann&total=" + std::to_string(result.score) + "&sgn=";
+                                 "&level=23&name=Ann&total=" + std::to_string(result.score) +
+                                 "&sgn=";
     EXPECT_EQ(sentPaths[0].substr(0, expected.size()), expected);
 }
 
@@ -96,8 +97,8 @@ TEST_F(LevelEndTest, BestScoreAndTimeAreReplacedOnlyWhenBeaten)
     {
         LevelRecord before;
         int elapsedMs;
-        int bestScore;      // after
-        int bestTime;       // after
+        int bestScore; // after
+        int bestTime;  // after
         int totalIncrease;
         bool trophyZero;
     };
@@ -107,8 +108,7 @@ TEST_F(LevelEndTest, BestScoreAndTimeAreReplacedOnlyWhenBeaten)
                           Case{{3, 12000, 95, 0}, 95000, 12000, 95, 0, false},
                           Case{{2, 4000, 150, 0}, 90000, 10300, 90, 6300, false},
                           Case{{3, 1000, 60, 0}, 150000, 5500, 60, 4500, false},
-                          Case{{1, -50, 0, 0}, 150000, 5500, 150, 5500, false}})
-    {
+                          Case{{1, -50, 0, 0}, 150000, 5500, 150, 5500, false}}) {
         SCOPED_TRACE(c.elapsedMs);
         store.progress.Clear();
         store.progress.totalScore = 100000;
@@ -171,8 +171,7 @@ TEST_F(LevelEndTest, NothingIsPostedWithoutAServerOrAfterACheat)
     menu.forcedResult = 1;
     EXPECT_TRUE(Finish(10000, menu).posted);
 
-    for (const char* server : {"", "host/path", "a@b", "host:0"})
-    {
+    for (const char* server : {"", "host/path", "a@b", "host:0"}) {
         end.SetScoreServer(server);
         EXPECT_FALSE(Finish(10000).posted) << server;
     }
@@ -192,8 +191,7 @@ TEST_F(LevelEndTest, EachLevelEndAchievementHasItsRule)
     // Gold on that many levels other than this one.
     const auto setGold = [this](int count) {
         for (int i = 0; i < 40 && count > 0; ++i)
-            if (&store.progress.levels[i / 10][i % 10] != &Record())
-            {
+            if (&store.progress.levels[i / 10][i % 10] != &Record()) {
                 store.progress.levels[i / 10][i % 10].medal = 3;
                 --count;
             }
@@ -212,18 +210,45 @@ TEST_F(LevelEndTest, EachLevelEndAchievementHasItsRule)
         {"third gold", [&] { setGold(2); }, 90000, 1u << 2 | 1u << 3},
         {"twentieth gold", [&] { setGold(19); }, 90000, 1u << 2 | 1u << 3 | 1u << 15},
         {"fortieth gold", [&] { setGold(39); }, 90000, 1u << 2 | 1u << 3 | 1u << 15 | 1u << 20},
-        {"gold kept, silver run", [&] { setGold(2); Record().medal = 3; }, 150000, 1u << 3},
+        {"gold kept, silver run",
+         [&] {
+             setGold(2);
+             Record().medal = 3;
+         },
+         150000, 1u << 3},
         {"99 clicks", [&] { level.clicksCount = 99; }, 150000, 0},
         {"100 clicks", [&] { level.clicksCount = 100; }, 150000, 1u << 1},
-        {"wood and gold", [&] { level.collected = {500, 100, 100}; }, 150000, 1u << 14 | 1u << 17},
-        {"wood 99", [&] { level.collected = {0, 99, 99}; }, 150000, 0},
+        {"wood and gold",
+         [&] {
+             level.collected = {500, 100, 100};
+         },
+         150000, 1u << 14 | 1u << 17},
+        {"wood 99",
+         [&] {
+             level.collected = {0, 99, 99};
+         },
+         150000, 0},
         {"bonus offered, unused", [&] { level.bonusCost[4] = 30; }, 150000, 1u << 5},
-        {"bonus offered, used", [&] { level.bonusCost[4] = 30; level.bonusUsed = 1; }, 150000, 0},
-        {"mini-game, all lives", [&] { level.mode = Level::kModeMiniGame; level.health = 3; }, 150000, 1u << 8},
-        {"mini-game, a life lost", [&] { level.mode = Level::kModeMiniGame; level.health = 4; }, 150000, 0},
+        {"bonus offered, used",
+         [&] {
+             level.bonusCost[4] = 30;
+             level.bonusUsed = 1;
+         },
+         150000, 0},
+        {"mini-game, all lives",
+         [&] {
+             level.mode = Level::kModeMiniGame;
+             level.health = 3;
+         },
+         150000, 1u << 8},
+        {"mini-game, a life lost",
+         [&] {
+             level.mode = Level::kModeMiniGame;
+             level.health = 4;
+         },
+         150000, 0},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         store.progress.Clear();
         level.Reset();
@@ -261,7 +286,7 @@ TEST_F(LevelEndTest, AnExtraGoalMetWithoutAnAwardIsSaved)
 {
     Record() = {3, 20000, 50, 0};
     Finish(95000);
-    EXPECT_EQ(Record().extraGoal, 0);  // not ten seconds under the limit
+    EXPECT_EQ(Record().extraGoal, 0); // not ten seconds under the limit
     const int saves = store.saves;
     Finish(90000);
     EXPECT_EQ(Record().extraGoal, 1);

@@ -10,8 +10,7 @@
 #include "world/tables/profile_progress.h"
 #include "world/tables/profile_progress_files.h"
 
-namespace
-{
+namespace {
 class CurrentProfileStoreTest : public testing::Test
 {
 protected:

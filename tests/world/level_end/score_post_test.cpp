@@ -15,8 +15,7 @@
 #include "engine/net/http_request.h"
 #include "tests/engine/net/score_server_process.h"
 
-namespace
-{
+namespace {
 // A loopback port that takes connections and never answers.
 class SilentServer
 {
@@ -27,7 +26,8 @@ public:
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t length = sizeof(address);
-        if (bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 && listen(m_socket, 4) == 0 &&
+        if (bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+            listen(m_socket, 4) == 0 &&
             getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) == 0)
             m_port = ntohs(address.sin_port);
     }
@@ -128,10 +128,11 @@ TEST(ScorePosterTest, TheDestructorCancelsAndJoinsARunningPost)
 TEST(ScorePosterTest, TheRequestIsACopyAndItsNameCannotChangeTheQuery)
 {
     std::string seen;
-    ScorePoster poster([&seen](const std::string&, const std::string& path, const std::atomic<bool>&) {
-        seen = path;
-        return false;
-    });
+    ScorePoster poster(
+        [&seen](const std::string&, const std::string& path, const std::atomic<bool>&) {
+            seen = path;
+            return false;
+        });
     ScorePost post{"scores.test:8080", "a&score=1 %\xC3\xA9", 7000, 4, 10, 90000};
     ASSERT_TRUE(poster.Post(post));
     post.nameUtf8 = "changed";

@@ -57,11 +57,12 @@ TEST_F(LevelPicturesTest, ObjectTakesItsSpritesSize)
     EXPECT_EQ(tree.box.halfSize.y, 16.0f);
 
     tree.flags = kFlagAnimated;
-    tree.animation = std::make_unique<ObjectAnimation>(ObjectAnimation::FromSheet({4, 2, 50, 0, 0, 0}));
-    tree.FitToSprite();  // one cell of the sheet
+    tree.animation =
+        std::make_unique<ObjectAnimation>(ObjectAnimation::FromSheet({4, 2, 50, 0, 0, 0}));
+    tree.FitToSprite(); // one cell of the sheet
     EXPECT_EQ(tree.box.halfSize.x, 8.0f);
     EXPECT_EQ(tree.box.halfSize.y, 8.0f);
-    tree.objectClass = ObjectClass::Waypoint;  // waypoints take the whole picture
+    tree.objectClass = ObjectClass::Waypoint; // waypoints take the whole picture
     tree.FitToSprite();
     EXPECT_EQ(tree.box.halfSize.x, 32.0f);
 }
@@ -78,7 +79,7 @@ TEST_F(LevelPicturesTest, CompositeBackgroundCoversTheScreenUntilTheFileSaysOthe
 
     ASSERT_TRUE(Read(R"(<level><object tex="bg" pos="10,20" size="30,40"/></level>)"));
     const LevelObject& read = level.objects[0];
-    EXPECT_EQ(read.flags, 0u);  // the file's flags replace the composite's b
+    EXPECT_EQ(read.flags, 0u); // the file's flags replace the composite's b
     EXPECT_EQ(read.box.centre.x, 10.0f);
     EXPECT_EQ(read.box.halfSize.y, 40.0f);
 }
@@ -87,7 +88,8 @@ TEST_F(LevelPicturesTest, MaskOverlayFollowsTheFileObjects)
 {
     WritePicture("meadow_mask.png", 8, 8);
     Mount();
-    ASSERT_TRUE(Read(R"(<level><object id="4" tex="meadow" flags="b"/><object id="9" tex="tree"/></level>)"));
+    ASSERT_TRUE(Read(
+        R"(<level><object id="4" tex="meadow" flags="b"/><object id="9" tex="tree"/></level>)"));
     ASSERT_EQ(level.objects.Size(), 3u);
     EXPECT_EQ(level.objectCount, 2);
     const LevelObject& mask = level.objects[2];
@@ -96,7 +98,7 @@ TEST_F(LevelPicturesTest, MaskOverlayFollowsTheFileObjects)
     EXPECT_EQ(level.nextId, 11);
     std::string saved;
     level.WriteXml(saved);
-    EXPECT_EQ(saved.find("meadow_mask"), std::string::npos);  // made anew when read back
+    EXPECT_EQ(saved.find("meadow_mask"), std::string::npos); // made anew when read back
 
     ASSERT_TRUE(Read(R"(<level><object id="4" tex="field" flags="b"/></level>)"));
     EXPECT_EQ(level.objects.Size(), 1u);
@@ -122,17 +124,17 @@ TEST_F(LevelPicturesTest, WorkersTakeTheirSheetsCellOrRecordSize)
     EXPECT_EQ(first.textureName, "walker");
     EXPECT_EQ(first.animation->frameTime, 70);
     EXPECT_EQ(first.animation->columns, 4);
-    EXPECT_EQ(first.box.halfSize.x, 16.0f);  // 128 / 4 by 64 / 2, its corner at home
+    EXPECT_EQ(first.box.halfSize.x, 16.0f); // 128 / 4 by 64 / 2, its corner at home
     EXPECT_EQ(first.box.halfSize.y, 16.0f);
     EXPECT_EQ(first.box.centre.x, 116.0f);
     EXPECT_EQ(first.box.centre.y, -34.0f);
 
     const LevelObject& second = *level.GetSpecialWorker(2);
-    EXPECT_EQ(second.box.halfSize.x, 20.0f);  // its record's size, from its copied centre
+    EXPECT_EQ(second.box.halfSize.x, 20.0f); // its record's size, from its copied centre
     EXPECT_EQ(second.box.halfSize.y, 25.0f);
     EXPECT_EQ(second.box.centre.x, 136.0f);
     EXPECT_EQ(second.box.centre.y, -9.0f);
-    EXPECT_EQ(level.GetSpecialWorker(1)->box.centre.x, 116.0f);  // no sheet: worker 0's box
+    EXPECT_EQ(level.GetSpecialWorker(1)->box.centre.x, 116.0f); // no sheet: worker 0's box
 }
 
-}  // namespace
+} // namespace

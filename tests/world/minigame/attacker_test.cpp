@@ -39,7 +39,8 @@ protected:
     static void MakeSprite(const std::string& name)
     {
         std::vector<uint8_t> pixels(16 * 16 * 4, 0xFF);
-        ASSERT_NE(g_textureManager->CreateFromPixels(name, 16, 16, kPixelFormatArgb, kTextureHasAlpha, pixels.data()),
+        ASSERT_NE(g_textureManager->CreateFromPixels(name, 16, 16, kPixelFormatArgb,
+                                                     kTextureHasAlpha, pixels.data()),
                   nullptr);
     }
 
@@ -51,7 +52,8 @@ protected:
         phase.effect2 = "bite_fx";
         Load(R"(
   <object id="6" class="3" subclass="13" pos="0,0" size="10,10" respawn="3,1" obj_link="60"/>
-  <object id="60" tex=")" + texture + R"(" class="0" pos="40,30" size="16,16" sprite="4,1,50,0,4,0"/>)",
+  <object id="60" tex=")" +
+                 texture + R"(" class="0" pos="40,30" size="16,16" sprite="4,1,50,0,4,0"/>)",
              phase);
     }
 
@@ -67,7 +69,7 @@ TEST_F(AttackerTest, RestsAttacksStrikesAtTheLastFrameAndRestsAgain)
     LevelObject& spot = Object(6);
     LevelObject& snake = Object(60);
     snake.animation->currentFrame = 2;
-    Step(100.0f);  // no wait yet: the attack begins
+    Step(100.0f); // no wait yet: the attack begins
     EXPECT_TRUE(spot.Has(kFlagBusy));
     EXPECT_EQ(snake.textureName, "snake_a");
     EXPECT_EQ(snake.animation->currentFrame, 0);
@@ -75,10 +77,10 @@ TEST_F(AttackerTest, RestsAttacksStrikesAtTheLastFrameAndRestsAgain)
     EXPECT_EQ(level.effects.At(0).point.x, 40.0f);
     EXPECT_EQ(hud.heroHits, 0);
 
-    Step(100.0f, 3);  // the animation has not reached its last frame
+    Step(100.0f, 3); // the animation has not reached its last frame
     EXPECT_EQ(hud.heroHits, 0);
     snake.animation->currentFrame = 3;
-    Step(100.0f);  // the strike
+    Step(100.0f); // the strike
     EXPECT_EQ(hud.heroHits, 1);
     EXPECT_FALSE(spot.Has(kFlagBusy));
     EXPECT_EQ(snake.textureName, "snake");
@@ -86,7 +88,7 @@ TEST_F(AttackerTest, RestsAttacksStrikesAtTheLastFrameAndRestsAgain)
 
     Step(100.0f, 2);
     EXPECT_FALSE(spot.Has(kFlagBusy));
-    Step(100.0f);  // the rest is over
+    Step(100.0f); // the rest is over
     EXPECT_TRUE(spot.Has(kFlagBusy));
     EXPECT_EQ(snake.textureName, "snake_a");
     EXPECT_EQ(hud.heroHits, 1);
@@ -118,7 +120,7 @@ TEST_F(AttackerTest, HitAttackerComesBackRestingWithAFastFadeIn)
     EXPECT_FALSE(spot.Has(kFlagDone));
     EXPECT_EQ(snake.textureName, "snake");
     EXPECT_EQ(spot.respTime, 350);
-    EXPECT_EQ(snake.fadeDirection, 2);  // its respawn makes it a fading object
+    EXPECT_EQ(snake.fadeDirection, 2); // its respawn makes it a fading object
     EXPECT_EQ(snake.box.Alpha(), 0);
     EXPECT_EQ(hud.heroHits, 0);
 }
@@ -136,4 +138,4 @@ TEST_F(AttackerTest, OnlyAnAttackPictureNameLosesItsEnding)
     EXPECT_EQ(snake.textureName, "snake_attack");
 }
 
-}  // namespace
+} // namespace

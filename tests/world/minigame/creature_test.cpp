@@ -28,7 +28,7 @@ protected:
 TEST_F(CreatureTest, SpawnerReleasesAtMostTheStartCountAlongTheRouteToTheHero)
 {
     Load(kSpawner, Phase(2, 2, 20));
-    Step(20.0f);  // the first wait: 100 ms
+    Step(20.0f); // the first wait: 100 ms
     EXPECT_EQ(Object(5).respTime, 100);
     Step(20.0f, 4);
     EXPECT_TRUE(level.workers.Empty());
@@ -39,7 +39,7 @@ TEST_F(CreatureTest, SpawnerReleasesAtMostTheStartCountAlongTheRouteToTheHero)
     EXPECT_EQ(first.subclass, 12);
     EXPECT_FALSE(first.IsHidden());
     EXPECT_EQ(first.fadeDirection, 2);
-    EXPECT_TRUE(Object(50).IsHidden());  // the template stays hidden
+    EXPECT_TRUE(Object(50).IsHidden()); // the template stays hidden
     ASSERT_NE(first.job, nullptr);
     // Released at the spawner, it was updated in the same frame: the
     // spawner's node is passed and it heads for 7.
@@ -49,11 +49,11 @@ TEST_F(CreatureTest, SpawnerReleasesAtMostTheStartCountAlongTheRouteToTheHero)
     EXPECT_EQ(level.phases.front().startCount, 1);
     ASSERT_FALSE(Effects().empty());
     EXPECT_EQ(Effects().back(), "phase_fx");
-    EXPECT_EQ(level.effects.At(level.effects.Size() - 1).point.y, 200.0f);  // at the spawner
+    EXPECT_EQ(level.effects.At(level.effects.Size() - 1).point.y, 200.0f); // at the spawner
 
     Step(20.0f, 200);
     EXPECT_EQ(level.phases.front().startCount, 0);
-    EXPECT_EQ(hud.heroHits, 2);  // both reached the hero, and no third came
+    EXPECT_EQ(hud.heroHits, 2); // both reached the hero, and no third came
     EXPECT_TRUE(level.workers.Empty());
 }
 
@@ -64,7 +64,7 @@ TEST_F(CreatureTest, CreatureWalksBySpeedAndAQuarterOnceHit)
     LevelObject& creature = Creature(0);
     const Vec2 before = creature.box.centre;
     Step(20.0f);
-    EXPECT_FLOAT_EQ(Distance(before, creature.box.centre), 4.0f);  // 20 x 20 ms x 0.01
+    EXPECT_FLOAT_EQ(Distance(before, creature.box.centre), 4.0f); // 20 x 20 ms x 0.01
     EXPECT_FLOAT_EQ(creature.box.centre.x, 0.0f);
     creature.flags |= kFlagDone;
     creature.fadeDirection = -1;
@@ -77,22 +77,21 @@ TEST_F(CreatureTest, CreatureWalksBySpeedAndAQuarterOnceHit)
 TEST_F(CreatureTest, CreatureStrikesFromTheRimOfTheHerosNodeAndDiesWhenItsFadeEnds)
 {
     MiniGamePhase phase = Phase(2, 3, 20);
-    phase.startCount = 1;  // one creature only
+    phase.startCount = 1; // one creature only
     Load(kSpawner, phase);
     Step(20.0f, 6);
     LevelObject& creature = Creature(0);
     const int id = creature.id;
     // 100 units to 7, then 200 to the hero at 4 units a frame.
     int frames = 0;
-    while (hud.heroHits == 0 && frames < 200)
-    {
+    while (hud.heroHits == 0 && frames < 200) {
         Step(20.0f);
         ++frames;
     }
-    EXPECT_EQ(frames, 73);  // 24 steps, the snap onto 7, 47 steps, the strike
+    EXPECT_EQ(frames, 73); // 24 steps, the snap onto 7, 47 steps, the strike
     EXPECT_EQ(hud.heroHits, 1);
     const float rim = 0.4f * std::hypot(20.0f, 20.0f);
-    EXPECT_NEAR(creature.box.centre.y, -100.0f + rim, 1e-3f);  // on its own side
+    EXPECT_NEAR(creature.box.centre.y, -100.0f + rim, 1e-3f); // on its own side
     EXPECT_EQ(creature.job->destination.y, creature.box.centre.y);
     EXPECT_TRUE(creature.Has(kFlagDone));
     EXPECT_EQ(creature.fadeDirection, -2);
@@ -104,7 +103,8 @@ TEST_F(CreatureTest, CreatureStrikesFromTheRimOfTheHerosNodeAndDiesWhenItsFadeEn
     ASSERT_EQ(level.workers.Size(), 1u);
     Step(20.0f, 2);
     EXPECT_TRUE(level.workers.Empty());
-    EXPECT_NE(std::find(hooks.log.begin(), hooks.log.end(), "forget " + std::to_string(id)), hooks.log.end());
+    EXPECT_NE(std::find(hooks.log.begin(), hooks.log.end(), "forget " + std::to_string(id)),
+              hooks.log.end());
 }
 
 TEST_F(CreatureTest, HitCreatureReachingTheHeroDoesNotStrike)
@@ -113,10 +113,10 @@ TEST_F(CreatureTest, HitCreatureReachingTheHeroDoesNotStrike)
     Step(20.0f, 6);
     LevelObject& creature = Creature(0);
     creature.flags |= kFlagDone;
-    creature.fadeTime = 100000;  // a long dying crawl
+    creature.fadeTime = 100000; // a long dying crawl
     creature.fadeDirection = -1;
     creature.fadeValue = LevelObject::kFullFade;
-    Step(20.0f, 100);  // 5 units a frame: far enough to arrive
+    Step(20.0f, 100); // 5 units a frame: far enough to arrive
     ASSERT_EQ(level.workers.Size(), 1u);
     EXPECT_NEAR(creature.box.centre.y, -100.0f + 0.4f * std::hypot(20.0f, 20.0f), 1e-3f);
     EXPECT_EQ(hud.heroHits, 0);
@@ -147,4 +147,4 @@ TEST_F(CreatureTest, SpawnerWithoutTheHerosNodeReleasesNothing)
     EXPECT_EQ(level.phases.front().startCount, 1);
 }
 
-}  // namespace
+} // namespace

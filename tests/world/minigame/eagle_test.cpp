@@ -34,7 +34,7 @@ protected:
     void SetUp() override
     {
         MiniGameTest::SetUp();
-        Load(kEagles, Phase(4, 2, 50));  // 10 units a 20 ms frame
+        Load(kEagles, Phase(4, 2, 50)); // 10 units a 20 ms frame
         hooks.hero = &Object(90);
         baseObjects = level.objects.Size();
     }
@@ -45,8 +45,7 @@ protected:
     // Frames until the condition holds; false after the limit.
     bool StepUntil(const std::function<bool()>& done, int limit = 500)
     {
-        for (int i = 0; i < limit; ++i)
-        {
+        for (int i = 0; i < limit; ++i) {
             Step(20.0f);
             if (done())
                 return true;
@@ -72,7 +71,7 @@ TEST_F(EagleTest, FlightAlongTheBranchDrawnToTheStrikeAndBack)
     EXPECT_TRUE(Object(20).Has(kFlagBusy));
     EXPECT_TRUE(Object(40).IsHidden());
     EXPECT_TRUE(Object(41).IsHidden());
-    EXPECT_EQ(Object(42).fadeTime, 2);  // branch slot 1 taken
+    EXPECT_EQ(Object(42).fadeTime, 2); // branch slot 1 taken
     // Appended during the update, it was updated in the same frame: it left
     // the launcher's node for branch 12.
     EXPECT_TRUE(eagle.Has(kFlagBusy));
@@ -85,7 +84,7 @@ TEST_F(EagleTest, FlightAlongTheBranchDrawnToTheStrikeAndBack)
     EXPECT_TRUE(eagle.Has(kFlagAtWork));
     EXPECT_FALSE(form.IsHidden());
     EXPECT_EQ(eagle.box.centre.y, -50.0f);
-    EXPECT_EQ(form.box.centre.y, eagle.box.centre.y);  // the form flies with it
+    EXPECT_EQ(form.box.centre.y, eagle.box.centre.y); // the form flies with it
     ASSERT_EQ(Effects(), (std::vector<std::string>{"lightning_hit"}));
     EXPECT_EQ(level.effects.At(0).point.y, -200.0f);
     EXPECT_EQ(hud.heroHits, 0);
@@ -112,7 +111,7 @@ TEST_F(EagleTest, TwoEaglesInARowNeverTakeTheSameBranch)
     ASSERT_NE(Eagle(), nullptr);
     EXPECT_EQ(Eagle()->job->path.back(), Object(12).pathNode->index);
     ASSERT_TRUE(StepUntil([&] { return level.phases.front().count == 1; }));
-    Step(20.0f);  // the next launch draws 1 twice more, then 2
+    Step(20.0f); // the next launch draws 1 twice more, then 2
     ASSERT_NE(Eagle(), nullptr);
     EXPECT_EQ(random.Draws(), 4);
     EXPECT_EQ(PathIds(Eagle()->job->path), (std::vector<int>{20, 4, 8, 13}));
@@ -127,7 +126,7 @@ TEST_F(EagleTest, TwoEaglesInARowNeverTakeTheSameBranch)
 TEST_F(EagleTest, ASourceRepeatingTheLastBranchStillGivesAnother)
 {
     ScriptedRandom random{0};
-    Object(42).fadeTime = 1;  // the last eagle took slot 0
+    Object(42).fadeTime = 1; // the last eagle took slot 0
     Step(20.0f);
     ASSERT_NE(Eagle(), nullptr);
     EXPECT_EQ(PathIds(Eagle()->job->path), (std::vector<int>{20, 4, 8, 12}));
@@ -139,7 +138,7 @@ TEST_F(EagleTest, HitEagleFliesBackAtDoubleSpeedWithoutStriking)
     Step(20.0f);
     LevelObject& eagle = *Eagle();
     Step(20.0f, 3);
-    eagle.flags |= kFlagDone;  // hit by the player's click
+    eagle.flags |= kFlagDone; // hit by the player's click
     const Vec2 before = eagle.box.centre;
     Step(20.0f);
     EXPECT_FLOAT_EQ(Distance(before, eagle.box.centre), 20.0f);
@@ -152,7 +151,7 @@ TEST_F(EagleTest, HitEagleFliesBackAtDoubleSpeedWithoutStriking)
 TEST_F(EagleTest, WithoutARouteTheEagleFliesBetweenTheHeroAndTheLauncher)
 {
     ScriptedRandom random{1};
-    level.specialNodes[3] = nullptr;  // no target node
+    level.specialNodes[3] = nullptr; // no target node
     Step(20.0f);
     ASSERT_NE(Eagle(), nullptr);
     // [launcher, hero] with the start in front; the hero's node passed.
@@ -162,11 +161,11 @@ TEST_F(EagleTest, WithoutARouteTheEagleFliesBetweenTheHeroAndTheLauncher)
 TEST_F(EagleTest, AnIncompleteChainLaunchesNothing)
 {
     ScriptedRandom random{1};
-    Object(42).linkedObject = nullptr;  // no attack form
+    Object(42).linkedObject = nullptr; // no attack form
     Step(20.0f, 10);
     EXPECT_EQ(level.objects.Size(), baseObjects);
     EXPECT_FALSE(Object(20).Has(kFlagBusy));
     EXPECT_FALSE(Object(40).IsHidden());
 }
 
-}  // namespace
+} // namespace

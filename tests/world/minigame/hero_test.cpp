@@ -34,8 +34,8 @@ TEST_F(HeroTest, WalksInTheWalkingPhasesAndOnlyTurnsInOthers)
         int type;
         bool walks;
     };
-    for (const Case c : {Case{3, true}, Case{5, true}, Case{0, false}, Case{1, false}, Case{4, false}})
-    {
+    for (const Case c :
+         {Case{3, true}, Case{5, true}, Case{0, false}, Case{1, false}, Case{4, false}}) {
         Load(kHeroLevel, Phase(c.type, 1, 10));
         walks.walked.clear();
         LevelObject& hero = Hero();
@@ -50,8 +50,7 @@ TEST_F(HeroTest, WalksInTheWalkingPhasesAndOnlyTurnsInOthers)
 
 TEST_F(HeroTest, ArrivalShowsTheObjectReachedAndReportsAHitOnTheActiveNumberOnly)
 {
-    for (const int target : {4, 5, 0})
-    {
+    for (const int target : {4, 5, 0}) {
         MiniGamePhase phase = Phase(3, 2, 10);
         phase.angle = 6;
         Load(kHeroLevel, phase);
@@ -63,7 +62,7 @@ TEST_F(HeroTest, ArrivalShowsTheObjectReachedAndReportsAHitOnTheActiveNumberOnly
         EXPECT_EQ(hero.job->direction, 6);
         LevelObject& reached = Object(30);
         EXPECT_FALSE(reached.IsHidden());
-        EXPECT_EQ(reached.fadeDirection, 1);  // a fading object: it fades in
+        EXPECT_EQ(reached.fadeDirection, 1); // a fading object: it fades in
         EXPECT_EQ(reached.box.Alpha(), 0);
     }
 }
@@ -74,7 +73,7 @@ TEST_F(HeroTest, ArrivalWithoutAnObjectReportsNothing)
     LevelObject& hero = Hero();
     hero.objLink = 0;
     objects.OnHeroArrived(hero);
-    hero.objLink = 777;  // deleted meanwhile
+    hero.objLink = 777; // deleted meanwhile
     objects.OnHeroArrived(hero);
     EXPECT_TRUE(hooks.phaseHits.empty());
     EXPECT_TRUE(Object(30).IsHidden());
@@ -91,12 +90,12 @@ TEST_F(HeroTest, TheWorkerWalkEndsAtASpecialNodeInTheArrival)
     hero.flags |= kFlagBusy;
     hero.job->path = {Object(2).pathNode->index};
     hero.job->destination = Object(2).box.centre;
-    hero.box.centre = {0.5f, -200.0f};  // within a unit of its node
+    hero.box.centre = {0.5f, -200.0f}; // within a unit of its node
     Step(20.0f);
     EXPECT_EQ(hooks.phaseHits, std::vector<bool>{true});
     EXPECT_TRUE(hero.job->path.empty());
     EXPECT_FALSE(hero.Has(kFlagBusy));
-    EXPECT_FALSE(hero.IsHidden());  // a worker coming home would be hidden
+    EXPECT_FALSE(hero.IsHidden()); // a worker coming home would be hidden
 }
 
-}  // namespace
+} // namespace

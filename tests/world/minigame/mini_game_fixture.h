@@ -33,7 +33,10 @@ class RecordedWalks : public JobHooks
 {
 public:
     void UpdateWorker(LevelObject& worker, float) override { walked.push_back(worker.id); }
-    void OnAnimFrame(LevelObject& object, int frame, int) override { frames.push_back({object.id, frame}); }
+    void OnAnimFrame(LevelObject& object, int frame, int) override
+    {
+        frames.push_back({object.id, frame});
+    }
     std::vector<int> walked;
     std::vector<std::array<int, 2>> frames;
 };
@@ -85,8 +88,7 @@ protected:
     // Frames of the level: motion, then the update.
     void Step(float frameTime, int frames = 1)
     {
-        for (int i = 0; i < frames; ++i)
-        {
+        for (int i = 0; i < frames; ++i) {
             level.MoveObjects(frameTime);
             level.Update(frameTime);
         }

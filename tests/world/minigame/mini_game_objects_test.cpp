@@ -35,10 +35,10 @@ TEST_F(MiniGameObjectsTest, WaypointsActOnlyInTheirOwnPhase)
     EXPECT_EQ(Object(5).respTime, 0);
     EXPECT_TRUE(level.workers.Empty());
     EXPECT_TRUE(Object(30).IsHidden());
-    level.phases.clear();  // no phase at all
+    level.phases.clear(); // no phase at all
     Step(100.0f, 5);
     EXPECT_EQ(Object(3).respTime, 0);
     EXPECT_TRUE(level.workers.Empty());
 }
 
-}  // namespace
+} // namespace

@@ -24,15 +24,15 @@ protected:
     void SetUp() override
     {
         MiniGameTest::SetUp();
-        for (const auto& [rate, name] : kSoundOfRate)
-        {
+        for (const auto& [rate, name] : kSoundOfRate) {
             const std::vector<uint8_t> ogg = EncodeVorbis(MakeTone(Tone(rate, 0.05)), 1, rate);
             Write("sounds/" + name + ".ogg", std::string(ogg.begin(), ogg.end()));
         }
         Mount();
         auto output = std::make_unique<FakeAudioBackend>();
         backend = output.get();
-        audio = std::make_unique<Audio>(std::move(output), std::make_unique<FakeAudioClock>(), nullptr);
+        audio =
+            std::make_unique<Audio>(std::move(output), std::make_unique<FakeAudioClock>(), nullptr);
         for (const auto& entry : kSoundOfRate)
             audio->LoadSound(entry.second + ".ogg");
     }
@@ -48,8 +48,7 @@ protected:
     {
         const auto buffers = backend->Buffers();
         std::vector<std::string> names;
-        for (const auto& entry : backend->Sources())
-        {
+        for (const auto& entry : backend->Sources()) {
             const auto buffer = buffers.find(entry.second.buffer);
             if (buffer != buffers.end() && kSoundOfRate.contains(buffer->second.rate))
                 names.push_back(kSoundOfRate.at(buffer->second.rate));
@@ -57,7 +56,7 @@ protected:
         return names;
     }
 
-    FakeAudioBackend* backend = nullptr;  // owned by the audio
+    FakeAudioBackend* backend = nullptr; // owned by the audio
     std::unique_ptr<Audio> audio;
 };
 
@@ -71,7 +70,7 @@ TEST_F(MiniGameSoundsTest, PopUpAndReleasePlayThePhasesSecondSound)
          phase);
     Step(100.0f);
     EXPECT_TRUE(Heard().empty());
-    Step(100.0f);  // it pops up
+    Step(100.0f); // it pops up
     EXPECT_EQ(Heard(), std::vector<std::string>{"phase_sound"});
 
     phase.type = 2;
@@ -80,7 +79,7 @@ TEST_F(MiniGameSoundsTest, PopUpAndReleasePlayThePhasesSecondSound)
   <object id="5" class="3" subclass="1" pos="0,100" size="10,10" tex_speed="1,0" obj_link="50"/>
   <object id="50" class="0" flags="i" size="10,10"/>)",
          phase);
-    Step(100.0f, 2);  // the release
+    Step(100.0f, 2); // the release
     ASSERT_EQ(level.workers.Size(), 1u);
     EXPECT_EQ(Heard(), (std::vector<std::string>{"phase_sound", "phase_sound"}));
 }
@@ -103,8 +102,8 @@ TEST_F(MiniGameSoundsTest, EagleStartsWithItsCryAndLightningStrikesAtTheHero)
     Step(20.0f);
     EXPECT_EQ(Heard(), std::vector<std::string>{"eagle_start"});
     hooks.hero = &Object(90);
-    Step(20.0f, 20);  // 20 units a frame: past 8, the node before the target
+    Step(20.0f, 20); // 20 units a frame: past 8, the node before the target
     EXPECT_EQ(Heard(), (std::vector<std::string>{"eagle_start", "lightning_hit"}));
 }
 
-}  // namespace
+} // namespace

@@ -16,19 +16,18 @@ TEST(MiniGameWaitsTest, WaitsAreTheFixedPartPlusADrawBelowTheSpread)
         int draw;
         int first;
         int later;
-        int draws;  // random draws of both waits
+        int draws; // random draws of both waits
     };
     const Case cases[] = {
         {{5.0f, 10.0f}, {10, 20}, 0, 500, 1000, 2},
         {{5.0f, 10.0f}, {10, 20}, 999, 1499, 1999, 2},
-        {{5.0f, 10.0f}, {10, 20}, 2500, 1000, 1500, 2},  // the draw is taken modulo the spread
-        {{5.9f, 10.9f}, {1, 1}, 1050, 550, 150, 2},      // tex_speed is truncated first
-        {{5.0f, 0.0f}, {3, 0}, 77, 500, 300, 0},         // no spread: no draw
-        {{0.0f, 0.0f}, {0, 0}, 77, 1, 1, 0},             // never 0 ms, so the wait ends
-        {{2.0f, -4.0f}, {2, -1}, 77, 200, 200, 0},       // a negative spread counts as none
+        {{5.0f, 10.0f}, {10, 20}, 2500, 1000, 1500, 2}, // the draw is taken modulo the spread
+        {{5.9f, 10.9f}, {1, 1}, 1050, 550, 150, 2},     // tex_speed is truncated first
+        {{5.0f, 0.0f}, {3, 0}, 77, 500, 300, 0},        // no spread: no draw
+        {{0.0f, 0.0f}, {0, 0}, 77, 1, 1, 0},            // never 0 ms, so the wait ends
+        {{2.0f, -4.0f}, {2, -1}, 77, 200, 200, 0},      // a negative spread counts as none
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         ScriptedRandom random{c.draw};
         LevelObject waypoint;
         waypoint.texSpeed = c.texSpeed;
@@ -54,4 +53,4 @@ TEST(MiniGameWaitsTest, TheFirstWaitIsDrawnOnceThenLaterWaits)
     EXPECT_EQ(waypoint.respTime, 2000);
 }
 
-}  // namespace
+} // namespace

@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         MiniGameTest::SetUp();
-        Load(kPopUps, Phase(1, 3, 15));  // up for 1500 ms
+        Load(kPopUps, Phase(1, 3, 15)); // up for 1500 ms
     }
 };
 
@@ -30,33 +30,33 @@ TEST_F(PopUpTest, TargetComesUpStaysEscapesAndComesBackAfterTheLaterWait)
     ScriptedRandom random{200};
     LevelObject& spot = Object(3);
     LevelObject& mole = Object(30);
-    Step(100.0f);  // the first wait: 700 ms
+    Step(100.0f); // the first wait: 700 ms
     EXPECT_EQ(spot.respTime, 700);
     EXPECT_TRUE(spot.Has(kFlagBusy));
     Step(100.0f, 6);
     EXPECT_TRUE(mole.IsHidden());
-    Step(100.0f);  // 700 ms gone: it pops up
+    Step(100.0f); // 700 ms gone: it pops up
     EXPECT_FALSE(mole.IsHidden());
     EXPECT_EQ(mole.fadeDirection, 2);
     EXPECT_EQ(mole.box.Alpha(), 0);
     ASSERT_FALSE(Effects().empty());
     EXPECT_EQ(Effects().back(), "phase_fx");
-    EXPECT_EQ(level.effects.At(level.effects.Size() - 1).point.x, -200.0f);  // at the mole
+    EXPECT_EQ(level.effects.At(level.effects.Size() - 1).point.x, -200.0f); // at the mole
 
-    Step(100.0f);  // still fading in: it stays up 15 x 100 ms
+    Step(100.0f); // still fading in: it stays up 15 x 100 ms
     EXPECT_EQ(spot.respTime, 1500);
     Step(100.0f, 14);
     EXPECT_EQ(mole.fadeDirection, 0);
     EXPECT_FALSE(spot.Has(kFlagDone));
-    Step(100.0f);  // it escapes
+    Step(100.0f); // it escapes
     EXPECT_TRUE(spot.Has(kFlagDone));
     EXPECT_EQ(mole.fadeDirection, -2);
     EXPECT_EQ(mole.box.Alpha(), 255);
     EXPECT_FALSE(mole.IsHidden());
 
-    Step(100.0f, 6);  // fading out
+    Step(100.0f, 6); // fading out
     EXPECT_TRUE(spot.Has(kFlagDone));
-    Step(100.0f);  // the fade ended: hidden, and the later wait of 1200 ms
+    Step(100.0f); // the fade ended: hidden, and the later wait of 1200 ms
     EXPECT_TRUE(mole.IsHidden());
     EXPECT_FALSE(spot.Has(kFlagDone));
     EXPECT_EQ(spot.respTime, 1200);
@@ -64,13 +64,13 @@ TEST_F(PopUpTest, TargetComesUpStaysEscapesAndComesBackAfterTheLaterWait)
     EXPECT_TRUE(mole.IsHidden());
     Step(100.0f);
     EXPECT_FALSE(mole.IsHidden());
-    EXPECT_EQ(hud.heroHits, 0);  // an escape costs nothing here
+    EXPECT_EQ(hud.heroHits, 0); // an escape costs nothing here
 }
 
 TEST_F(PopUpTest, WithTheCountUsedVisibleTargetsLeaveAtOnceAndNoneComesBack)
 {
     ScriptedRandom random{200};
-    Step(100.0f, 8);  // both up: spot 4 at 300 ms, spot 3 at 700 ms
+    Step(100.0f, 8); // both up: spot 4 at 300 ms, spot 3 at 700 ms
     LevelObject& first = Object(30);
     LevelObject& second = Object(31);
     ASSERT_FALSE(first.IsHidden());
@@ -92,7 +92,7 @@ TEST_F(PopUpTest, WithTheCountUsedVisibleTargetsLeaveAtOnceAndNoneComesBack)
 TEST_F(PopUpTest, TargetHitByTheClickGoesAwayAndTheWaitsGoOn)
 {
     ScriptedRandom random{0};
-    Step(100.0f, 6);  // spot 4 came up at 300 ms and is fading in
+    Step(100.0f, 6); // spot 4 came up at 300 ms and is fading in
     LevelObject& spot = Object(4);
     LevelObject& mole = Object(31);
     ASSERT_FALSE(mole.IsHidden());
@@ -102,12 +102,12 @@ TEST_F(PopUpTest, TargetHitByTheClickGoesAwayAndTheWaitsGoOn)
     mole.fadeDirection = -2;
     mole.fadeValue = 5.0f * mole.box.Alpha();
     Step(100.0f);
-    EXPECT_EQ(spot.respTime, 1400);  // nothing counts down while it goes
+    EXPECT_EQ(spot.respTime, 1400); // nothing counts down while it goes
     EXPECT_FALSE(mole.IsHidden());
     Step(100.0f, 2);
     EXPECT_TRUE(mole.IsHidden());
     EXPECT_FALSE(spot.Has(kFlagDone));
-    EXPECT_EQ(spot.respTime, 1000);  // the later wait
+    EXPECT_EQ(spot.respTime, 1000); // the later wait
 }
 
-}  // namespace
+} // namespace

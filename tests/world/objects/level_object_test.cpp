@@ -89,11 +89,10 @@ TEST(LevelObject, VisibleUnlessWhollyOutsideTheView)
         float angle;
         bool visible;
     } cases[] = {
-        {{0, 0}, 0, true},    {{115, 0}, 0, true},   {{121, 0}, 0, false}, {{0, 61}, 0, false},
-        {{0, -55}, 0, true},  {{121, 0}, 45, true},  // a turned box reaches further
+        {{0, 0}, 0, true},   {{115, 0}, 0, true},  {{121, 0}, 0, false}, {{0, 61}, 0, false},
+        {{0, -55}, 0, true}, {{121, 0}, 45, true}, // a turned box reaches further
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         LevelObject object;
         object.box.Set(c.centre, {20.0f, 10.0f}, c.angle);
         EXPECT_EQ(object.IsVisibleIn(view), c.visible) << c.centre.x << "," << c.centre.y;
@@ -126,7 +125,7 @@ TEST(LevelObject, AnchorFromOwnOrBackPointerDescription)
     EXPECT_EQ(waypoint.GetAnchorOffset().y, 0.0f);
     waypoint.backPointer = &resource;
     EXPECT_EQ(waypoint.GetAnchorOffset().y, -30.0f);
-    resource.objectClass = ObjectClass::Building;  // only a resource lends its anchor
+    resource.objectClass = ObjectClass::Building; // only a resource lends its anchor
     EXPECT_EQ(waypoint.GetAnchorOffset().y, 0.0f);
 }
 
@@ -139,4 +138,4 @@ TEST(LevelObject, AttachingAnUnknownEffectLeavesNoFlag)
     EXPECT_EQ(object.attachedEffect, nullptr);
 }
 
-}  // namespace
+} // namespace

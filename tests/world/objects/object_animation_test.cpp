@@ -18,7 +18,10 @@ struct Reported
 class FrameLog : public AnimFrameListener
 {
 public:
-    void OnAnimFrame(LevelObject&, int frame, int count) override { frames.push_back({frame, count}); }
+    void OnAnimFrame(LevelObject&, int frame, int count) override
+    {
+        frames.push_back({frame, count});
+    }
     std::vector<Reported> frames;
 };
 
@@ -32,17 +35,16 @@ TEST(ObjectAnimationTest, AdvancesOneFramePerFullFrameTimeGathered)
     struct Case
     {
         float elapsed;
-        int frames;  // frame times of `elapsed` ms
+        int frames; // frame times of `elapsed` ms
         int expectedFrame;
         float expectedTimer;
     };
     // Frames of 50 ms: a frame is reached only once more than 50 ms gathered.
     const Case cases[] = {
-        {20.0f, 2, 0, 40.0f}, {20.0f, 3, 1, 10.0f}, {50.0f, 1, 0, 50.0f},
+        {20.0f, 2, 0, 40.0f}, {20.0f, 3, 1, 10.0f},  {50.0f, 1, 0, 50.0f},
         {50.0f, 2, 1, 50.0f}, {100.0f, 1, 1, 50.0f}, {100.0f, 3, 5, 50.0f},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         ObjectAnimation animation = Sheet(4, 8, 50);
         for (int i = 0; i < c.frames; ++i)
             animation.Advance(c.elapsed);
@@ -53,14 +55,14 @@ TEST(ObjectAnimationTest, AdvancesOneFramePerFullFrameTimeGathered)
 
 TEST(ObjectAnimationTest, WrapsToTheFirstFrameAndReportsFramesFromIt)
 {
-    ObjectAnimation animation = Sheet(2, 2, 10, 1, 3);  // frames 1 and 2
+    ObjectAnimation animation = Sheet(2, 2, 10, 1, 3); // frames 1 and 2
     LevelObject object;
     FrameLog log;
-    animation.Advance(35.0f, &object, &log);  // three frames: 2, wraps to 1, 2
+    animation.Advance(35.0f, &object, &log); // three frames: 2, wraps to 1, 2
     EXPECT_EQ(animation.currentFrame, 2);
     EXPECT_EQ(log.frames, (std::vector<Reported>{{1, 2}, {0, 2}, {1, 2}}));
 
-    ObjectAnimation open = Sheet(2, 3, 10);  // end frame 0: all six cells
+    ObjectAnimation open = Sheet(2, 3, 10); // end frame 0: all six cells
     open.currentFrame = 5;
     open.Advance(11.0f);
     EXPECT_EQ(open.endFrame, 6);
@@ -78,7 +80,7 @@ TEST(ObjectAnimationTest, PausedAnimationGathersNoTimeToCatchUpOn)
     LevelObject object;
     FrameLog log;
     animation.Advance(60.0f, &object, &log);
-    EXPECT_EQ(log.frames.size(), 1u);  // one frame, not a burst of two hundred
+    EXPECT_EQ(log.frames.size(), 1u); // one frame, not a burst of two hundred
 
     ObjectAnimation still = Sheet(4, 8, 0);
     still.Advance(1000.0f);
@@ -89,8 +91,8 @@ TEST(ObjectAnimationTest, PausedAnimationGathersNoTimeToCatchUpOn)
 TEST(ObjectAnimationTest, FrameCellsRunDownEachColumn)
 {
     ObjectAnimation animation = Sheet(4, 2, 50);
-    const Rect sprite{0.5f, 0.0f, 1.0f, 0.5f};  // the sheet's place in an atlas
-    animation.currentFrame = 3;                 // column 1, row 1
+    const Rect sprite{0.5f, 0.0f, 1.0f, 0.5f}; // the sheet's place in an atlas
+    animation.currentFrame = 3;                // column 1, row 1
     Rect uv = animation.GetFrameUv(sprite);
     EXPECT_FLOAT_EQ(uv.x1, 0.625f);
     EXPECT_FLOAT_EQ(uv.y1, 0.25f);
@@ -104,4 +106,4 @@ TEST(ObjectAnimationTest, FrameCellsRunDownEachColumn)
     EXPECT_FLOAT_EQ(uv.y1, 0.25f);
 }
 
-}  // namespace
+} // namespace

@@ -19,11 +19,11 @@ TEST(ObjectFlags, LettersSetTheirBits)
         {"C", kFlagAdditive},
         {"F", kFlagUnusedF},
         {"bb", kFlagBackground},
-        {"'", 1u << 0},       // 39: the first code of the upper range
-        {" ", 1u << 25},      // below 39 the remainder wraps into 0..31
+        {"'", 1u << 0},  // 39: the first code of the upper range
+        {" ", 1u << 25}, // below 39 the remainder wraps into 0..31
         {"\x01", 1u << 26},
-        {"\xC3", 1u << 2},    // a UTF-8 lead byte is read unsigned
-        {"{", 1u << 26},      // 123 - 97
+        {"\xC3", 1u << 2}, // a UTF-8 lead byte is read unsigned
+        {"{", 1u << 26},   // 123 - 97
     };
     for (const LetterCase& c : cases)
         EXPECT_EQ(ParseObjectFlags(c.letters), c.bits) << '"' << c.letters << '"';
@@ -38,4 +38,4 @@ TEST(ObjectFlags, WrittenFromBitZeroUpAndReadBack)
         EXPECT_EQ(ParseObjectFlags(FormatObjectFlags(1u << bit)), 1u << bit) << bit;
 }
 
-}  // namespace
+} // namespace

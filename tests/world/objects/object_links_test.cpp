@@ -110,7 +110,7 @@ TEST(ObjectListTest, MoveShiftsTheElementsBetween)
     for (int id = 0; id < 5; ++id)
         list.Create("", id, {});
     list.Move(4, 1);
-    list.Move(0, 99);  // clamped to the end
+    list.Move(0, 99); // clamped to the end
     std::vector<int> ids;
     for (size_t i = 0; i < list.Size(); ++i)
         ids.push_back(list[i].id);
@@ -131,4 +131,4 @@ TEST(ObjectListTest, DeleteDeadRemovesNeighboursTogether)
     EXPECT_EQ(list.Size(), 1u);
 }
 
-}  // namespace
+} // namespace

@@ -30,7 +30,8 @@ TEST_F(ObjectLookups, WorkSoundFallsBackToIdZero)
 
 TEST_F(ObjectLookups, BirdDescOutsideTheListIsNull)
 {
-    Write("anim_params.xml", R"(<DescTable><Bird name="crow" t="50"/><Bird name="gull"/></DescTable>)");
+    Write("anim_params.xml",
+          R"(<DescTable><Bird name="crow" t="50"/><Bird name="gull"/></DescTable>)");
     Mount();
     ASSERT_TRUE(LoadAnimDescs());
     EXPECT_EQ(GetBirdDesc(1)->name, "gull");
@@ -38,4 +39,4 @@ TEST_F(ObjectLookups, BirdDescOutsideTheListIsNull)
     EXPECT_EQ(GetBirdDesc(-1), nullptr);
 }
 
-}  // namespace
+} // namespace

@@ -19,7 +19,7 @@ TEST(OrientedBox, CornersRunFromTopLeftClockwiseAndTurnWithTheBox)
     ExpectPoint(box.corners[2], {4.0f, -2.0f});
     ExpectPoint(box.corners[3], {-4.0f, -2.0f});
 
-    box.Rotate(90.0f);  // counter-clockwise, y up
+    box.Rotate(90.0f); // counter-clockwise, y up
     EXPECT_FLOAT_EQ(box.angle, 90.0f);
     ExpectPoint(box.corners[0], {-2.0f, -4.0f});
     ExpectPoint(box.corners[1], {-2.0f, 4.0f});
@@ -34,8 +34,7 @@ TEST(OrientedBox, AngleStaysWithinHalfATurn)
         float turn;
         float angle;
     } cases[] = {{0, 270, -90}, {170, 20, -170}, {-170, -20, 170}, {0, 720, 0}, {10, 0, 10}};
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         OrientedBox box;
         box.Set({}, {1.0f, 1.0f}, c.start);
         box.Rotate(c.turn);
@@ -60,9 +59,10 @@ TEST(OrientedBox, EllipseHitInTheBoxFrame)
     EXPECT_TRUE(box.ContainsInEllipse({119.0f, 0.0f}, 0.0f));
     EXPECT_FALSE(box.ContainsInEllipse({100.0f, 11.0f}, 0.0f));
     EXPECT_TRUE(box.ContainsInEllipse({100.0f, 11.0f}, 16.0f));
-    EXPECT_FALSE(box.ContainsInEllipse({115.0f, 8.0f}, 0.0f));  // inside the box, outside the ellipse
+    EXPECT_FALSE(
+        box.ContainsInEllipse({115.0f, 8.0f}, 0.0f)); // inside the box, outside the ellipse
 
-    box.Rotate(90.0f);  // now tall
+    box.Rotate(90.0f); // now tall
     EXPECT_TRUE(box.ContainsInEllipse({100.0f, 19.0f}, 0.0f));
     EXPECT_FALSE(box.ContainsInEllipse({119.0f, 0.0f}, 0.0f));
 
@@ -78,9 +78,9 @@ TEST(OrientedBox, ScaleAndTextureSizeKeepTheAngle)
     box.Scale(2.0f, 3.0f);
     ExpectPoint(box.halfSize, {20.0f, 15.0f});
     EXPECT_NEAR(box.angle, 30.0f, 1e-4f);
-    box.SetSizeFromTexture(1.0f, 0.5f);  // no sprite: 64 x 64
+    box.SetSizeFromTexture(1.0f, 0.5f); // no sprite: 64 x 64
     ExpectPoint(box.halfSize, {32.0f, 16.0f});
     EXPECT_NEAR(box.angle, 30.0f, 1e-4f);
 }
 
-}  // namespace
+} // namespace

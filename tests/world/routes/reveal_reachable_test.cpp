@@ -44,16 +44,15 @@ TEST(RevealReachable, TargetsEndThePass)
         bool described;
         std::vector<int> revealed;
     } const cases[] = {
-        {0, ObjectClass::Plain, 0, true, {2, 102}},                     // an open target
-        {kFlagPulsing, ObjectClass::Plain, 0, true, {}},                // already shown
-        {0, ObjectClass::Plain, 0, false, {}},                          // no description: not a target
-        {kFlagAssigned, ObjectClass::Plain, 0, true, {}},               // being worked: no passage
-        {kFlagAssigned | kFlagDone, ObjectClass::Plain, 0, true, {3, 103}},  // finished: a passage
-        {kFlagAssigned | kFlagDone, ObjectClass::Building, 0, true, {}},     // final building
-        {0, ObjectClass::Building, 55, true, {2, 102}},                 // a building to upgrade
+        {0, ObjectClass::Plain, 0, true, {2, 102}},       // an open target
+        {kFlagPulsing, ObjectClass::Plain, 0, true, {}},  // already shown
+        {0, ObjectClass::Plain, 0, false, {}},            // no description: not a target
+        {kFlagAssigned, ObjectClass::Plain, 0, true, {}}, // being worked: no passage
+        {kFlagAssigned | kFlagDone, ObjectClass::Plain, 0, true, {3, 103}}, // finished: a passage
+        {kFlagAssigned | kFlagDone, ObjectClass::Building, 0, true, {}},    // final building
+        {0, ObjectClass::Building, 55, true, {2, 102}},                     // a building to upgrade
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         RouteGraph graph({{1, 1, {2}}, {2, 0, {3}}, {3}});
         LevelObject& object = graph.Target(2, c.flags, 0, c.kind);
         object.objLink = c.objLink;
@@ -62,7 +61,8 @@ TEST(RevealReachable, TargetsEndThePass)
         graph.Target(3);
         RevealLog log;
         RevealAllReachable(graph.level, log.Fn());
-        EXPECT_EQ(log.ids, c.revealed) << "flags " << c.flags << " class " << static_cast<int>(c.kind);
+        EXPECT_EQ(log.ids, c.revealed)
+            << "flags " << c.flags << " class " << static_cast<int>(c.kind);
     }
 }
 
@@ -87,7 +87,7 @@ TEST(RevealReachable, SpecialPassMarksOnlyTargetsOfItsType)
     LevelObject& ordinary = graph.Target(4, 0, 0);
     RevealLog log;
     RevealAllReachable(graph.level, log.Fn());
-    EXPECT_EQ(log.ids, (std::vector<int>{2, 102, 4, 104}));  // no second reveal
+    EXPECT_EQ(log.ids, (std::vector<int>{2, 102, 4, 104})); // no second reveal
     EXPECT_TRUE(forType2.Has(kFlagSpecialReach));
     EXPECT_FALSE(ordinary.Has(kFlagSpecialReach));
 }
@@ -101,4 +101,4 @@ TEST(RevealReachable, CyclesAndSelfLinksEndTheWalk)
     EXPECT_EQ(log.ids, (std::vector<int>{4, 104}));
 }
 
-}  // namespace
+} // namespace

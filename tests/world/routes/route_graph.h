@@ -24,8 +24,7 @@ class RouteGraph
 public:
     explicit RouteGraph(const std::vector<WaypointSpec>& waypoints)
     {
-        for (const WaypointSpec& spec : waypoints)
-        {
+        for (const WaypointSpec& spec : waypoints) {
             LevelObject& waypoint = level.objects.Create("", spec.id, {});
             waypoint.objectClass = ObjectClass::Waypoint;
             waypoint.subclass = static_cast<uint16_t>(spec.subclass);

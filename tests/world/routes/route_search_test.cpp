@@ -13,10 +13,10 @@ struct RouteCase
 {
     std::string name;
     std::vector<WaypointSpec> graph;
-    std::vector<int> unfinished;  // waypoints whose target is not done
+    std::vector<int> unfinished; // waypoints whose target is not done
     int from = 0;
     int to = 0;
-    std::vector<int> route;  // waypoint ids; empty: no route
+    std::vector<int> route; // waypoint ids; empty: no route
 };
 
 void PrintTo(const RouteCase& c, std::ostream* out)
@@ -25,8 +25,7 @@ void PrintTo(const RouteCase& c, std::ostream* out)
 }
 
 class RouteShapes : public testing::TestWithParam<RouteCase>
-{
-};
+{};
 
 TEST_P(RouteShapes, FindsTheExpectedRouteOrNone)
 {
@@ -46,14 +45,26 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{"Chain", {{1, 1, {2}}, {2, 0, {3}}, {3, 0, {4}}, {4}}, {}, 1, 4, {4, 3, 2, 1}},
         // 3 is the lower slot of 1, 2 the lower node index: the index wins,
         // and 4 keeps the predecessor found first.
-        RouteCase{"TieGoesToLowerIndex", {{1, 1, {3, 2}}, {2, 0, {4}}, {3, 0, {4}}, {4}}, {}, 1, 4,
+        RouteCase{"TieGoesToLowerIndex",
+                  {{1, 1, {3, 2}}, {2, 0, {4}}, {3, 0, {4}}, {4}},
+                  {},
+                  1,
+                  4,
                   {4, 2, 1}},
         RouteCase{"BackLinkIsWalkable", {{1}, {2, 0, {1}}}, {}, 1, 2, {2, 1}},
         // 5 has three back slots: the fourth waypoint linking to it is one-way.
-        RouteCase{"FourthIncomingLinkIsOneWay", {{1, 0, {5}}, {2, 0, {5}}, {3, 0, {5}}, {4, 0, {5}}, {5}}, {},
-                  5, 4, {}},
-        RouteCase{"ThirdIncomingLinkIsTwoWay", {{1, 0, {5}}, {2, 0, {5}}, {3, 0, {5}}, {4, 0, {5}}, {5}}, {},
-                  5, 3, {3, 5}},
+        RouteCase{"FourthIncomingLinkIsOneWay",
+                  {{1, 0, {5}}, {2, 0, {5}}, {3, 0, {5}}, {4, 0, {5}}, {5}},
+                  {},
+                  5,
+                  4,
+                  {}},
+        RouteCase{"ThirdIncomingLinkIsTwoWay",
+                  {{1, 0, {5}}, {2, 0, {5}}, {3, 0, {5}}, {4, 0, {5}}, {5}},
+                  {},
+                  5,
+                  3,
+                  {3, 5}},
         RouteCase{"CycleWithoutTarget", {{1, 0, {2}}, {2, 0, {3}}, {3, 0, {1}}, {4}}, {}, 1, 4, {}},
         RouteCase{"SelfLink", {{1, 0, {1, 2}}, {2}}, {}, 1, 2, {2, 1}},
         RouteCase{"SelfLinkWithoutTarget", {{1, 0, {1}}, {2, 0, {2}}}, {}, 1, 2, {}},
@@ -61,8 +72,12 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{"StartIsTarget", {{1, 0, {2}}, {2}}, {}, 1, 1, {}},
         RouteCase{"UnfinishedTargetEndsARoute", {{1, 0, {2}}, {2, 0, {3}}, {3}}, {2}, 1, 2, {2, 1}},
         RouteCase{"UnfinishedTargetIsNoPassage", {{1, 0, {2}}, {2, 0, {3}}, {3}}, {2}, 1, 3, {}},
-        RouteCase{"DetourAroundUnfinishedTarget", {{1, 0, {2, 4}}, {2, 0, {3}}, {3}, {4, 0, {5}}, {5, 0, {3}}},
-                  {2}, 1, 3, {3, 5, 4, 1}}),
+        RouteCase{"DetourAroundUnfinishedTarget",
+                  {{1, 0, {2, 4}}, {2, 0, {3}}, {3}, {4, 0, {5}}, {5, 0, {3}}},
+                  {2},
+                  1,
+                  3,
+                  {3, 5, 4, 1}}),
     [](const testing::TestParamInfo<RouteCase>& param) { return param.param.name; });
 
 TEST(FindRoute, FinishedTargetAndHiddenWaypointArePassages)
@@ -78,7 +93,7 @@ TEST(FindRoute, FinishedTargetAndHiddenWaypointArePassages)
 TEST(FindRoute, RemovedWaypointBreaksTheChain)
 {
     RouteGraph graph({{1, 0, {2}}, {2, 0, {3}}, {3}});
-    graph.level.pathNodes[1]->waypoint = nullptr;  // as the level leaves a deleted waypoint's node
+    graph.level.pathNodes[1]->waypoint = nullptr; // as the level leaves a deleted waypoint's node
     std::vector<int> out;
     EXPECT_FALSE(FindRoute(graph.level, &graph.Waypoint(1), &graph.Waypoint(3), out));
     EXPECT_TRUE(out.empty());
@@ -103,10 +118,10 @@ TEST(FindRouteFromSpecial, StartsAtTheHomeNodeOfTheType)
     EXPECT_EQ(graph.Ids(out), (std::vector<int>{4, 3, 1}));
     EXPECT_TRUE(FindRouteFromSpecial(graph.level, 2, &graph.Waypoint(4), out));
     EXPECT_EQ(graph.Ids(out), (std::vector<int>{4, 2}));
-    for (int missing : {1, 5, -1, 13})
-    {
+    for (int missing : {1, 5, -1, 13}) {
         out = {7};
-        EXPECT_FALSE(FindRouteFromSpecial(graph.level, missing, &graph.Waypoint(4), out)) << missing;
+        EXPECT_FALSE(FindRouteFromSpecial(graph.level, missing, &graph.Waypoint(4), out))
+            << missing;
         EXPECT_TRUE(out.empty());
     }
 }
@@ -114,7 +129,7 @@ TEST(FindRouteFromSpecial, StartsAtTheHomeNodeOfTheType)
 TEST(CountHops, CountsNodesOverEveryLink)
 {
     RouteGraph graph({{1, 0, {2}}, {2, 0, {3}}, {3, 0, {4}}, {4}, {5, 0, {5}}});
-    graph.Target(2);  // unfinished targets do not shorten the count
+    graph.Target(2); // unfinished targets do not shorten the count
     struct
     {
         int a, b, hops;
@@ -163,8 +178,7 @@ TEST(FindBlockingObject, DealtWithObstacleDoesNotBlock)
     {
         uint32_t objectFlags, waypointFlags;
     } const cases[] = {{kFlagAssigned, 0}, {kFlagDone, 0}, {0, kFlagQueued}};
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         RouteGraph graph = BlockingGraph(false);
         graph.Target(2, c.objectFlags);
         graph.Waypoint(2).flags |= c.waypointFlags;
@@ -197,4 +211,4 @@ TEST(FindBlockingObject, NoneWithoutHomeOrRoute)
     EXPECT_EQ(FindBlockingObject(graph.level, 0, &graph.Waypoint(1)), nullptr);
 }
 
-}  // namespace
+} // namespace

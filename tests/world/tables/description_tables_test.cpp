@@ -36,13 +36,13 @@ TEST_F(DescriptionTablesTest, ObjectsTakeDefaultsTenthsListsAndTextFallbacks)
     EXPECT_EQ(both->cost[0], 1);
     EXPECT_EQ(both->cost[1], 2);
     EXPECT_EQ(both->cost[2], 0);
-    EXPECT_EQ(both->income[0], 0);  // "x"
+    EXPECT_EQ(both->income[0], 0); // "x"
     EXPECT_EQ(both->income[2], 4);
     EXPECT_EQ(both->fade, 1275);
     EXPECT_EQ(*both->name, u"Both name");
     EXPECT_EQ(*both->desc, u"Both desc");
 
-    const ObjectDesc* nameOnly = FindResourceDesc(2);  // class 2: a resource
+    const ObjectDesc* nameOnly = FindResourceDesc(2); // class 2: a resource
     ASSERT_NE(nameOnly, nullptr);
     EXPECT_LT(nameOnly->time, 0.0f);
     EXPECT_EQ(nameOnly->desc, nameOnly->name);
@@ -59,7 +59,7 @@ TEST_F(DescriptionTablesTest, ObjectsTakeDefaultsTenthsListsAndTextFallbacks)
 
     EXPECT_EQ(FindBuildingDesc(1), nullptr);
     EXPECT_EQ(FindResourceDesc(201), nullptr);
-    const ObjectDesc* house = FindBuildingDesc(201);  // the first of two
+    const ObjectDesc* house = FindBuildingDesc(201); // the first of two
     ASSERT_NE(house, nullptr);
     EXPECT_EQ(house->type, 2);
     EXPECT_EQ(house->value, 2);
@@ -92,8 +92,7 @@ TEST_F(DescriptionTablesTest, WorkerTableTakesOnlyElementsInsideIt)
 
     // Nothing of the out-of-range elements landed anywhere in the table.
     for (int type = 0; type < kWorkerTypes; ++type)
-        for (int number = 0; number < kWorkerAnims; ++number)
-        {
+        for (int number = 0; number < kWorkerAnims; ++number) {
             const std::string& name = GetWorkerAnim(type, number)->name;
             EXPECT_TRUE(name.empty() || name == "walk" || name == "corner") << name;
         }
@@ -108,7 +107,7 @@ TEST_F(DescriptionTablesTest, NamedAnimationsAndBirds)
 
     const AnimDesc* tree = FindAnimDesc("tree");
     ASSERT_NE(tree, nullptr);
-    EXPECT_EQ(tree->frames, 0);  // the first of two
+    EXPECT_EQ(tree->frames, 0); // the first of two
     EXPECT_EQ(tree->FrameCount(), 6);
     EXPECT_EQ(FindAnimDesc("Tree"), nullptr);
 
@@ -180,8 +179,8 @@ TEST_F(DescriptionTablesTest, BonusesKeepTenSecondsUnlessTheirElementSaysOtherwi
     EXPECT_EQ(run->desc, u"Schneller laufen");
     EXPECT_EQ(run->time, 20);
     EXPECT_EQ(run->level, 1);
-    EXPECT_EQ(GetBonusInfo(1)->time, kDefaultBonusTime);  // no element
-    EXPECT_EQ(GetBonusInfo(2)->time, 0);                  // element without "time"
+    EXPECT_EQ(GetBonusInfo(1)->time, kDefaultBonusTime); // no element
+    EXPECT_EQ(GetBonusInfo(2)->time, 0);                 // element without "time"
     for (int i = 0; i < kBonusCount; ++i)
         EXPECT_NE(GetBonusInfo(i)->pic, "ignored");
     EXPECT_EQ(GetBonusInfo(6), nullptr);
@@ -209,7 +208,7 @@ TEST(HelperSlotTest, IdsFillSlotsByPrefixAndSuffix)
         {"selector_peg", kHelperSelector + 4},
         {"selector_cer", kHelperSelector + 5},
         {"selector_x_cyc", kHelperSelector + 6},
-        {"selector_cyc_bld", kHelperSelector + 1},  // tested in suffix order
+        {"selector_cyc_bld", kHelperSelector + 1}, // tested in suffix order
         {"objective", kHelperObjective},
         {"banner", -1},
         {"my_selector", -1},
@@ -259,8 +258,10 @@ TEST_F(DescriptionTablesTest, HelpersFillTheirSlotsWithTheLaterElementWinning)
 // Load order decides: only tables loaded after the symbols carry icon codes.
 TEST_F(DescriptionTablesTest, SymbolsBecomeIconCodesOnlyInStringTablesLoadedAfterThem)
 {
-    Write("strings.xml", R"(<StringTable><String name="early" value="%GOLD% and %WOOD%"/></StringTable>)");
-    Write("story.xml", R"(<StringTable><String name="late" value="x%FOOD%%UNKNOWN%"/></StringTable>)");
+    Write("strings.xml",
+          R"(<StringTable><String name="early" value="%GOLD% and %WOOD%"/></StringTable>)");
+    Write("story.xml",
+          R"(<StringTable><String name="late" value="x%FOOD%%UNKNOWN%"/></StringTable>)");
     WriteFixture();
     Mount();
     ASSERT_TRUE(m_strings->Load("strings"));
@@ -289,7 +290,7 @@ TEST_F(DescriptionTablesTest, OnlyThirtyOneSymbolsAreIcons)
 
     EXPECT_EQ(m_fonts->GetIconCode("s3"), 3);
     EXPECT_EQ(m_fonts->GetIconCode("s31"), 31);
-    EXPECT_EQ(m_fonts->GetIconCode("s32"), 32);  // none
+    EXPECT_EQ(m_fonts->GetIconCode("s32"), 32); // none
     EXPECT_EQ(m_fonts->GetIconCode("s33"), 32);
     EXPECT_EQ(m_strings->GetByAsciiKey("t"), std::u16string(u"\x1f%S32%"));
 }
@@ -309,8 +310,9 @@ TEST_F(DescriptionTablesTest, ANamelessSymbolKeepsItsCodeAndLeavesPercentSignsAl
 TEST_F(DescriptionTablesTest, OptionalTablesMayBeMissing)
 {
     WriteFixture();
-    for (const char* file : {"symbols.xml", "dialog_pictures.xml", "objects_particles.xml", "particles_info.xml",
-                             "selector_info.xml", "briefing_info.xml", "helpers_desc.xml"})
+    for (const char* file :
+         {"symbols.xml", "dialog_pictures.xml", "objects_particles.xml", "particles_info.xml",
+          "selector_info.xml", "briefing_info.xml", "helpers_desc.xml"})
         Remove(file);
     Mount();
     ASSERT_TRUE(LoadDescriptionTables());
@@ -326,20 +328,16 @@ TEST_F(DescriptionTablesTest, OptionalTablesMayBeMissing)
 struct RequiredCase
 {
     const char* file;
-    int tablesRead;  // objects, animations, sounds, bonuses
+    int tablesRead; // objects, animations, sounds, bonuses
 };
 
 TEST_F(DescriptionTablesTest, AMissingRequiredTableFailsAndKeepsWhatWasRead)
 {
     const RequiredCase cases[] = {
-        {"objects_names.xml", 0},
-        {"objects_params.xml", 0},
-        {"anim_params.xml", 1},
-        {"sounds_table.xml", 2},
-        {"bonus_params.xml", 3},
+        {"objects_names.xml", 0}, {"objects_params.xml", 0}, {"anim_params.xml", 1},
+        {"sounds_table.xml", 2},  {"bonus_params.xml", 3},
     };
-    for (const RequiredCase& c : cases)
-    {
+    for (const RequiredCase& c : cases) {
         SCOPED_TRACE(c.file);
         WriteFixture();
         Remove(c.file);

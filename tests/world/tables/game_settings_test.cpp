@@ -14,7 +14,7 @@ namespace {
 struct SettingsCase
 {
     const char* label;
-    std::optional<std::string> file;  // none: no "game_settings" at all
+    std::optional<std::string> file; // none: no "game_settings" at all
     GameSettingsValues expected;
     bool frameRateShown = false;
 };
@@ -53,7 +53,8 @@ protected:
     Application app{services, clock};
 };
 
-void ExpectValues(const GameSettingsValues& actual, const GameSettingsValues& expected, const char* label)
+void ExpectValues(const GameSettingsValues& actual, const GameSettingsValues& expected,
+                  const char* label)
 {
     SCOPED_TRACE(label);
     EXPECT_FLOAT_EQ(actual.shadowOffset.x, expected.shadowOffset.x);
@@ -70,8 +71,11 @@ const SettingsCase kCases[] = {
     {"NoFile", std::nullopt, {}},
     {"WrongRoot", "<Settings><shadowAlpha value=\"5\"/></Settings>", {}},
     {"Malformed", "<GameSettings><shadowAlpha value=\"5\"", {}},
-    {"HalfShadow", Settings("<shadowSize value=\"50\"/>"), With([](auto& v) { v.shadowSize = 0.5f; })},
-    {"OneOffset", Settings("<shadowOffset value=\"7\"/>"), With([](auto& v) { v.shadowOffset = {7.0f, 0.0f}; })},
+    {"HalfShadow", Settings("<shadowSize value=\"50\"/>"),
+     With([](auto& v) { v.shadowSize = 0.5f; })},
+    {"OneOffset", Settings("<shadowOffset value=\"7\"/>"), With([](auto& v) {
+         v.shadowOffset = {7.0f, 0.0f};
+     })},
     {"NoValue", Settings("<birdLife/><shadowSize/><showResLost/>"), With([](auto& v) {
          v.birdLife = 0;
          v.shadowSize = 0.0f;
@@ -80,9 +84,10 @@ const SettingsCase kCases[] = {
     {"WrongCase", Settings("<ShadowAlpha value=\"3\"/><birdlife value=\"9\"/>"), {}},
     {"LastWins", Settings("<flySpeed value=\"10\"/><flySpeed value=\"40.5\"/>"),
      With([](auto& v) { v.flySpeed = 40.5f; })},
-    {"EveryKey", Settings("<shadowOffset value=\"1.5,2\"/><shadowAlpha value=\"0\"/><shadowSize value=\"150\"/>"
-                           "<flySpeed value=\"30\"/><workerOffset value=\"4\"/><showResLost value=\"2\"/>"
-                           "<birdLife value=\"3\"/><unknown value=\"1\"/>"),
+    {"EveryKey",
+     Settings("<shadowOffset value=\"1.5,2\"/><shadowAlpha value=\"0\"/><shadowSize value=\"150\"/>"
+              "<flySpeed value=\"30\"/><workerOffset value=\"4\"/><showResLost value=\"2\"/>"
+              "<birdLife value=\"3\"/><unknown value=\"1\"/>"),
      With([](auto& v) {
          v.shadowOffset = {1.5f, 2.0f};
          v.shadowAlpha = 0;
@@ -94,9 +99,9 @@ const SettingsCase kCases[] = {
      })},
 };
 
-class GameSettingsFileTest : public GameSettingsTest, public testing::WithParamInterface<SettingsCase>
-{
-};
+class GameSettingsFileTest : public GameSettingsTest,
+                             public testing::WithParamInterface<SettingsCase>
+{};
 
 TEST_P(GameSettingsFileTest, ReadsTheFileOverTheDefaults)
 {
@@ -108,7 +113,9 @@ TEST_P(GameSettingsFileTest, ReadsTheFileOverTheDefaults)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, GameSettingsFileTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<SettingsCase>& test) { return std::string(test.param.label); });
+                         [](const testing::TestParamInfo<SettingsCase>& test) {
+                             return std::string(test.param.label);
+                         });
 
 TEST_F(GameSettingsTest, NumbersReadWithADecimalPointUnderACommaLocale)
 {

@@ -14,8 +14,10 @@ protected:
         TableFixture::SetUp();
         for (const auto& [file, text] : FixtureTables())
             Write(file, text);
-        Write("costs.xml", R"(<ValueTable><Value name="ct_crystals_ep1_level_1" value="10"/></ValueTable>)");
-        Write("interface.xml", R"(<ValueTable><Value name="if_splash_circle_w" value="64"/></ValueTable>)");
+        Write("costs.xml",
+              R"(<ValueTable><Value name="ct_crystals_ep1_level_1" value="10"/></ValueTable>)");
+        Write("interface.xml",
+              R"(<ValueTable><Value name="if_splash_circle_w" value="64"/></ValueTable>)");
         Write("story.xml", R"(<StringTable><String name="intro" value="%WOOD%!"/></StringTable>)");
     }
 };

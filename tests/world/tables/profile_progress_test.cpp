@@ -28,7 +28,8 @@ std::optional<Bytes> Unpacked(const std::string& name)
 
 // A record with every named field distinct, and its bytes built from the
 // documented offsets.
-struct Fixture {
+struct Fixture
+{
     ProfileProgress progress;
     Bytes bytes;
 
@@ -62,7 +63,8 @@ struct Fixture {
     }
 };
 
-class ProfileProgressTest : public testing::Test {
+class ProfileProgressTest : public testing::Test
+{
 protected:
     void SetUp() override { std::filesystem::remove_all(GetSaveFolder()); }
 };
@@ -132,7 +134,8 @@ TEST_F(ProfileProgressTest, MalformedFilesLoadAsAnEmptyRecord)
     }
     const std::string path = GetSavePath("1\\Progress");
     for (const char* aside : {".bad", ".bad2", ".bad3", ".bad4", ".bad5"})
-        EXPECT_TRUE(std::filesystem::exists(path + aside)) << "each damaged file is kept as " << aside;
+        EXPECT_TRUE(std::filesystem::exists(path + aside))
+            << "each damaged file is kept as " << aside;
     EXPECT_FALSE(std::filesystem::exists(path));
 
     std::filesystem::remove_all(GetSaveFolder());
@@ -144,7 +147,12 @@ TEST_F(ProfileProgressTest, MalformedFilesLoadAsAnEmptyRecord)
 
 TEST_F(ProfileProgressTest, IndexValuesAreClampedOnLoad)
 {
-    const Bytes file = SaveBytes(2208).Le32At(4, 9).Le32At(8, 0xFFFFFFFF).Le32At(32, 7).Le32At(48, 0x80000000).Bytes();
+    const Bytes file = SaveBytes(2208)
+                           .Le32At(4, 9)
+                           .Le32At(8, 0xFFFFFFFF)
+                           .Le32At(32, 7)
+                           .Le32At(48, 0x80000000)
+                           .Bytes();
     PlayerProfiles::WriteBlob("1\\Progress", file);
     ProfileProgress progress;
     progress.Load(0);
@@ -196,7 +204,8 @@ TEST_F(ProfileProgressTest, ResetActsOnItsSlotOnly)
     EXPECT_TRUE(HasGameFile(0));
 }
 
-class ProfilesWithProgressTest : public ProfileProgressTest {
+class ProfilesWithProgressTest : public ProfileProgressTest
+{
 protected:
     std::unique_ptr<PlayerProfiles> Make()
     {
@@ -218,7 +227,8 @@ TEST_F(ProfilesWithProgressTest, FirstStartWritesAnEmptyRecord)
 TEST_F(ProfilesWithProgressTest, AddingAProfileLeavesOtherPlayersAlone)
 {
     // Ann in slot 0 and Bob, current, in slot 2, each with a record and a saved level.
-    const Bytes profilesFile = {2, 0, 3, 0, 'A', 0, 'n', 0, 'n', 0, 0, 0, 3, 0, 'B', 0, 'o', 0, 'b', 0, 0, 0};
+    const Bytes profilesFile = {2, 0, 3, 0,   'A', 0,   'n', 0,   'n', 0, 0,
+                                0, 3, 0, 'B', 0,   'o', 0,   'b', 0,   0, 0};
     PlayerProfiles::WriteBlob("Profiles", profilesFile);
     Fixture ann;
     ann.progress.crystals = 5;
@@ -245,7 +255,8 @@ TEST_F(ProfilesWithProgressTest, AddingAProfileLeavesOtherPlayersAlone)
     EXPECT_EQ(CurrentProgress()->crystals, 0);
     EXPECT_EQ(Unpacked("2\\Progress"), Bytes(2208, 0));
     EXPECT_FALSE(HasGameFile(1));
-    EXPECT_EQ(DiskContent(GetSavePath("2\\Progress") + ".old"), oldRecord) << "the leftovers are set aside";
+    EXPECT_EQ(DiskContent(GetSavePath("2\\Progress") + ".old"), oldRecord)
+        << "the leftovers are set aside";
     EXPECT_EQ(DiskContent(GetSavePath("2\\Game") + ".old"), oldLevel);
     EXPECT_EQ(Unpacked("1\\Progress"), ann.bytes);
     EXPECT_EQ(Unpacked("3\\Progress"), bob.bytes) << "Bob's record was saved before leaving";
@@ -256,4 +267,4 @@ TEST_F(ProfilesWithProgressTest, AddingAProfileLeavesOtherPlayersAlone)
     EXPECT_EQ(CurrentProgress()->crystals, 5);
 }
 
-}  // namespace
+} // namespace

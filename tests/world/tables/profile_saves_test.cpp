@@ -25,12 +25,14 @@ bool CountMessage(std::u16string_view, MessageBoxKind)
 }
 
 // The save names of two players' files and the shared ones.
-const char* const kSaves[] = {"Profiles", "Settings", "1\\Progress", "1\\Game", "2\\Progress", "2\\Game"};
+const char* const kSaves[] = {"Profiles", "Settings",    "1\\Progress",
+                              "1\\Game",  "2\\Progress", "2\\Game"};
 using Contents = std::map<std::string, std::string>;
 
 // The user's profile in slot 0, current, with 42 crystals, and Bob in slot 1
 // with 7, each with a saved level; the music volume set to 30.
-class SavedPlayersTest : public testing::Test {
+class SavedPlayersTest : public testing::Test
+{
 protected:
     void SetUp() override { m_hook = SetMessageBoxHook(CountMessage); }
     void TearDown() override { SetMessageBoxHook(m_hook); }
@@ -90,12 +92,17 @@ TEST_F(SavedPlayersTest, AStartWithADamagedFileLosesNoPlayersProgress)
                 FileAccessChecks checks;
                 auto profiles = Start();
                 const std::string path = GetSavePath(damaged);
-                EXPECT_EQ(log.Matching(path + ": cannot be read or is damaged; treated as missing").size(), 1u)
-                    << what << "\n" << log.Text();
-                EXPECT_EQ(log.Matching(path + " moved aside as " + path + ".bad").size(), 1u) << what;
+                EXPECT_EQ(log.Matching(path + ": cannot be read or is damaged; treated as missing")
+                              .size(),
+                          1u)
+                    << what << "\n"
+                    << log.Text();
+                EXPECT_EQ(log.Matching(path + " moved aside as " + path + ".bad").size(), 1u)
+                    << what;
                 EXPECT_EQ(CurrentProfileSlot(), 0) << what;
                 EXPECT_EQ(CurrentProgress()->crystals, damaged == "1\\Progress" ? 0 : 42) << what;
-                EXPECT_EQ(profiles->GetSettings().musicVolume, damaged == "Settings" ? 70 : 30) << what;
+                EXPECT_EQ(profiles->GetSettings().musicVolume, damaged == "Settings" ? 70 : 30)
+                    << what;
                 EXPECT_EQ(profiles->CountProfiles(), damaged == "Profiles" ? 1 : 2) << what;
             }
             EXPECT_EQ(g_messages, 0) << what;
@@ -141,4 +148,4 @@ TEST_F(SavedPlayersTest, ASaveThatCannotBeWrittenIsToldOnceAndKeepsTheFiles)
     EXPECT_EQ(g_messages, 2);
 }
 
-}  // namespace
+} // namespace

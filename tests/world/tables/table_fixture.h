@@ -41,7 +41,10 @@ protected:
         std::ofstream(file, std::ios::binary) << text;
     }
 
-    void Remove(const std::string& path) { std::filesystem::remove(m_scratch.Path() / "content" / path); }
+    void Remove(const std::string& path)
+    {
+        std::filesystem::remove(m_scratch.Path() / "content" / path);
+    }
 
     void Mount()
     {

@@ -45,7 +45,8 @@ uint32_t FakeAudioBackend::CreateBuffer()
     return id;
 }
 
-bool FakeAudioBackend::FillBuffer(uint32_t buffer, int channels, int rate, const void*, size_t bytes)
+bool FakeAudioBackend::FillBuffer(uint32_t buffer, int channels, int rate, const void*,
+                                  size_t bytes)
 {
     std::lock_guard lock(m_mutex);
     const auto it = m_buffers.find(buffer);
@@ -60,7 +61,8 @@ void FakeAudioBackend::DeleteBuffer(uint32_t buffer)
 {
     std::lock_guard lock(m_mutex);
     for (const auto& [id, source] : m_sources) {
-        if (source.buffer == buffer || std::find(source.queue.begin(), source.queue.end(), buffer) != source.queue.end()) {
+        if (source.buffer == buffer ||
+            std::find(source.queue.begin(), source.queue.end(), buffer) != source.queue.end()) {
             ++m_faults.attachedBufferDeletes;
             return;
         }

@@ -10,32 +10,37 @@
 // A sound output that plays in simulated time: Advance consumes what the
 // playing sources hold, as a real device would. Ids are reused lowest first,
 // as freed ids are reused by real implementations.
-class FakeAudioBackend final : public AudioBackend {
+class FakeAudioBackend final : public AudioBackend
+{
 public:
-    struct Buffer {
+    struct Buffer
+    {
         int channels = 0;
         int rate = 0;
         size_t bytes = 0;
     };
-    struct Source {
+    struct Source
+    {
         uint32_t buffer = 0;
         bool looping = false;
         float gain = 1.0f;
         SourceState state = SourceState::Stopped;
         std::deque<uint32_t> queue;
         int processed = 0;
-        double positionMs = 0.0;  // within the buffer playing
+        double positionMs = 0.0; // within the buffer playing
     };
 
     explicit FakeAudioBackend(bool opens = true, size_t sourceLimit = 256)
-        : m_opens(opens), m_sourceLimit(sourceLimit) {}
+        : m_opens(opens), m_sourceLimit(sourceLimit)
+    {}
 
     bool Open() override;
     void Close() override;
     void PauseOutput() override;
     void ResumeOutput() override;
     uint32_t CreateBuffer() override;
-    bool FillBuffer(uint32_t buffer, int channels, int rate, const void* pcm, size_t bytes) override;
+    bool FillBuffer(uint32_t buffer, int channels, int rate, const void* pcm,
+                    size_t bytes) override;
     void DeleteBuffer(uint32_t buffer) override;
     uint32_t CreateSource() override;
     void DeleteSource(uint32_t source) override;
@@ -64,10 +69,11 @@ public:
     int BuffersCreated() const;
 
     // Faults a correct caller never causes.
-    struct Faults {
-        int attachedBufferDeletes = 0;  // a buffer deleted while a source uses it
-        int staleReplays = 0;  // played buffers replayed by restarting a dry source
-        int underruns = 0;     // a streaming source ran out of queued buffers
+    struct Faults
+    {
+        int attachedBufferDeletes = 0; // a buffer deleted while a source uses it
+        int staleReplays = 0;          // played buffers replayed by restarting a dry source
+        int underruns = 0;             // a streaming source ran out of queued buffers
     };
     Faults GetFaults() const;
 

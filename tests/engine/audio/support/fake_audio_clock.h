@@ -5,7 +5,8 @@
 #include <atomic>
 
 // A clock that moves only when told.
-class FakeAudioClock final : public AudioClock {
+class FakeAudioClock final : public AudioClock
+{
 public:
     int64_t NowMs() override { return m_now.load(); }
     void Advance(int64_t ms) { m_now += ms; }

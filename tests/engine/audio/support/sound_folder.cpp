@@ -14,7 +14,8 @@ void SoundFolder::AddFile(const std::string& path, const std::vector<uint8_t>& b
     const std::filesystem::path file = m_scratch.Path() / "content" / path;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     ASSERT_TRUE(out.good()) << file;
 }
 

@@ -12,7 +12,8 @@
 
 // A content folder of generated sounds in a fresh temporary directory, served
 // by its own file system (g_fileSystem) once mounted.
-class SoundFolder {
+class SoundFolder
+{
 public:
     // Writes `path` (relative, with folders) as an Ogg Vorbis tone.
     void AddTone(const std::string& path, const ToneSpec& spec);

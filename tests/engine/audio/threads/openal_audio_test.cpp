@@ -46,7 +46,8 @@ float SourceGain(uint32_t source)
     return gain;
 }
 
-class OpenAlAudioTest : public testing::Test {
+class OpenAlAudioTest : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -56,7 +57,8 @@ protected:
         folder.AddTone("music/short.ogg", Tone(kShort, 0.2, 2));
         folder.Mount();
         audio = std::make_unique<Audio>(std::make_unique<WatchedBackend>(watch),
-                                        std::make_unique<SteadyAudioClock>(), [] { ADD_FAILURE() << "no device"; });
+                                        std::make_unique<SteadyAudioClock>(),
+                                        [] { ADD_FAILURE() << "no device"; });
         ASSERT_TRUE(audio->IsOn());
     }
 
@@ -133,7 +135,7 @@ TEST_F(OpenAlAudioTest, MainThreadCallsRaceTheMusicThreadSafely)
 TEST_F(OpenAlAudioTest, ShutdownJoinsTheThreadBeforeClosing)
 {
     audio->PlayMusic("alpha");
-    audio->PlayMusic("beta");  // the thread now steps every 10 ms
+    audio->PlayMusic("beta"); // the thread now steps every 10 ms
     std::this_thread::sleep_for(100ms);
     audio.reset();
     EXPECT_EQ(watch->callsAfterClose, 0);
@@ -152,4 +154,4 @@ TEST(OpenAlBackendTest, ClosingTwiceIsHarmlessAndTheBackendOpensAgain)
     backend.DeleteBuffer(buffer);
 }
 
-}  // namespace
+} // namespace

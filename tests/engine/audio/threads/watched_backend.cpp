@@ -37,7 +37,8 @@ uint32_t WatchedBackend::CreateBuffer()
     return m_openAl.CreateBuffer();
 }
 
-bool WatchedBackend::FillBuffer(uint32_t buffer, int channels, int rate, const void* pcm, size_t bytes)
+bool WatchedBackend::FillBuffer(uint32_t buffer, int channels, int rate, const void* pcm,
+                                size_t bytes)
 {
     Note();
     ++m_watch->fills;

@@ -8,7 +8,8 @@
 #include <vector>
 
 // What the tests see of the OpenAL output; outlives the backend.
-struct BackendWatch {
+struct BackendWatch
+{
     std::atomic<int> callsAfterClose{0};
     std::atomic<int> pauses{0};
     std::atomic<int> resumes{0};
@@ -18,7 +19,8 @@ struct BackendWatch {
 };
 
 // OpenAL, with every call noted in a BackendWatch.
-class WatchedBackend final : public AudioBackend {
+class WatchedBackend final : public AudioBackend
+{
 public:
     explicit WatchedBackend(std::shared_ptr<BackendWatch> watch) : m_watch(std::move(watch)) {}
 
@@ -27,7 +29,8 @@ public:
     void PauseOutput() override;
     void ResumeOutput() override;
     uint32_t CreateBuffer() override;
-    bool FillBuffer(uint32_t buffer, int channels, int rate, const void* pcm, size_t bytes) override;
+    bool FillBuffer(uint32_t buffer, int channels, int rate, const void* pcm,
+                    size_t bytes) override;
     void DeleteBuffer(uint32_t buffer) override;
     uint32_t CreateSource() override;
     void DeleteSource(uint32_t source) override;

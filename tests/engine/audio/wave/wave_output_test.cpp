@@ -23,10 +23,11 @@ using namespace std::chrono_literals;
 constexpr double kMusicHz = 300.0;
 constexpr double kChimeHz = 1500.0;
 
-struct Wave {
+struct Wave
+{
     int channels = 0;
     int rate = 0;
-    std::vector<float> left;  // the first channel, full scale 1
+    std::vector<float> left; // the first channel, full scale 1
 };
 
 uint32_t Le(const std::vector<uint8_t>& b, size_t at, int bytes)
@@ -98,8 +99,9 @@ TEST(WaveOutputTest, MusicAndEffectAreHeardAndNothingWhileSuspended)
 
     const std::filesystem::path output = folder.Root() / "out.wav";
     const std::filesystem::path config = folder.Root() / "alsoft.conf";
-    std::ofstream(config) << "[general]\nsample-type = int16\nchannels = stereo\nfrequency = 44100\n"
-                          << "[wave]\nfile = " << output.string() << "\n";
+    std::ofstream(config)
+        << "[general]\nsample-type = int16\nchannels = stereo\nfrequency = 44100\n"
+        << "[wave]\nfile = " << output.string() << "\n";
     setenv("ALSOFT_CONF", config.c_str(), 1);
     setenv("ALSOFT_DRIVERS", "wave", 1);
 
@@ -113,11 +115,12 @@ TEST(WaveOutputTest, MusicAndEffectAreHeardAndNothingWhileSuspended)
         ASSERT_NE(audio.PlaySound("chime"), 0u);
         std::this_thread::sleep_for(600ms);
         audio.Suspend();
-        std::this_thread::sleep_for(900ms);  // the fade-out, then the pause
+        std::this_thread::sleep_for(900ms); // the fade-out, then the pause
         audio.PlaySound("chime");
         std::this_thread::sleep_for(600ms);
     }
-    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     const Wave wave = ReadWave(output);
     ASSERT_EQ(wave.channels, 2);
@@ -138,4 +141,4 @@ TEST(WaveOutputTest, MusicAndEffectAreHeardAndNothingWhileSuspended)
     EXPECT_LT(Amplitude(wave, kChimeHz, seconds - 0.3, seconds), 0.01);
 }
 
-}  // namespace
+} // namespace

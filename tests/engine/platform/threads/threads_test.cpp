@@ -13,7 +13,7 @@ void CountUp(void* argument)
     counter->fetch_add(1);
 }
 
-}  // namespace
+} // namespace
 
 TEST(Threads, StartedThreadsRunTheirBodyAndJoin)
 {

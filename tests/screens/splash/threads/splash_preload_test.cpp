@@ -23,8 +23,7 @@ protected:
     // little real time in each so that the worker gets on.
     void RunUntilHandOver()
     {
-        for (int frame = 0; frame < 5000 && Count("menu enter") == 0; ++frame)
-        {
+        for (int frame = 0; frame < 5000 && Count("menu enter") == 0; ++frame) {
             if (!Step())
                 return;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -53,15 +52,16 @@ TEST_F(SplashPreloadTest, EntriesDecodeOneAtATimeOffTheMainThreadThenTheMenuFoll
     Step();
     Step();
     EXPECT_FALSE(splash.GetPreloader().IsStarted());
-    Step();  // one picture: preloading starts on the third frame
+    Step(); // one picture: preloading starts on the third frame
     ASSERT_TRUE(splash.GetPreloader().IsStarted());
     EXPECT_EQ(splash.GetPreloader().GetEntries(),
               (std::vector<std::string>{"click.ogg", "tex_a", "", "snd.ogg", "tex_b"}));
 
     RunUntilHandOver();
     EXPECT_EQ(target.Events(),
-              (std::vector<std::string>{"sound click.ogg", "finish sound", "texture tex_a", "finish texture",
-                                        "sound snd.ogg", "finish sound", "texture tex_b", "finish texture"}));
+              (std::vector<std::string>{"sound click.ogg", "finish sound", "texture tex_a",
+                                        "finish texture", "sound snd.ogg", "finish sound",
+                                        "texture tex_b", "finish texture"}));
     EXPECT_EQ(target.Faults(), 0);
     EXPECT_EQ(Count("menu prepare"), 1);
     EXPECT_EQ(Count("menu enter"), 1);
@@ -91,7 +91,7 @@ TEST_F(SplashPreloadTest, LeavingDuringADecodeWaitsForTheWorker)
     for (int frame = 0; frame < 4; ++frame)
         Step();
     ASSERT_TRUE(splash.GetPreloader().IsStarted());
-    app.Shutdown();  // leaves the splash while its worker sleeps
+    app.Shutdown(); // leaves the splash while its worker sleeps
     EXPECT_EQ(target.Events(), (std::vector<std::string>{"sound click.ogg"}));
     EXPECT_TRUE(splash.GetPreloader().GetEntries().empty());
 }
