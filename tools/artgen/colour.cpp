@@ -7,25 +7,25 @@
 
 #include "engine/data/parse_number.h"
 
-namespace
-{
+namespace {
 uint8_t Lerp(uint8_t a, uint8_t b, float t)
 {
     return static_cast<uint8_t>(std::lround(a + (b - a) * t));
 }
-}  // namespace
+} // namespace
 
 bool ParseColour(std::string_view text, Colour& colour)
 {
     if (text.empty() || text[0] != '#' || (text.size() != 7 && text.size() != 9))
         return false;
     const std::string digits(text.substr(1));
-    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+    if (!std::all_of(digits.begin(), digits.end(),
+                     [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
         return false;
     const auto value = static_cast<uint32_t>(ParseHex(digits.c_str()));
     const uint32_t rgba = digits.size() == 6 ? value << 8 | 0xFF : value;
-    colour = {static_cast<uint8_t>(rgba >> 24), static_cast<uint8_t>(rgba >> 16), static_cast<uint8_t>(rgba >> 8),
-              static_cast<uint8_t>(rgba)};
+    colour = {static_cast<uint8_t>(rgba >> 24), static_cast<uint8_t>(rgba >> 16),
+              static_cast<uint8_t>(rgba >> 8), static_cast<uint8_t>(rgba)};
     return true;
 }
 

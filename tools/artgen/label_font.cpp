@@ -7,14 +7,13 @@
 #include "engine/data/xml_document.h"
 #include "tools/imagelib/image_file.h"
 
-namespace
-{
+namespace {
 std::string FolderOf(const std::string& path)
 {
     const size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
-}  // namespace
+} // namespace
 
 bool LabelFont::Load(const std::string& fntPath)
 {
@@ -36,16 +35,17 @@ bool LabelFont::Load(const std::string& fntPath)
     if (m_lineHeight <= 0)
         return false;
     m_glyphs.clear();
-    for (XmlElement* c = document.FirstChild(chars, "char"); c != nullptr; c = XmlDocument::NextSibling(c, "char"))
-    {
+    for (XmlElement* c = document.FirstChild(chars, "char"); c != nullptr;
+         c = XmlDocument::NextSibling(c, "char")) {
         document.SetCurrent(c);
         const int id = document.GetInt("id", -1);
         if (id < 0 || id > 0xFFFF)
             continue;
-        m_glyphs[static_cast<char16_t>(id)] = {document.GetInt("x", 0),       document.GetInt("y", 0),
-                                               document.GetInt("width", 0),   document.GetInt("height", 0),
-                                               document.GetInt("xoffset", 0), document.GetInt("yoffset", 0),
-                                               document.GetInt("xadvance", 0)};
+        m_glyphs[static_cast<char16_t>(id)] = {
+            document.GetInt("x", 0),       document.GetInt("y", 0),
+            document.GetInt("width", 0),   document.GetInt("height", 0),
+            document.GetInt("xoffset", 0), document.GetInt("yoffset", 0),
+            document.GetInt("xadvance", 0)};
     }
     return !m_glyphs.empty();
 }
@@ -86,19 +86,17 @@ float LabelFont::SampleAlpha(float x, float y) const
 }
 
 void LabelFont::DrawGlyph(RgbaImage& image, const Glyph& glyph, float left, float top, float scale,
-                           Colour colour) const
+                          Colour colour) const
 {
     const int x0 = static_cast<int>(std::floor(left));
     const int y0 = static_cast<int>(std::floor(top));
     const int x1 = static_cast<int>(std::ceil(left + glyph.width * scale));
     const int y1 = static_cast<int>(std::ceil(top + glyph.height * scale));
     for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-        {
+        for (int x = x0; x < x1; ++x) {
             // 2 x 2 samples a pixel keep small labels smooth.
             float coverage = 0;
-            for (int s = 0; s < 4; ++s)
-            {
+            for (int s = 0; s < 4; ++s) {
                 const float u = (x + 0.25f + 0.5f * (s % 2) - left) / scale;
                 const float v = (y + 0.25f + 0.5f * (s / 2) - top) / scale;
                 if (u >= 0 && v >= 0 && u <= glyph.width && v <= glyph.height)
@@ -108,20 +106,20 @@ void LabelFont::DrawGlyph(RgbaImage& image, const Glyph& glyph, float left, floa
         }
 }
 
-void LabelFont::DrawCentred(RgbaImage& image, std::u16string_view text, float centreX, float centreY,
-                             float pixelHeight, Colour colour) const
+void LabelFont::DrawCentred(RgbaImage& image, std::u16string_view text, float centreX,
+                            float centreY, float pixelHeight, Colour colour) const
 {
     if (m_lineHeight <= 0)
         return;
     const float scale = pixelHeight / m_lineHeight;
     float pen = centreX - MeasureWidth(text, pixelHeight) / 2;
     const float lineTop = centreY - pixelHeight / 2;
-    for (char16_t c : text)
-    {
+    for (char16_t c : text) {
         const Glyph* glyph = Find(c);
         if (glyph == nullptr)
             continue;
-        DrawGlyph(image, *glyph, pen + glyph->xoffset * scale, lineTop + glyph->yoffset * scale, scale, colour);
+        DrawGlyph(image, *glyph, pen + glyph->xoffset * scale, lineTop + glyph->yoffset * scale,
+                  scale, colour);
         pen += glyph->xadvance * scale;
     }
 }

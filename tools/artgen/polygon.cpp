@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
+namespace {
 constexpr int kSamples = 4;
 
 bool Inside(const std::vector<Point>& points, float x, float y)
 {
     bool inside = false;
-    for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++)
-    {
+    for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
         const Point& a = points[i];
         const Point& b = points[j];
         if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x)
@@ -25,7 +23,8 @@ float SegmentDistance(Point a, Point b, float x, float y)
     const float dx = b.x - a.x;
     const float dy = b.y - a.y;
     const float length2 = dx * dx + dy * dy;
-    const float t = length2 > 0 ? std::clamp(((x - a.x) * dx + (y - a.y) * dy) / length2, 0.0f, 1.0f) : 0.0f;
+    const float t =
+        length2 > 0 ? std::clamp(((x - a.x) * dx + (y - a.y) * dy) / length2, 0.0f, 1.0f) : 0.0f;
     return std::hypot(x - (a.x + t * dx), y - (a.y + t * dy));
 }
 
@@ -46,8 +45,7 @@ void PaintSamples(RgbaImage& image, const std::vector<Point>& points, float marg
     if (points.size() < 2)
         return;
     float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
-    for (const Point& p : points)
-    {
+    for (const Point& p : points) {
         x0 = std::min(x0, p.x);
         y0 = std::min(y0, p.y);
         x1 = std::max(x1, p.x);
@@ -58,8 +56,7 @@ void PaintSamples(RgbaImage& image, const std::vector<Point>& points, float marg
     const int right = std::min(image.width, static_cast<int>(std::ceil(x1 + margin)) + 1);
     const int bottom = std::min(image.height, static_cast<int>(std::ceil(y1 + margin)) + 1);
     for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x)
-        {
+        for (int x = left; x < right; ++x) {
             int hits = 0;
             for (int sy = 0; sy < kSamples; ++sy)
                 for (int sx = 0; sx < kSamples; ++sx)
@@ -67,7 +64,7 @@ void PaintSamples(RgbaImage& image, const std::vector<Point>& points, float marg
             BlendPixel(image, x, y, colour, static_cast<float>(hits) / (kSamples * kSamples));
         }
 }
-}  // namespace
+} // namespace
 
 void FillPolygon(RgbaImage& image, const std::vector<Point>& points, Colour colour)
 {

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
+namespace {
 // Signed distance from (px, py) to the rounded box: negative inside.
 float RoundedBoxDistance(const Box& box, float radius, float px, float py)
 {
@@ -40,13 +39,14 @@ Box CircleBounds(float cx, float cy, float radius)
 {
     return {cx - radius, cy - radius, radius * 2, radius * 2};
 }
-}  // namespace
+} // namespace
 
 void FillRoundedBox(RgbaImage& image, const Box& box, float radius, Colour top, Colour bottom)
 {
     ForPixels(image, box, [&](int x, int y, float px, float py) {
         const float t = box.h > 0 ? (py - box.y) / box.h : 0.0f;
-        BlendPixel(image, x, y, Mix(top, bottom, t), Coverage(RoundedBoxDistance(box, radius, px, py)));
+        BlendPixel(image, x, y, Mix(top, bottom, t),
+                   Coverage(RoundedBoxDistance(box, radius, px, py)));
     });
 }
 
@@ -76,8 +76,7 @@ void FillColumnBelow(RgbaImage& image, int x, float edgeY, Colour top, Colour bo
 {
     const int first = std::max(0, static_cast<int>(std::floor(edgeY)));
     const float span = std::max(1.0f, image.height - edgeY);
-    for (int y = first; y < image.height; ++y)
-    {
+    for (int y = first; y < image.height; ++y) {
         const float coverage = std::clamp(y + 1.0f - edgeY, 0.0f, 1.0f);
         BlendPixel(image, x, y, Mix(top, bottom, (y + 0.5f - edgeY) / span), coverage);
     }

@@ -9,5 +9,6 @@
 // sprite's rectangle; each cell line gives "<sprite> <style> [#colour]
 // [label]" for one of them. Every sprite of the atlas needs exactly one
 // cell line and every cell line a sprite; false with a message otherwise.
-bool DrawAtlasSheet(RgbaImage& sheet, const std::string& atlasPath, const std::vector<std::string>& cells,
-                    const StyleInput& defaults, std::string& error);
+bool DrawAtlasSheet(RgbaImage& sheet, const std::string& atlasPath,
+                    const std::vector<std::string>& cells, const StyleInput& defaults,
+                    std::string& error);

@@ -15,8 +15,7 @@
 #include "tools/contentgen/sound_maker.h"
 #include "tools/imagelib/image_file.h"
 
-namespace
-{
+namespace {
 int Usage()
 {
     std::fprintf(stderr,
@@ -30,10 +29,8 @@ bool MakePictureFile(const Manifest& manifest, int argc, char** argv, std::vecto
 {
     std::string fontPath;
     std::string atlasPath;
-    for (int i = 4; i < argc; i += 2)
-    {
-        if (i + 1 >= argc)
-        {
+    for (int i = 4; i < argc; i += 2) {
+        if (i + 1 >= argc) {
             error = "missing value after " + std::string(argv[i]);
             return false;
         }
@@ -41,23 +38,22 @@ bool MakePictureFile(const Manifest& manifest, int argc, char** argv, std::vecto
             fontPath = argv[i + 1];
         else if (std::strcmp(argv[i], "--atlas") == 0)
             atlasPath = argv[i + 1];
-        else
-        {
+        else {
             error = "unknown option " + std::string(argv[i]);
             return false;
         }
     }
     LabelFont font;
-    if (!fontPath.empty() && !font.Load(fontPath))
-    {
+    if (!fontPath.empty() && !font.Load(fontPath)) {
         error = "cannot read the font " + fontPath;
         return false;
     }
     RgbaImage image;
     return MakePicture(manifest, fontPath.empty() ? nullptr : &font, atlasPath, image, error) &&
-           EncodePicture(image, manifest.Get("format"), manifest.Get("layout") == "composite", bytes, error);
+           EncodePicture(image, manifest.Get("format"), manifest.Get("layout") == "composite",
+                         bytes, error);
 }
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -72,13 +68,12 @@ int main(int argc, char** argv)
     const bool made = manifest.Load(argv[2], error) &&
                       (command == "picture" ? MakePictureFile(manifest, argc, argv, bytes, error)
                                             : argc == 4 && MakeSound(manifest, bytes, error));
-    if (!made)
-    {
-        std::fprintf(stderr, "contentgen: %s: %s\n", argv[2], error.empty() ? "bad arguments" : error.c_str());
+    if (!made) {
+        std::fprintf(stderr, "contentgen: %s: %s\n", argv[2],
+                     error.empty() ? "bad arguments" : error.c_str());
         return 1;
     }
-    if (!WriteBytes(argv[3], bytes))
-    {
+    if (!WriteBytes(argv[3], bytes)) {
         std::fprintf(stderr, "contentgen: cannot write %s\n", argv[3]);
         return 1;
     }

@@ -6,8 +6,7 @@
 #include "tools/imagelib/tga_writer.h"
 #include "tools/imagelib/zif_writer.h"
 
-namespace
-{
+namespace {
 constexpr int kJpegQuality = 92;
 
 bool ZifCode(const std::string& format, int& code)
@@ -47,23 +46,22 @@ std::vector<uint8_t> Encode(const RgbaImage& image, const std::string& format, b
         return EncodeTga(image, 8);
     return {};
 }
-}  // namespace
+} // namespace
 
-bool EncodePicture(const RgbaImage& image, const std::string& format, bool composite, std::vector<uint8_t>& bytes,
-                   std::string& error)
+bool EncodePicture(const RgbaImage& image, const std::string& format, bool composite,
+                   std::vector<uint8_t>& bytes, std::string& error)
 {
     RgbaImage arranged;
-    if (composite)
-    {
+    if (composite) {
         arranged = ArrangeCompositeSource(image);
-        if (arranged.pixels.empty())
-        {
+        if (arranged.pixels.empty()) {
             error = "a composite picture must be 1280x768 or 2560x1536";
             return false;
         }
     }
     bytes = Encode(composite ? arranged : image, format, composite);
     if (bytes.empty())
-        error = "cannot encode as \"" + format + "\" (unknown format, or too many colours for a palette)";
+        error = "cannot encode as \"" + format +
+                "\" (unknown format, or too many colours for a palette)";
     return !bytes.empty();
 }

@@ -11,5 +11,5 @@
 // zif4444, zif1555, zif565. With `composite` a 1280 x 768 (2560 x 1536)
 // picture is first arranged into its square layout; a zif then carries the
 // composite flag. False with a message for an unknown format or size.
-bool EncodePicture(const RgbaImage& image, const std::string& format, bool composite, std::vector<uint8_t>& bytes,
-                   std::string& error);
+bool EncodePicture(const RgbaImage& image, const std::string& format, bool composite,
+                   std::vector<uint8_t>& bytes, std::string& error);

@@ -5,12 +5,11 @@
 #include "tools/contentgen/house_style.h"
 #include "tools/contentgen/picture_styles.h"
 
-bool MakePicture(const Manifest& manifest, const LabelFont* font, const std::string& atlasPath, RgbaImage& image,
-                 std::string& error)
+bool MakePicture(const Manifest& manifest, const LabelFont* font, const std::string& atlasPath,
+                 RgbaImage& image, std::string& error)
 {
     int width = 0, height = 0;
-    if (!manifest.GetSize("size", width, height))
-    {
+    if (!manifest.GetSize("size", width, height)) {
         error = "\"size\" must be <width>x<height>";
         return false;
     }
@@ -19,25 +18,21 @@ bool MakePicture(const Manifest& manifest, const LabelFont* font, const std::str
     input.label = Utf8ToWide(manifest.Get("label"));
     input.accent = HouseStyle::kTeal;
     const std::string colour = manifest.Get("colour");
-    if (!colour.empty() && !ParseColour(colour, input.accent))
-    {
+    if (!colour.empty() && !ParseColour(colour, input.accent)) {
         error = "\"colour\" must be #rrggbb or #rrggbbaa";
         return false;
     }
     image = RgbaImage(width, height);
     const std::string style = manifest.Get("style");
-    if (style == "sheet")
-    {
-        if (atlasPath.empty())
-        {
+    if (style == "sheet") {
+        if (atlasPath.empty()) {
             error = "a sheet needs its atlas (--atlas)";
             return false;
         }
         return DrawAtlasSheet(image, atlasPath, manifest.GetAll("cell"), input, error);
     }
     const StyleFunction draw = FindStyle(style);
-    if (draw == nullptr)
-    {
+    if (draw == nullptr) {
         error = "unknown style \"" + style + "\"";
         return false;
     }

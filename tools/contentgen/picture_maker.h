@@ -9,5 +9,5 @@
 // "sheet" with an atlas and "cell" lines), "label" and "colour" (#rrggbb,
 // the accent). Labels need the font; the atlas path comes from the caller.
 // False with a message.
-bool MakePicture(const Manifest& manifest, const LabelFont* font, const std::string& atlasPath, RgbaImage& image,
-                 std::string& error);
+bool MakePicture(const Manifest& manifest, const LabelFont* font, const std::string& atlasPath,
+                 RgbaImage& image, std::string& error);

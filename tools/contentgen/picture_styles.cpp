@@ -20,7 +20,8 @@ StyleFunction FindStyle(std::string_view name)
     return nullptr;
 }
 
-void DrawLabel(RgbaImage& image, const StyleInput& input, float cx, float cy, float size, Colour colour)
+void DrawLabel(RgbaImage& image, const StyleInput& input, float cx, float cy, float size,
+               Colour colour)
 {
     if (input.font == nullptr || input.label.empty())
         return;

@@ -26,7 +26,8 @@ StyleFunction FindStyle(std::string_view name);
 
 // The label centred on (cx, cy), size pixels high, over a soft shadow;
 // nothing without a label or a font.
-void DrawLabel(RgbaImage& image, const StyleInput& input, float cx, float cy, float size, Colour colour);
+void DrawLabel(RgbaImage& image, const StyleInput& input, float cx, float cy, float size,
+               Colour colour);
 
 void DrawBackdrop(RgbaImage& image, const Box& area, const StyleInput& input);
 void DrawMeadow(RgbaImage& image, const Box& area, const StyleInput& input);

@@ -5,8 +5,7 @@
 #include "tools/contentgen/house_style.h"
 #include "tools/contentgen/picture_styles.h"
 
-namespace
-{
+namespace {
 constexpr float kPi = 3.14159265f;
 
 // Sky, then three rolling hill layers, each layer's crest a sum of sines.
@@ -23,15 +22,18 @@ void DrawSkyAndHills(RgbaImage& image, const Box& area)
     const Layer layers[] = {
         {0.62f, 0.05f, 1.5f, 0.3f, Shade(HouseStyle::kLeaf, 0.35f), HouseStyle::kLeaf},
         {0.72f, 0.04f, 2.2f, 1.9f, HouseStyle::kLeaf, Shade(HouseStyle::kLeaf, -0.2f)},
-        {0.84f, 0.03f, 3.1f, 4.0f, Shade(HouseStyle::kLeaf, -0.15f), Shade(HouseStyle::kLeaf, -0.4f)},
+        {0.84f, 0.03f, 3.1f, 4.0f, Shade(HouseStyle::kLeaf, -0.15f),
+         Shade(HouseStyle::kLeaf, -0.4f)},
     };
     for (const Layer& layer : layers)
         FillBelowCurve(
             image,
             [&](float x) {
                 const float t = x / w;
-                return h * (layer.base + layer.amplitude * std::sin(2 * kPi * layer.waves * t + layer.phase) +
-                            layer.amplitude * 0.4f * std::sin(2 * kPi * layer.waves * 2.7f * t + layer.phase));
+                return h * (layer.base +
+                            layer.amplitude * std::sin(2 * kPi * layer.waves * t + layer.phase) +
+                            layer.amplitude * 0.4f *
+                                std::sin(2 * kPi * layer.waves * 2.7f * t + layer.phase));
             },
             layer.top, layer.bottom);
 }
@@ -39,7 +41,8 @@ void DrawSkyAndHills(RgbaImage& image, const Box& area)
 void DrawCloud(RgbaImage& image, float cx, float cy, float size)
 {
     const Colour white = HouseStyle::kCream;
-    FillRoundedBox(image, {cx - size, cy - size * 0.3f, size * 2, size * 0.6f}, size * 0.3f, white, white);
+    FillRoundedBox(image, {cx - size, cy - size * 0.3f, size * 2, size * 0.6f}, size * 0.3f, white,
+                   white);
     FillCircle(image, cx - size * 0.35f, cy - size * 0.25f, size * 0.4f, white);
     FillCircle(image, cx + size * 0.25f, cy - size * 0.35f, size * 0.5f, white);
 }
@@ -52,8 +55,8 @@ void DrawBanner(RgbaImage& image, const Box& area, const StyleInput& input, floa
     const float height = area.h * 0.2f;
     const float width = std::min(area.w * 0.6f, 1000.0f);
     const Box banner{area.x + (area.w - width) / 2, centreY - height / 2, width, height};
-    FillRoundedBox(image, {banner.x + 6, banner.y + 10, banner.w, banner.h}, height / 4, HouseStyle::kShadow,
-                   HouseStyle::kShadow);
+    FillRoundedBox(image, {banner.x + 6, banner.y + 10, banner.w, banner.h}, height / 4,
+                   HouseStyle::kShadow, HouseStyle::kShadow);
     FillRoundedBox(image, banner, height / 4, HouseStyle::kCream, HouseStyle::kSand);
     StrokeRoundedBox(image, banner, height / 4, std::max(3.0f, height / 24), input.accent);
     // A long label is set smaller so that it stays inside the stroke.
@@ -64,7 +67,7 @@ void DrawBanner(RgbaImage& image, const Box& area, const StyleInput& input, floa
         size *= room / labelWidth;
     DrawLabel(image, input, banner.x + banner.w / 2, centreY, size, HouseStyle::kInk);
 }
-}  // namespace
+} // namespace
 
 void DrawBackdrop(RgbaImage& image, const Box& area, const StyleInput& input)
 {
@@ -90,8 +93,7 @@ void DrawTile(RgbaImage& image, const Box& area, const StyleInput& input)
     // Whole periods across the area, so the tile repeats without a seam.
     const Colour dark = Shade(input.accent, -0.12f);
     for (int y = 0; y < static_cast<int>(area.h); ++y)
-        for (int x = 0; x < static_cast<int>(area.w); ++x)
-        {
+        for (int x = 0; x < static_cast<int>(area.w); ++x) {
             const float u = 2 * kPi * x / area.w;
             const float v = 2 * kPi * y / area.h;
             const float t = 0.5f + 0.25f * std::sin(4 * u + 2 * v) + 0.25f * std::sin(3 * v - u);
@@ -104,7 +106,8 @@ void DrawTile(RgbaImage& image, const Box& area, const StyleInput& input)
         }
     const float dots[][2] = {{0.2f, 0.3f}, {0.7f, 0.2f}, {0.45f, 0.7f}, {0.85f, 0.8f}};
     for (const auto& dot : dots)
-        FillCircle(image, area.x + dot[0] * area.w, area.y + dot[1] * area.h, area.w / 40, HouseStyle::kCream);
+        FillCircle(image, area.x + dot[0] * area.w, area.y + dot[1] * area.h, area.w / 40,
+                   HouseStyle::kCream);
 }
 
 void DrawGlow(RgbaImage& image, const Box& area, const StyleInput&)
@@ -113,8 +116,7 @@ void DrawGlow(RgbaImage& image, const Box& area, const StyleInput&)
     const float cy = area.y + area.h / 2;
     const float radius = std::min(area.w, area.h) / 2;
     for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.h); ++y)
-        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.w); ++x)
-        {
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.w); ++x) {
             const float t = std::max(0.0f, 1 - std::hypot(x + 0.5f - cx, y + 0.5f - cy) / radius);
             image.Set(x, y, 255, 255, 255, static_cast<uint8_t>(std::lround(255 * t * t)));
         }
@@ -124,10 +126,11 @@ void DrawFrame(RgbaImage& image, const Box& area, const StyleInput& input)
 {
     // Symmetric top to bottom: the strip is tiled along both screen edges.
     const float middle = area.h / 2;
-    for (int y = 0; y < static_cast<int>(area.h); ++y)
-    {
+    for (int y = 0; y < static_cast<int>(area.h); ++y) {
         const float t = std::fabs(y + 0.5f - middle) / middle;
-        const Colour c = t > 0.7f && t < 0.85f ? input.accent : Mix(Shade(HouseStyle::kBark, 0.2f), HouseStyle::kInk, t);
+        const Colour c = t > 0.7f && t < 0.85f
+                             ? input.accent
+                             : Mix(Shade(HouseStyle::kBark, 0.2f), HouseStyle::kInk, t);
         FillRoundedBox(image, {area.x, area.y + y, area.w, 1}, 0, c, c);
     }
 }

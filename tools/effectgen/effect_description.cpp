@@ -25,11 +25,19 @@ struct Fault : std::runtime_error
 const std::map<std::string, int>& LayerFields()
 {
     static const std::map<std::string, int> fields = {
-        {"rate", kLayerEmissionRate}, {"life_min", kLayerLifeMin}, {"life_max", kLayerLifeMax},
-        {"speed", kLayerSpeed},       {"speed_var", kLayerSpeedVariation},
-        {"direction", kLayerDirection}, {"spread", kLayerSpread}, {"size", kLayerSize},
-        {"width_scale", kLayerWidthScale}, {"height_scale", kLayerHeightScale},
-        {"spin", kLayerSpin},         {"force_x", kLayerForceX}, {"force_y", kLayerForceY},
+        {"rate", kLayerEmissionRate},
+        {"life_min", kLayerLifeMin},
+        {"life_max", kLayerLifeMax},
+        {"speed", kLayerSpeed},
+        {"speed_var", kLayerSpeedVariation},
+        {"direction", kLayerDirection},
+        {"spread", kLayerSpread},
+        {"size", kLayerSize},
+        {"width_scale", kLayerWidthScale},
+        {"height_scale", kLayerHeightScale},
+        {"spin", kLayerSpin},
+        {"force_x", kLayerForceX},
+        {"force_y", kLayerForceY},
         {"drag", kLayerDrag},
     };
     return fields;
@@ -38,8 +46,10 @@ const std::map<std::string, int>& LayerFields()
 const std::map<std::string, int>& EmitterFields()
 {
     static const std::map<std::string, int> fields = {
-        {"offset_x", kEmitterOffsetX}, {"offset_y", kEmitterOffsetY},
-        {"width", kEmitterWidth},      {"height", kEmitterHeight},
+        {"offset_x", kEmitterOffsetX},
+        {"offset_y", kEmitterOffsetY},
+        {"width", kEmitterWidth},
+        {"height", kEmitterHeight},
     };
     return fields;
 }
@@ -76,7 +86,8 @@ PyroCurve ParseKeys(const std::string& text, bool smooth)
         const size_t colon = item.find(':');
         if (colon == std::string::npos)
             throw Fault("key without \":\": " + item);
-        curve.keys.push_back({Number(item.substr(0, colon), item), Number(item.substr(colon + 1), item)});
+        curve.keys.push_back(
+            {Number(item.substr(0, colon), item), Number(item.substr(colon + 1), item)});
     }
     std::stable_sort(curve.keys.begin(), curve.keys.end(),
                      [](const PyroKey& a, const PyroKey& b) { return a.time < b.time; });
@@ -104,8 +115,9 @@ PyroColourCurve ParseColour(const Node& node)
         }
         curve.keys.push_back(key);
     }
-    std::stable_sort(curve.keys.begin(), curve.keys.end(),
-                     [](const PyroColourKey& a, const PyroColourKey& b) { return a.time < b.time; });
+    std::stable_sort(
+        curve.keys.begin(), curve.keys.end(),
+        [](const PyroColourKey& a, const PyroColourKey& b) { return a.time < b.time; });
     curve.repeat = static_cast<int32_t>(NumberAttribute(node, "repeat", 0.0f));
     return curve;
 }
@@ -161,12 +173,13 @@ std::vector<uint8_t> ReadFrame(const Node& node, const std::string& folder)
         return bytes;
     }
     const std::string colour = Attribute(node, "colour", "ffffff");
-    if (colour.size() != 6 || colour.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+    if (colour.size() != 6 ||
+        colour.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
         throw Fault("colour must be RRGGBB: " + colour);
     const std::string draw = Attribute(node, "draw");
     std::vector<uint8_t> bytes =
-        PaintFrame(draw, static_cast<int>(NumberAttribute(node, "size", 32.0f)),
-                   HexByte(colour, 0), HexByte(colour, 2), HexByte(colour, 4));
+        PaintFrame(draw, static_cast<int>(NumberAttribute(node, "size", 32.0f)), HexByte(colour, 0),
+                   HexByte(colour, 2), HexByte(colour, 4));
     if (bytes.empty())
         throw Fault("cannot draw frame \"" + draw + "\"");
     return bytes;

@@ -14,10 +14,12 @@ public:
         Line() << "version 0x" << std::hex << d.version << std::dec;
         const PyroScene& s = d.scene;
         for (const PyroBitmap& b : s.bitmaps)
-            Line() << "bitmap id " << b.id << " \"" << b.name << "\" " << b.picture.size() << " bytes";
+            Line() << "bitmap id " << b.id << " \"" << b.name << "\" " << b.picture.size()
+                   << " bytes";
         for (const PyroMaterial& m : s.materials) {
             Line() << "material" << List(m.values) << " maps " << m.hasFirstMap << " -> "
-                   << m.firstMap.bitmapId << ", " << m.hasSecondMap << " -> " << m.secondMap.bitmapId;
+                   << m.firstMap.bitmapId << ", " << m.hasSecondMap << " -> "
+                   << m.secondMap.bitmapId;
         }
         for (const PyroObject& o : s.objects)
             Line() << "object type " << o.type << " id " << o.id << " \"" << o.name << "\" "
@@ -26,9 +28,9 @@ public:
         for (const PyroLink& l : s.links)
             Line() << "link" << List(l.values);
         for (const PyroShape& sh : d.shapes) {
-            Line() << "shape id " << sh.id << " \"" << sh.name << "\" flags " << sh.flags << " rate "
-                   << sh.rate << " value " << sh.value << " bytes " << +sh.bytes[0] << " "
-                   << +sh.bytes[1] << " " << +sh.bytes[2];
+            Line() << "shape id " << sh.id << " \"" << sh.name << "\" flags " << sh.flags
+                   << " rate " << sh.rate << " value " << sh.value << " bytes " << +sh.bytes[0]
+                   << " " << +sh.bytes[1] << " " << +sh.bytes[2];
             for (const PyroFrame& f : sh.frames)
                 Line() << "  frame " << f.picture.size() << " bytes" << List(f.values);
         }
@@ -76,18 +78,21 @@ private:
 
     void Layer(const PyroLayer& l)
     {
-        Line() << "layer \"" << l.name << "\" shape " << (l.hasShape ? std::to_string(l.shapeId) : "none")
-               << " active " << l.startsActive << " blend " << l.blendSource << "," << l.blendDest
-               << " frame loop " << l.frameLoop << " random frame " << l.randomStartFrame
-               << " flags " << l.flags << " duration " << l.emissionDuration << " loop " << l.loop;
+        Line() << "layer \"" << l.name << "\" shape "
+               << (l.hasShape ? std::to_string(l.shapeId) : "none") << " active " << l.startsActive
+               << " blend " << l.blendSource << "," << l.blendDest << " frame loop " << l.frameLoop
+               << " random frame " << l.randomStartFrame << " flags " << l.flags << " duration "
+               << l.emissionDuration << " loop " << l.loop;
         ++m_depth;
-        std::ostream& colour = Line() << "colour repeat " << l.colour.repeat << " flag " << l.colour.flag << ":";
+        std::ostream& colour = Line() << "colour repeat " << l.colour.repeat << " flag "
+                                      << l.colour.flag << ":";
         for (const PyroColourKey& k : l.colour.keys)
-            colour << " " << k.time << ":" << k.values[0] << "," << k.values[1] << "," << k.values[2]
-                   << "," << k.values[3];
+            colour << " " << k.time << ":" << k.values[0] << "," << k.values[1] << ","
+                   << k.values[2] << "," << k.values[3];
         for (size_t i = 0; i < l.curves.size(); ++i)
             Curve("L", i, l.curves[i]);
-        Line() << "values" << List(l.values13) << " " << l.flag16 << " " << l.value16 << List(l.values18);
+        Line() << "values" << List(l.values13) << " " << l.flag16 << " " << l.value16
+               << List(l.values18);
         for (const PyroLinkRef& r : l.linkRefs.entries)
             Line() << "link ref " << r.linkId << " weight " << r.weight << " value " << r.value
                    << " flag " << r.flag;

@@ -62,8 +62,7 @@ bool RenderGlyph(FT_Face face, char16_t c, int ascender, GlyphPicture& picture)
     glyph.yOffset = ascender - slot->bitmap_top;
     glyph.xAdvance = static_cast<int>((slot->advance.x + 32) >> 6);
     picture.coverage.resize(static_cast<size_t>(glyph.width) * glyph.height);
-    for (int row = 0; row < glyph.height; ++row)
-    {
+    for (int row = 0; row < glyph.height; ++row) {
         const unsigned char* source = bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch;
         std::copy(source, source + glyph.width,
                   picture.coverage.begin() + static_cast<ptrdiff_t>(row) * glyph.width);
@@ -76,21 +75,18 @@ bool RenderGlyph(FT_Face face, char16_t c, int ascender, GlyphPicture& picture)
 bool RenderBitmapFont(const BitmapFontOptions& options, BitmapFont& font, std::string& error)
 {
     FT_Library rawLibrary = nullptr;
-    if (FT_Init_FreeType(&rawLibrary) != 0)
-    {
+    if (FT_Init_FreeType(&rawLibrary) != 0) {
         error = "FreeType cannot start";
         return false;
     }
     const std::unique_ptr<FT_LibraryRec_, LibraryCloser> library(rawLibrary);
     FT_Face rawFace = nullptr;
-    if (FT_New_Face(library.get(), options.fontFile.c_str(), 0, &rawFace) != 0)
-    {
+    if (FT_New_Face(library.get(), options.fontFile.c_str(), 0, &rawFace) != 0) {
         error = "cannot read the font " + options.fontFile;
         return false;
     }
     const std::unique_ptr<FT_FaceRec_, FaceCloser> face(rawFace);
-    if (options.pixelSize <= 0 || FT_Set_Pixel_Sizes(face.get(), 0, options.pixelSize) != 0)
-    {
+    if (options.pixelSize <= 0 || FT_Set_Pixel_Sizes(face.get(), 0, options.pixelSize) != 0) {
         error = "the font has no size " + std::to_string(options.pixelSize);
         return false;
     }
@@ -101,8 +97,7 @@ bool RenderBitmapFont(const BitmapFontOptions& options, BitmapFont& font, std::s
     std::vector<GlyphPicture> pictures;
     std::vector<PackedBox> boxes;
     std::set<char16_t> seen;
-    for (char16_t c : options.characters)
-    {
+    for (char16_t c : options.characters) {
         if (!seen.insert(c).second)
             continue;
         GlyphPicture picture;
@@ -113,8 +108,7 @@ bool RenderBitmapFont(const BitmapFontOptions& options, BitmapFont& font, std::s
     }
     int pageWidth = 0;
     int pageHeight = 0;
-    if (!PackBoxes(boxes, options.padding, kMaxPageSide, pageWidth, pageHeight))
-    {
+    if (!PackBoxes(boxes, options.padding, kMaxPageSide, pageWidth, pageHeight)) {
         error = "the glyphs do not fit in one page";
         return false;
     }
@@ -124,8 +118,7 @@ bool RenderBitmapFont(const BitmapFontOptions& options, BitmapFont& font, std::s
         for (int x = 0; x < pageWidth; ++x)
             font.page.Set(x, y, 255, 255, 255, 0);
     font.glyphs.clear();
-    for (size_t i = 0; i < pictures.size(); ++i)
-    {
+    for (size_t i = 0; i < pictures.size(); ++i) {
         BitmapGlyph glyph = pictures[i].glyph;
         glyph.x = boxes[i].x;
         glyph.y = boxes[i].y;

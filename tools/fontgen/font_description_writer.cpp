@@ -19,12 +19,11 @@ std::string WriteFontDescription(const BitmapFont& font, const std::string& page
     std::string out = "<?xml version=\"1.0\"?>\n<font>\n";
     out += "  <pages><page id=\"0\" file=\"" + pageFile + "\"/></pages>\n";
     out += "  <common lineHeight=\"" + std::to_string(font.lineHeight) + "\" base=\"" +
-           std::to_string(font.base) + "\" advanceMod=\"" + FloatText(advanceMod) +
-           "\" scaleW=\"" + std::to_string(font.page.width) + "\" scaleH=\"" +
-           std::to_string(font.page.height) + "\" pages=\"1\"/>\n";
+           std::to_string(font.base) + "\" advanceMod=\"" + FloatText(advanceMod) + "\" scaleW=\"" +
+           std::to_string(font.page.width) + "\" scaleH=\"" + std::to_string(font.page.height) +
+           "\" pages=\"1\"/>\n";
     out += "  <chars count=\"" + std::to_string(font.glyphs.size()) + "\">\n";
-    for (const BitmapGlyph& g : font.glyphs)
-    {
+    for (const BitmapGlyph& g : font.glyphs) {
         out += "    <char id=\"" + std::to_string(g.id) + "\" x=\"" + std::to_string(g.x) +
                "\" y=\"" + std::to_string(g.y) + "\" width=\"" + std::to_string(g.width) +
                "\" height=\"" + std::to_string(g.height) + "\" xoffset=\"" +

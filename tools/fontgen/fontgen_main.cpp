@@ -33,8 +33,7 @@ int main(int argc, char** argv)
     BitmapFontOptions options;
     options.characters = PrintableAscii();
     float advanceMod = 0.975f;
-    for (int i = 3; i < argc; ++i)
-    {
+    for (int i = 3; i < argc; ++i) {
         const std::string_view option = argv[i];
         if (i + 1 >= argc)
             return Usage();
@@ -55,13 +54,11 @@ int main(int argc, char** argv)
 
     BitmapFont font;
     std::string error;
-    if (!RenderBitmapFont(options, font, error))
-    {
+    if (!RenderBitmapFont(options, font, error)) {
         std::fprintf(stderr, "fontgen: %s\n", error.c_str());
         return 1;
     }
-    if (!WriteBitmapFontFiles(font, folder, name, advanceMod))
-    {
+    if (!WriteBitmapFontFiles(font, folder, name, advanceMod)) {
         std::fprintf(stderr, "fontgen: cannot write %s in %s\n", name.c_str(), folder.c_str());
         return 1;
     }

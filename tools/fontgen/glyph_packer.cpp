@@ -4,22 +4,19 @@
 #include <numeric>
 
 // Shelf packing, tallest boxes first, into a page of that size.
-static bool PackInto(std::vector<PackedBox>& boxes, const std::vector<size_t>& order,
-                     int padding, int pageWidth, int pageHeight)
+static bool PackInto(std::vector<PackedBox>& boxes, const std::vector<size_t>& order, int padding,
+                     int pageWidth, int pageHeight)
 {
     int x = padding;
     int y = padding;
     int rowHeight = 0;
-    for (size_t index : order)
-    {
+    for (size_t index : order) {
         PackedBox& box = boxes[index];
-        if (box.width <= 0 || box.height <= 0)
-        {
+        if (box.width <= 0 || box.height <= 0) {
             box.x = box.y = 0;
             continue;
         }
-        if (x + box.width + padding > pageWidth)
-        {
+        if (x + box.width + padding > pageWidth) {
             x = padding;
             y += rowHeight + padding;
             rowHeight = 0;
@@ -43,8 +40,7 @@ bool PackBoxes(std::vector<PackedBox>& boxes, int padding, int maxSide, int& pag
                      [&](size_t a, size_t b) { return boxes[a].height > boxes[b].height; });
     for (int height = 32; height <= maxSide; height *= 2)
         for (int width : {height, height * 2})
-            if (width <= maxSide && PackInto(boxes, order, padding, width, height))
-            {
+            if (width <= maxSide && PackInto(boxes, order, padding, width, height)) {
                 pageWidth = width;
                 pageHeight = height;
                 return true;

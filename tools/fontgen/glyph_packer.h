@@ -2,7 +2,6 @@
 
 #include <vector>
 
-
 // A glyph picture waiting for its place on the page.
 struct PackedBox
 {

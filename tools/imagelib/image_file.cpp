@@ -8,8 +8,7 @@
 #include "engine/render/image_decode.h"
 #include "engine/render/texture_manager.h"
 
-namespace
-{
+namespace {
 int FormatOfPath(const std::string& path)
 {
     const std::string extension = path.substr(path.find_last_of('.') + 1);
@@ -25,7 +24,7 @@ int FormatOfPath(const std::string& path)
         return kTextureFileTga;
     return -1;
 }
-}  // namespace
+} // namespace
 
 bool ReadBytes(const std::string& path, std::vector<uint8_t>& bytes)
 {
@@ -39,7 +38,8 @@ bool ReadBytes(const std::string& path, std::vector<uint8_t>& bytes)
 bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out);
 }
 
@@ -54,9 +54,9 @@ bool ReadImageFile(const std::string& path, RgbaImage& image)
     if (decoded.pixelFormat != kPixelFormatArgb && decoded.pixelFormat != kPixelFormatNative)
         return false;
     image = RgbaImage(decoded.imageWidth, decoded.imageHeight);
-    for (int y = 0; y < image.height; ++y)
-    {
-        const uint8_t* in = decoded.pixels.data() + static_cast<size_t>(y) * decoded.textureWidth * 4;
+    for (int y = 0; y < image.height; ++y) {
+        const uint8_t* in =
+            decoded.pixels.data() + static_cast<size_t>(y) * decoded.textureWidth * 4;
         for (int x = 0; x < image.width; ++x, in += 4)
             image.Set(x, y, in[2], in[1], in[0], in[3]);
     }

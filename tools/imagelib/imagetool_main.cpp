@@ -17,8 +17,7 @@
 #include "tools/imagelib/tga_writer.h"
 #include "tools/imagelib/zif_writer.h"
 
-namespace
-{
+namespace {
 struct Options
 {
     std::string input;
@@ -42,8 +41,7 @@ bool ParseArguments(int argc, char** argv, Options& options)
         return false;
     options.input = argv[1];
     options.output = argv[2];
-    for (int i = 3; i < argc; ++i)
-    {
+    for (int i = 3; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--composite") == 0)
             options.zif.composite = true;
@@ -53,13 +51,11 @@ bool ParseArguments(int argc, char** argv, Options& options)
             options.quality = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--bits") == 0 && hasValue)
             options.bits = std::atoi(argv[++i]);
-        else if (std::strcmp(argv[i], "--texture") == 0 && hasValue)
-        {
+        else if (std::strcmp(argv[i], "--texture") == 0 && hasValue) {
             if (std::sscanf(argv[++i], "%dx%d", &options.zif.textureWidth,
                             &options.zif.textureHeight) != 2)
                 return false;
-        }
-        else
+        } else
             return false;
     }
     return true;
@@ -80,7 +76,7 @@ std::vector<uint8_t> Encode(const RgbaImage& image, const Options& options)
         return EncodeTga(image, options.bits);
     return {};
 }
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -88,24 +84,20 @@ int main(int argc, char** argv)
     if (!ParseArguments(argc, argv, options))
         return Usage();
     RgbaImage image;
-    if (!ReadImageFile(options.input, image))
-    {
+    if (!ReadImageFile(options.input, image)) {
         std::fprintf(stderr, "imagetool: cannot read %s\n", options.input.c_str());
         return 1;
     }
-    if (options.zif.composite)
-    {
+    if (options.zif.composite) {
         image = ArrangeCompositeSource(image);
-        if (image.pixels.empty())
-        {
+        if (image.pixels.empty()) {
             std::fprintf(stderr, "imagetool: %s is not 1280x768 or 2560x1536\n",
                          options.input.c_str());
             return 1;
         }
     }
     const std::vector<uint8_t> bytes = Encode(image, options);
-    if (bytes.empty() || !WriteBytes(options.output, bytes))
-    {
+    if (bytes.empty() || !WriteBytes(options.output, bytes)) {
         std::fprintf(stderr, "imagetool: cannot write %s\n", options.output.c_str());
         return 1;
     }

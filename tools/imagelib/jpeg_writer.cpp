@@ -6,8 +6,7 @@
 
 #include <jpeglib.h>
 
-namespace
-{
+namespace {
 struct JpegError
 {
     jpeg_error_mgr manager;
@@ -27,8 +26,7 @@ struct ColourLayout
 
 ColourLayout LayoutOf(JpegColour colour)
 {
-    switch (colour)
-    {
+    switch (colour) {
     case JpegColour::Grey: return {JCS_GRAYSCALE, 1};
     case JpegColour::Cmyk: return {JCS_CMYK, 4};
     default: return {JCS_RGB, 3};
@@ -37,8 +35,7 @@ ColourLayout LayoutOf(JpegColour colour)
 
 void ConvertPixel(const uint8_t* rgba, JpegColour colour, uint8_t* out)
 {
-    switch (colour)
-    {
+    switch (colour) {
     case JpegColour::Grey: out[0] = rgba[0]; break;
     case JpegColour::Cmyk:
         for (int i = 0; i < 3; ++i)
@@ -69,8 +66,7 @@ bool Compress(jpeg_compress_struct& info, JpegError& error, const RgbaImage& ima
     jpeg_start_compress(&info, TRUE);
     JSAMPARRAY rows = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
                                                 info.image_width * layout.components, 1);
-    while (info.next_scanline < info.image_height)
-    {
+    while (info.next_scanline < info.image_height) {
         const int y = static_cast<int>(info.next_scanline);
         for (int x = 0; x < image.width; ++x)
             ConvertPixel(image.At(x, y), colour, rows[0] + x * layout.components);
@@ -79,7 +75,7 @@ bool Compress(jpeg_compress_struct& info, JpegError& error, const RgbaImage& ima
     jpeg_finish_compress(&info);
     return true;
 }
-}  // namespace
+} // namespace
 
 std::vector<uint8_t> EncodeJpeg(const RgbaImage& image, int quality, JpegColour colour)
 {

@@ -6,8 +6,7 @@
 
 #include <png.h>
 
-namespace
-{
+namespace {
 void Append(png_structp png, png_bytep data, png_size_t count)
 {
     auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
@@ -25,22 +24,19 @@ struct Palette
 {
     std::vector<png_color> colours;
     std::vector<png_byte> alphas;
-    std::vector<uint8_t> indexes;  // one per pixel
+    std::vector<uint8_t> indexes; // one per pixel
 };
 
 bool BuildPalette(const RgbaImage& image, Palette& palette)
 {
     std::map<uint32_t, uint8_t> index;
-    for (int y = 0; y < image.height; ++y)
-    {
-        for (int x = 0; x < image.width; ++x)
-        {
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
             const uint8_t* p = image.At(x, y);
             uint32_t key;
             std::memcpy(&key, p, 4);
             auto it = index.find(key);
-            if (it == index.end())
-            {
+            if (it == index.end()) {
                 if (index.size() == 256)
                     return false;
                 it = index.emplace(key, static_cast<uint8_t>(index.size())).first;
@@ -62,8 +58,7 @@ struct RowFormat
 
 RowFormat FormatOf(PngLayout layout)
 {
-    switch (layout)
-    {
+    switch (layout) {
     case PngLayout::Rgb: return {PNG_COLOR_TYPE_RGB, 8, 3};
     case PngLayout::Grey: return {PNG_COLOR_TYPE_GRAY, 8, 1};
     case PngLayout::GreyAlpha: return {PNG_COLOR_TYPE_GRAY_ALPHA, 8, 2};
@@ -73,14 +68,11 @@ RowFormat FormatOf(PngLayout layout)
     }
 }
 
-void FillRow(const RgbaImage& image, const Palette& palette, PngLayout layout, int y,
-             uint8_t* row)
+void FillRow(const RgbaImage& image, const Palette& palette, PngLayout layout, int y, uint8_t* row)
 {
-    for (int x = 0; x < image.width; ++x)
-    {
+    for (int x = 0; x < image.width; ++x) {
         const uint8_t* p = image.At(x, y);
-        switch (layout)
-        {
+        switch (layout) {
         case PngLayout::Rgb: std::memcpy(row + x * 3, p, 3); break;
         case PngLayout::Grey: row[x] = p[0]; break;
         case PngLayout::GreyAlpha:
@@ -110,22 +102,20 @@ bool Write(png_structp png, png_infop info, const RgbaImage& image, const Palett
     png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
                  static_cast<png_uint_32>(image.height), format.bitDepth, format.colourType,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    if (layout == PngLayout::Palette)
-    {
+    if (layout == PngLayout::Palette) {
         png_set_PLTE(png, info, palette.colours.data(), static_cast<int>(palette.colours.size()));
         png_set_tRNS(png, info, palette.alphas.data(), static_cast<int>(palette.alphas.size()),
                      nullptr);
     }
     png_write_info(png, info);
-    for (int y = 0; y < image.height; ++y)
-    {
+    for (int y = 0; y < image.height; ++y) {
         FillRow(image, palette, layout, y, row);
         png_write_row(png, row);
     }
     png_write_end(png, info);
     return true;
 }
-}  // namespace
+} // namespace
 
 std::vector<uint8_t> EncodePng(const RgbaImage& image, PngLayout layout)
 {

@@ -2,10 +2,8 @@
 
 #include <zlib.h>
 
-RgbaImage::RgbaImage(int w, int h)
-    : width(w), height(h), pixels(static_cast<size_t>(w) * h * 4, 0)
-{
-}
+RgbaImage::RgbaImage(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * h * 4, 0)
+{}
 
 void RgbaImage::Set(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a)
 {

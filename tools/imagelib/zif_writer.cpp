@@ -1,26 +1,25 @@
 #include "tools/imagelib/zif_writer.h"
 
-namespace
-{
+namespace {
 constexpr uint8_t kSignature[4] = {'Z', 'I', 'F', 1};
 
 uint16_t PackWord(const uint8_t* p, int pixelCode)
 {
     const unsigned r = p[0], g = p[1], b = p[2], a = p[3];
-    switch (pixelCode)
-    {
-    case kZifArgb4444: return static_cast<uint16_t>((a >> 4) << 12 | (r >> 4) << 8 | (g >> 4) << 4 | b >> 4);
-    case kZifArgb1555: return static_cast<uint16_t>((a >> 7) << 15 | (r >> 3) << 10 | (g >> 3) << 5 | b >> 3);
+    switch (pixelCode) {
+    case kZifArgb4444:
+        return static_cast<uint16_t>((a >> 4) << 12 | (r >> 4) << 8 | (g >> 4) << 4 | b >> 4);
+    case kZifArgb1555:
+        return static_cast<uint16_t>((a >> 7) << 15 | (r >> 3) << 10 | (g >> 3) << 5 | b >> 3);
     default: return static_cast<uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | b >> 3);
     }
 }
-}  // namespace
+} // namespace
 
 void EncodeZifPixel(const uint8_t* rgba, int pixelCode, std::vector<uint8_t>& out)
 {
     const int bpp = ZifBytesPerPixel(pixelCode);
-    if (bpp == 2)
-    {
+    if (bpp == 2) {
         AppendLe16(out, PackWord(rgba, pixelCode));
         return;
     }
@@ -40,11 +39,10 @@ std::vector<uint8_t> EncodeZif(const RgbaImage& image, const ZifOptions& options
 
     const uint8_t zero[4] = {0, 0, 0, 0};
     std::vector<uint8_t> raw;
-    raw.reserve(static_cast<size_t>(textureWidth) * textureHeight * ZifBytesPerPixel(options.pixelCode));
-    for (int y = 0; y < textureHeight; ++y)
-    {
-        for (int x = 0; x < textureWidth; ++x)
-        {
+    raw.reserve(static_cast<size_t>(textureWidth) * textureHeight *
+                ZifBytesPerPixel(options.pixelCode));
+    for (int y = 0; y < textureHeight; ++y) {
+        for (int x = 0; x < textureWidth; ++x) {
             const bool inside = x < image.width && y < image.height;
             EncodeZifPixel(inside ? image.At(x, y) : zero, options.pixelCode, raw);
         }

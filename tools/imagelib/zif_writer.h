@@ -8,7 +8,7 @@
 
 struct ZifOptions
 {
-    int pixelCode = kZifBgra;  // ZifPixelCode
+    int pixelCode = kZifBgra; // ZifPixelCode
     // The texture's size; 0 takes the picture's. The picture sits in its
     // top-left corner, the rest is zero.
     int textureWidth = 0;

@@ -4,8 +4,9 @@
 
 #include <string>
 
-struct PackOptions {
-  bool store = false;  // store entries instead of deflating them
+struct PackOptions
+{
+    bool store = false; // store entries instead of deflating them
 };
 
 // Packs every file under `folder` into `output` (replaced as a whole), named
@@ -13,6 +14,5 @@ struct PackOptions {
 // system registers loose files; no folder entries, dot-names left out. A
 // folder without files leaves no package. Returns false with a message in
 // `error` on failure.
-bool WritePackage(const std::string& folder, const std::string& output,
-                  const std::string& password, const PackOptions& options,
-                  std::string* error);
+bool WritePackage(const std::string& folder, const std::string& output, const std::string& password,
+                  const PackOptions& options, std::string* error);

@@ -15,7 +15,8 @@ std::vector<int16_t> MakeTone(const ToneSpec& spec)
     for (size_t i = 0; i < frames; ++i) {
         const double edge = std::min(static_cast<double>(i), static_cast<double>(frames - 1 - i));
         const double envelope = std::min(1.0, edge / fadeFrames);
-        const double phase = 2.0 * std::numbers::pi * spec.frequency * static_cast<double>(i) / spec.rate;
+        const double phase =
+            2.0 * std::numbers::pi * spec.frequency * static_cast<double>(i) / spec.rate;
         const double value = std::clamp(spec.amplitude * envelope * std::sin(phase), -1.0, 1.0);
         std::fill_n(samples.begin() + static_cast<std::ptrdiff_t>(i * spec.channels), spec.channels,
                     static_cast<int16_t>(std::lround(value * 32767.0)));
@@ -32,7 +33,8 @@ void Append(std::vector<uint8_t>& out, const ogg_page& page)
 }
 
 // Turns the analysed blocks into packets and the packets into pages.
-void Drain(vorbis_dsp_state& dsp, vorbis_block& block, ogg_stream_state& stream, std::vector<uint8_t>& out)
+void Drain(vorbis_dsp_state& dsp, vorbis_block& block, ogg_stream_state& stream,
+           std::vector<uint8_t>& out)
 {
     ogg_packet packet;
     ogg_page page;
@@ -47,7 +49,7 @@ void Drain(vorbis_dsp_state& dsp, vorbis_block& block, ogg_stream_state& stream,
     }
 }
 
-}  // namespace
+} // namespace
 
 std::vector<uint8_t> EncodeVorbis(const std::vector<int16_t>& interleaved, int channels, int rate,
                                   float quality)

@@ -5,12 +5,13 @@
 
 // A sine tone with short linear fades at both ends, so it starts and stops
 // without a click.
-struct ToneSpec {
-    double frequency = 440.0;  // Hz
+struct ToneSpec
+{
+    double frequency = 440.0; // Hz
     double seconds = 0.5;
     int rate = 44100;
     int channels = 1;
-    double amplitude = 0.5;  // of full scale
+    double amplitude = 0.5; // of full scale
     double fadeSeconds = 0.005;
 };
 
