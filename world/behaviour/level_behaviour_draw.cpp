@@ -30,14 +30,14 @@ const GameSettingsValues& Settings()
 
 Rect SpriteUv(const Sprite* sprite)
 {
-    return sprite ? Rect{sprite->m_u1, sprite->m_v1, sprite->m_u2, sprite->m_v2} : Rect{0.0f, 0.0f, 1.0f, 1.0f};
+    return sprite ? Rect{sprite->m_u1, sprite->m_v1, sprite->m_u2, sprite->m_v2}
+                  : Rect{0.0f, 0.0f, 1.0f, 1.0f};
 }
 
 uint32_t ScaleRgb(uint32_t colour, float factor)
 {
     uint32_t out = colour & 0xFF000000u;
-    for (int shift = 0; shift < 24; shift += 8)
-    {
+    for (int shift = 0; shift < 24; shift += 8) {
         const float c = static_cast<float>((colour >> shift) & 0xFFu) * factor;
         out |= static_cast<uint32_t>(std::clamp(c, 0.0f, 255.0f)) << shift;
     }
@@ -48,8 +48,7 @@ uint32_t ScaleRgb(uint32_t colour, float factor)
 uint32_t FogTint(uint32_t colour, uint32_t fog)
 {
     uint32_t out = colour & 0xFF000000u;
-    for (int shift = 0; shift < 24; shift += 8)
-    {
+    for (int shift = 0; shift < 24; shift += 8) {
         const float c = static_cast<float>((colour >> shift) & 0xFFu) / 255.0f;
         const float f = static_cast<float>((fog >> shift) & 0xFFu) / 255.0f;
         out |= static_cast<uint32_t>(255.0f * c * f) << shift;
@@ -74,7 +73,7 @@ int RespawnClockFrame(const LevelObject& resource, int gameTime)
     return std::clamp(static_cast<int>(std::floor(share * 8.5)), 0, kRespawnClockFrames);
 }
 
-}  // namespace
+} // namespace
 
 void LevelBehaviour::DrawBox(const OrientedBox& box, LevelObject* object) const
 {
@@ -90,7 +89,8 @@ void LevelBehaviour::DrawBox(const OrientedBox& box, LevelObject* object) const
     g_renderer->DrawQuadCorners(points[0], points[1], points[2], points[3], box.uv, colour);
 }
 
-void LevelBehaviour::ApplySway(LevelObject& object, std::array<Vec3, 4>& points, uint32_t& colour) const
+void LevelBehaviour::ApplySway(LevelObject& object, std::array<Vec3, 4>& points,
+                               uint32_t& colour) const
 {
     object.flags |= kFlagScroll;
     const float t = object.Is(ObjectClass::Respawning)
@@ -98,23 +98,21 @@ void LevelBehaviour::ApplySway(LevelObject& object, std::array<Vec3, 4>& points,
                         : m_level.Controller().GetSceneClock();
     const float a = object.texSpeed.y * 0.1f * t;
     const float pivotShare = static_cast<float>(object.respawn[0]) * 0.01f;
-    if (object.texSpeed.x >= 0.0f)
-    {
+    if (object.texSpeed.x >= 0.0f) {
         const float lean = object.box.halfSize.y * 0.01f * object.texSpeed.x * std::sin(a);
         points[0].x += (1.0f - pivotShare) * lean;
         points[1].x += (1.0f - pivotShare) * lean;
         points[2].x -= pivotShare * lean;
         points[3].x -= pivotShare * lean;
-    }
-    else
-    {
-        const float turn = std::sin(a) * object.texSpeed.x * 0.1f * std::numbers::pi_v<float> / 180.0f;
+    } else {
+        const float turn =
+            std::sin(a) * object.texSpeed.x * 0.1f * std::numbers::pi_v<float> / 180.0f;
         const Vec2 bottom{(points[2].x + points[3].x) * 0.5f, (points[2].y + points[3].y) * 0.5f};
         const Vec2 top{(points[0].x + points[1].x) * 0.5f, (points[0].y + points[1].y) * 0.5f};
         const float share = pivotShare + 0.5f;
-        const Vec2 pivot{bottom.x + (top.x - bottom.x) * share, bottom.y + (top.y - bottom.y) * share};
-        for (Vec3& p : points)
-        {
+        const Vec2 pivot{bottom.x + (top.x - bottom.x) * share,
+                         bottom.y + (top.y - bottom.y) * share};
+        for (Vec3& p : points) {
             Vec2 local{p.x - pivot.x, p.y - pivot.y};
             local.Rotate(turn);
             p = {pivot.x + local.x, pivot.y + local.y, -1.0f};
@@ -123,11 +121,11 @@ void LevelBehaviour::ApplySway(LevelObject& object, std::array<Vec3, 4>& points,
     colour = ScaleRgb(colour, 1.0f - static_cast<float>(object.respawn[1]) * 0.01f);
 }
 
-void LevelBehaviour::DrawFrame(OrientedBox& box, const ObjectAnimation& animation, bool highlight) const
+void LevelBehaviour::DrawFrame(OrientedBox& box, const ObjectAnimation& animation,
+                               bool highlight) const
 {
     box.uv = animation.GetFrameUv(SpriteUv(box.sprite));
-    if (!highlight)
-    {
+    if (!highlight) {
         DrawBox(box, nullptr);
         return;
     }
@@ -153,18 +151,15 @@ void LevelBehaviour::Draw(LevelObject& object, bool ghost, float frameTime)
         return;
     if (!object.Has(kFlagBackground) && !object.IsVisibleIn(m_level.Controller().GetCameraView()))
         return;
-    if (object.Is(ObjectClass::EffectSpot))
-    {
+    if (object.Is(ObjectClass::EffectSpot)) {
         QueueEffects(object);
         return;
     }
-    if (object.Is(ObjectClass::Worker) && object.subclass == 3)
-    {
+    if (object.Is(ObjectClass::Worker) && object.subclass == 3) {
         // Drawn once, over every other object: deferred to the top layer,
         // then drawn when that layer comes.
         auto& top = m_level.topObjects;
-        if (std::find(top.begin(), top.end(), &object) == top.end())
-        {
+        if (std::find(top.begin(), top.end(), &object) == top.end()) {
             top.push_back(&object);
             return;
         }
@@ -176,16 +171,13 @@ void LevelBehaviour::Draw(LevelObject& object, bool ghost, float frameTime)
     const Sprite* sprite = object.box.sprite;
     g_renderer->BindTexture(sprite ? sprite->m_texture : nullptr, 0);
     const Rect uv = object.box.uv;
-    const bool scrolled = object.Has(kFlagScroll) && !object.Has(kFlagSway) && !object.Has(kFlagMoving) &&
-                          !object.Is(ObjectClass::Waypoint);
-    if (scrolled)
-    {
+    const bool scrolled = object.Has(kFlagScroll) && !object.Has(kFlagSway) &&
+                          !object.Has(kFlagMoving) && !object.Is(ObjectClass::Waypoint);
+    if (scrolled) {
         object.box.uv = {uv.x1 + object.scrollOffset.x, uv.y1 + object.scrollOffset.y,
                          uv.x2 + object.scrollOffset.x, uv.y2 + object.scrollOffset.y};
         g_renderer->SetSamplerFlags(kSamplerWrap);
-    }
-    else
-    {
+    } else {
         g_renderer->ClearSamplerFlags(kSamplerWrap);
     }
 
@@ -212,8 +204,7 @@ void LevelBehaviour::DrawAnimated(LevelObject& object, bool ghost, float frameTi
     if (!IsAnimationHeld())
         animation.Advance(frameTime, &object, m_jobs);
     const GameSettingsValues& settings = Settings();
-    if (object.Has(kFlagShadow) && settings.shadowAlpha != 0)
-    {
+    if (object.Has(kFlagShadow) && settings.shadowAlpha != 0) {
         OrientedBox shadow = object.box;
         shadow.colour = static_cast<uint32_t>(settings.shadowAlpha & 0xFF) << 24;
         shadow.centre.x -= settings.shadowOffset.x;
@@ -239,8 +230,7 @@ void LevelBehaviour::DrawAnimated(LevelObject& object, bool ghost, float frameTi
 
 void LevelBehaviour::DrawStill(LevelObject& object, bool ghost)
 {
-    if (object.Has(kFlagTiled))
-    {
+    if (object.Has(kFlagTiled)) {
         DrawTiled(object);
         return;
     }
@@ -248,8 +238,7 @@ void LevelBehaviour::DrawStill(LevelObject& object, bool ghost)
         return;
     if (object.IsHidden() != ghost && !object.Has(kFlagReachable))
         return;
-    if (!object.IsHidden() && object.Has(kFlagReachable) && !object.Is(ObjectClass::Building))
-    {
+    if (!object.IsHidden() && object.Has(kFlagReachable) && !object.Is(ObjectClass::Building)) {
         DrawTarget(object);
         return;
     }
@@ -268,11 +257,12 @@ void LevelBehaviour::DrawTiled(const LevelObject& object) const
     const Sprite* sprite = object.box.sprite;
     const float width = sprite && sprite->m_width > 0.0f ? sprite->m_width : 1.0f;
     const float height = sprite && sprite->m_height > 0.0f ? sprite->m_height : 1.0f;
-    const Rect uv{(view.x1 - centre.x) / width, (view.y1 - centre.y) / height, (view.x2 - centre.x) / width,
-                  (view.y2 - centre.y) / height};
+    const Rect uv{(view.x1 - centre.x) / width, (view.y1 - centre.y) / height,
+                  (view.x2 - centre.x) / width, (view.y2 - centre.y) / height};
     g_renderer->SetSamplerFlags(kSamplerWrap);
-    g_renderer->DrawQuadCorners({view.x1, view.y1, 0.0f}, {view.x2, view.y1, 0.0f}, {view.x2, view.y2, 0.0f},
-                                {view.x1, view.y2, 0.0f}, uv, 0xFFFFFFFFu);
+    g_renderer->DrawQuadCorners({view.x1, view.y1, 0.0f}, {view.x2, view.y1, 0.0f},
+                                {view.x2, view.y2, 0.0f}, {view.x1, view.y2, 0.0f}, uv,
+                                0xFFFFFFFFu);
     g_renderer->ClearSamplerFlags(kSamplerWrap);
 }
 
@@ -284,26 +274,20 @@ void LevelBehaviour::DrawTarget(LevelObject& object)
     const bool followUp =
         linked && !linked->Is(ObjectClass::Respawning) && !linked->Is(ObjectClass::Waypoint);
     const int how = object.description ? object.description->draw : 0;
-    if (followUp || how == 2)
-    {
+    if (followUp || how == 2) {
         object.box.SetAlpha(255);
         DrawBox(object.box, &object);
-        if (linked && (!followUp || how == 0))
-        {
+        if (linked && (!followUp || how == 0)) {
             // The follow-up object shows faintly over the target.
             const uint8_t own = linked->box.Alpha();
             linked->box.SetAlpha(faint);
             Draw(*linked, true, 0.0f);
             linked->box.SetAlpha(own);
         }
-    }
-    else if (how == 1)
-    {
+    } else if (how == 1) {
         object.box.SetAlpha(static_cast<uint8_t>(255 - faint));
         DrawBox(object.box, &object);
-    }
-    else if (how == 0)
-    {
+    } else if (how == 0) {
         object.box.SetAlpha(255);
         DrawBox(object.box, &object);
         object.box.SetAlpha(alpha);
@@ -316,17 +300,14 @@ void LevelBehaviour::DrawTarget(LevelObject& object)
 
 void LevelBehaviour::DrawRespawnClock(const LevelObject& resource)
 {
-    if (!m_helpersMade)
-    {
+    if (!m_helpersMade) {
         m_helpersMade = true;
-        for (int slot : {kHelperRespawn, kHelperRespawnSecond})
-        {
+        for (int slot : {kHelperRespawn, kHelperRespawnSecond}) {
             const HelperDesc* desc = GetHelper(slot);
             if (!desc)
                 continue;
             auto helper = std::make_unique<LevelObject>(desc->texture);
-            if (!helper->box.sprite)
-            {
+            if (!helper->box.sprite) {
                 LogMissingOnce("no such sprite; no respawn clock", desc->texture);
                 continue;
             }

@@ -17,7 +17,7 @@ float ObjectiveSignLimit(float x)
     return (x > -440.0f && x < -180.0f) || (x > 210.0f && x < 365.0f) ? 275.0f : 260.0f;
 }
 
-}  // namespace
+} // namespace
 
 void LevelBehaviour::ReleaseEffectItem(std::unique_ptr<LevelEffectItem> item)
 {
@@ -55,8 +55,7 @@ void LevelBehaviour::DetachEffect(LevelObject& object, bool atOnce)
 
 void LevelBehaviour::SetParticles(LevelObject& object, bool on)
 {
-    if (!on)
-    {
+    if (!on) {
         ReleaseEffectItem(std::move(object.particleEffect));
         return;
     }
@@ -77,35 +76,29 @@ void LevelBehaviour::PlayDoneEffect(LevelObject& object)
     object.flags &= ~kFlagHasEffect;
     ReleaseEffectItem(std::move(object.attachedEffect));
     const LevelObject* linked = object.linkedObject;
-    if (linked && linked->Is(ObjectClass::Building))
-    {
+    if (linked && linked->Is(ObjectClass::Building)) {
         m_level.PlayEffect("build", object.box.centre);
         return;
     }
     const int collect = object.description ? object.description->coll : 0;
-    if (collect > 0)
-    {
+    if (collect > 0) {
         char name[24];
         std::snprintf(name, sizeof name, "collect%02d", collect);
         m_level.PlayEffect(name, object.box.centre);
-    }
-    else if (collect == 0 && !(linked && linked->Is(ObjectClass::Respawning)))
-    {
+    } else if (collect == 0 && !(linked && linked->Is(ObjectClass::Respawning))) {
         m_level.PlayEffect("collect", object.box.centre);
     }
 }
 
 void LevelBehaviour::QueueEffects(LevelObject& object)
 {
-    if (object.particleEffect)
-    {
+    if (object.particleEffect) {
         object.particleEffect->point = object.box.centre;
         m_level.objectEffects.push_back(object.particleEffect.get());
     }
     if (!object.attachedEffect || object.Is(ObjectClass::FogPatch))
         return;
-    if (!object.attachedEffect->IsAlive())
-    {
+    if (!object.attachedEffect->IsAlive()) {
         object.attachedEffect.reset();
         object.flags &= ~kFlagHasEffect;
         return;

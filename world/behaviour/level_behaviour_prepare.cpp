@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr float kFogWarmUp = 1000.0f;  // ms, twice, so fog is developed at the start
+constexpr float kFogWarmUp = 1000.0f; // ms, twice, so fog is developed at the start
 
 bool NeedsSprite(const LevelObject& object)
 {
@@ -21,15 +21,14 @@ bool NeedsSprite(const LevelObject& object)
 int FadeTimeOf(const LevelObject& object)
 {
     const LevelObject* const sources[] = {&object, object.backPointer, object.linkedObject};
-    for (const LevelObject* source : sources)
-    {
+    for (const LevelObject* source : sources) {
         if (source && source->description)
             return source->description->fade;
     }
     return LevelObject::kFullFade;
 }
 
-}  // namespace
+} // namespace
 
 void LevelBehaviour::LogMissingOnce(std::string_view what, const std::string& name)
 {
@@ -43,20 +42,20 @@ void LevelBehaviour::Prepare(LevelObject& object)
         LogMissingOnce("no such sprite; the object is drawn without a picture", object.textureName);
     if (object.Has(kFlagAnimated) && !object.animation && !object.Is(ObjectClass::Waypoint))
         LogMissingOnce("animated object without an animation; drawn still",
-                       object.textureName.empty() ? "object " + std::to_string(object.id) : object.textureName);
+                       object.textureName.empty() ? "object " + std::to_string(object.id)
+                                                  : object.textureName);
 
     ObjectAnimation* animation = object.animation.get();
     const bool hidden = object.IsHidden();
     const bool done = object.Has(kFlagDone);
     if (object.Has(kFlagQuest))
         AttachEffect(object, "objective");
-    if (object.Is(ObjectClass::Respawning) && hidden && object.respawn[1] != 0 && !object.Has(kFlagSway))
-    {
+    if (object.Is(ObjectClass::Respawning) && hidden && object.respawn[1] != 0 &&
+        !object.Has(kFlagSway)) {
         object.flags |= kFlagDone | kFlagDepleted;
         StartRespawn(object);
     }
-    if (object.Is(ObjectClass::Plain) && animation && !hidden && !done && object.CanRespawn())
-    {
+    if (object.Is(ObjectClass::Plain) && animation && !hidden && !done && object.CanRespawn()) {
         animation->PauseAt(object.backPointer ? animation->startFrame : animation->EndFrame() - 1);
         object.flags |= kFlagDepleted;
     }
@@ -64,8 +63,8 @@ void LevelBehaviour::Prepare(LevelObject& object)
         animation->PauseAt(animation->startFrame);
     if (object.animTime[0] < 0 && animation)
         animation->PauseAt(animation->startFrame);
-    if (object.Is(ObjectClass::FogPatch) && object.attachedEffect && object.attachedEffect->GetEffect())
-    {
+    if (object.Is(ObjectClass::FogPatch) && object.attachedEffect &&
+        object.attachedEffect->GetEffect()) {
         object.attachedEffect->GetEffect()->Update(kFogWarmUp);
         object.attachedEffect->GetEffect()->Update(kFogWarmUp);
     }

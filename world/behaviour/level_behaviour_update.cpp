@@ -44,7 +44,7 @@ bool KeepsVisibility(const LevelObject& object)
     return object.Has(kFlagKeepVisibility) && object.animation;
 }
 
-}  // namespace
+} // namespace
 
 LevelBehaviour::LevelBehaviour(Level& level) : m_level(level), m_jobs(&JobHooks::None()) {}
 
@@ -69,13 +69,14 @@ void LevelBehaviour::Update(LevelObject& object, float frameTime)
 
 void LevelBehaviour::UpdateResource(LevelObject& object, float frameTime)
 {
-    if (object.Has(kFlagDone) && object.respTime >= 0 && m_level.Controller().GetStateTime() < 0.0f)
-    {
+    if (object.Has(kFlagDone) && object.respTime >= 0 &&
+        m_level.Controller().GetStateTime() < 0.0f) {
         if (object.respTime == 0)
             StartRespawn(object);
         if (object.respTime < 0)
-            return;  // respawned at once, or never
-        object.respTime -= static_cast<int>((m_level.Controller().GetRespawnFactor() - 1.0f) * frameTime);
+            return; // respawned at once, or never
+        object.respTime -=
+            static_cast<int>((m_level.Controller().GetRespawnFactor() - 1.0f) * frameTime);
         if (object.respTime > m_level.gameTime)
             return;
         object.respTime = -1;
@@ -89,8 +90,7 @@ void LevelBehaviour::UpdateResource(LevelObject& object, float frameTime)
     ObjectAnimation* animation = object.animation.get();
     if (!object.Has(kFlagKeepVisibility) || !animation || animation->step == 0)
         return;
-    if (object.Has(kFlagAtWork))
-    {
+    if (object.Has(kFlagAtWork)) {
         animation->step = 0;
         return;
     }
@@ -103,14 +103,12 @@ void LevelBehaviour::UpdateResource(LevelObject& object, float frameTime)
         return;
     linked->flags &= ~(kFlagReachable | kFlagPulsing);
     linked->flags |= kFlagAssigned | kFlagDone;
-    if (!linked->Has(kFlagMoving))
-    {
+    if (!linked->Has(kFlagMoving)) {
         ToggleActive(*linked);
         if (linked->linkedObject)
             ToggleActive(*linked->linkedObject);
     }
-    if (linked->animation && linked->animTime[0] < 0)
-    {
+    if (linked->animation && linked->animTime[0] < 0) {
         linked->animation->step = 1;
         linked->animation->timer = 0.0f;
         linked->animTime[0] = 0;
@@ -127,8 +125,7 @@ void LevelBehaviour::Move(LevelObject& object, float frameTime)
 
 void LevelBehaviour::MoveTexture(LevelObject& object, float frameTime)
 {
-    if (!object.Has(kFlagMoving))
-    {
+    if (!object.Has(kFlagMoving)) {
         const float scale = frameTime * 0.00001f;
         object.scrollOffset.x = WrapScroll(object.scrollOffset.x + object.texSpeed.x * scale);
         object.scrollOffset.y = WrapScroll(object.scrollOffset.y + object.texSpeed.y * scale);
@@ -137,24 +134,19 @@ void LevelBehaviour::MoveTexture(LevelObject& object, float frameTime)
     if (!object.Has(kFlagDone))
         return;
     bool arrived = false;
-    if (LevelObject* linked = object.linkedObject)
-    {
+    if (LevelObject* linked = object.linkedObject) {
         const float step = std::hypot(object.texSpeed.x, object.texSpeed.y) * frameTime / 1000.0f;
-        const Vec2 to{linked->box.centre.x - object.box.centre.x, linked->box.centre.y - object.box.centre.y};
+        const Vec2 to{linked->box.centre.x - object.box.centre.x,
+                      linked->box.centre.y - object.box.centre.y};
         const float distance = std::hypot(to.x, to.y);
-        if (distance < step || distance == 0.0f)
-        {
+        if (distance < step || distance == 0.0f) {
             object.box.centre = linked->box.centre;
             arrived = true;
-        }
-        else
-        {
+        } else {
             object.box.centre.x += to.x / distance * step;
             object.box.centre.y += to.y / distance * step;
         }
-    }
-    else
-    {
+    } else {
         arrived = SlideBox(object.box, object.texSpeed.x * frameTime * 0.001f);
     }
     if (!arrived)
@@ -169,24 +161,21 @@ void LevelBehaviour::StepAlpha(LevelObject& object, float frameTime)
 {
     if (object.Has(kFlagDepleted) && !object.animation)
         return;
-    if (object.Has(kFlagPulsing))
-    {
-        if (m_level.mode == Level::kModeMiniGame)
-        {
+    if (object.Has(kFlagPulsing)) {
+        if (m_level.mode == Level::kModeMiniGame) {
             const int phase = m_level.CurrentPhaseType();
-            if (phase != 3 && !(phase == 6 && object.Is(ObjectClass::Plain)))
-            {
+            if (phase != 3 && !(phase == 6 && object.Is(ObjectClass::Plain))) {
                 object.box.SetAlpha(0);
                 return;
             }
         }
-        if (object.Is(ObjectClass::Building))
-        {
+        if (object.Is(ObjectClass::Building)) {
             object.box.SetAlpha(255);
             return;
         }
         const float clock = m_level.Controller().GetSceneClock();
-        object.box.SetAlpha(AlphaByte(100.0f - 100.0f * std::sin(clock * 5.0f + static_cast<float>(object.id))));
+        object.box.SetAlpha(
+            AlphaByte(100.0f - 100.0f * std::sin(clock * 5.0f + static_cast<float>(object.id))));
         return;
     }
     if (object.fadeDirection == 0)
@@ -197,13 +186,10 @@ void LevelBehaviour::StepAlpha(LevelObject& object, float frameTime)
     else
         object.fadeValue = direction * kFullFade;
     object.box.SetAlpha(AlphaByte(std::fabs(object.fadeValue * 0.2f)));
-    if (object.fadeDirection > 0 && object.fadeValue >= kFullFade)
-    {
+    if (object.fadeDirection > 0 && object.fadeValue >= kFullFade) {
         object.fadeValue = 0.0f;
         object.fadeDirection = 0;
-    }
-    else if (object.fadeDirection < 0 && object.fadeValue < 0.0f)
-    {
+    } else if (object.fadeDirection < 0 && object.fadeValue < 0.0f) {
         object.fadeValue = 0.0f;
         object.fadeDirection = 0;
         if (!m_level.IsNormalMode() && object.Is(ObjectClass::Respawning))
@@ -220,22 +206,18 @@ void LevelBehaviour::StepIdlePause(LevelObject& object, float frameTime)
         return;
     int& countdown = object.animTime[2];
     const int last = animation->EndFrame() - 1;
-    if (countdown == 0)
-    {
-        countdown = low == high ? low * 10 : RandomRange(std::min(low, high) * 10, std::max(low, high) * 10);
+    if (countdown == 0) {
+        countdown = low == high ? low * 10
+                                : RandomRange(std::min(low, high) * 10, std::max(low, high) * 10);
         animation->PauseAt(last);
-    }
-    else if (countdown > 0)
-    {
+    } else if (countdown > 0) {
         countdown -= static_cast<int>(frameTime);
-        if (countdown <= 0)
-        {
+        if (countdown <= 0) {
             countdown = -1;
             animation->RunFrom(animation->startFrame);
         }
     }
-    if (animation->step != 0 && animation->currentFrame == last)
-    {
+    if (animation->step != 0 && animation->currentFrame == last) {
         animation->step = 0;
         countdown = 0;
     }
@@ -243,21 +225,18 @@ void LevelBehaviour::StepIdlePause(LevelObject& object, float frameTime)
 
 void LevelBehaviour::StartFade(LevelObject& object, int direction, float value)
 {
-    if (!IsFading(object))
-    {
+    if (!IsFading(object)) {
         SetVisibleAlpha(object);
         return;
     }
     object.fadeDirection = direction;
     object.fadeValue = value;
-    if (direction == 0)
-    {
+    if (direction == 0) {
         SetVisibleAlpha(object);
         return;
     }
     object.box.SetAlpha(direction > 0 ? 0 : 255);
-    if (direction < 0 && value == 0.0f)
-    {
+    if (direction < 0 && value == 0.0f) {
         object.fadeValue = kFullFade;
         ReleaseEffectItem(std::move(object.particleEffect));
     }
@@ -265,16 +244,13 @@ void LevelBehaviour::StartFade(LevelObject& object, int direction, float value)
 
 void LevelBehaviour::StartRespawn(LevelObject& object)
 {
-    if (object.Has(kFlagSway))
-    {
+    if (object.Has(kFlagSway)) {
         object.respTime = -1;
         return;
     }
-    if (object.respawn[0] == 1 && object.respawn[1] == 1)
-    {
+    if (object.respawn[0] == 1 && object.respawn[1] == 1) {
         object.respTime = -1;
-        if (!KeepsVisibility(object))
-        {
+        if (!KeepsVisibility(object)) {
             object.flags &= ~kFlagHidden;
             SetParticles(object, true);
         }
@@ -293,8 +269,7 @@ void LevelBehaviour::StartRespawn(LevelObject& object)
     object.respTime = object.respawn[0] * 1000 + spread + m_level.gameTime;
     if (!object.Is(ObjectClass::Respawning))
         return;
-    if (!KeepsVisibility(object))
-    {
+    if (!KeepsVisibility(object)) {
         object.flags &= ~kFlagHidden;
         SetParticles(object, true);
     }

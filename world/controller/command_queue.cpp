@@ -52,10 +52,8 @@ void CommandQueue::Restore(ObjectList& objects, const std::array<int, 3>& ids, i
         objects[i].flags &= ~kFlagQueued;
     const size_t taken = static_cast<size_t>(std::clamp(count, 0, static_cast<int>(ids.size())));
     for (size_t i = 0; i < taken; ++i)
-        if (LevelObject* object = objects.FindById(ids[i]))
-        {
-            if (!Contains(*object))
-            {
+        if (LevelObject* object = objects.FindById(ids[i])) {
+            if (!Contains(*object)) {
                 m_entries.push_back(object);
                 object->flags |= kFlagQueued;
             }

@@ -17,7 +17,10 @@ public:
     bool HasRoom() const { return m_entries.size() < m_capacity; }
     bool Empty() const { return m_entries.empty(); }
     size_t Size() const { return m_entries.size(); }
-    LevelObject* At(size_t index) const { return index < m_entries.size() ? m_entries[index] : nullptr; }
+    LevelObject* At(size_t index) const
+    {
+        return index < m_entries.size() ? m_entries[index] : nullptr;
+    }
     bool Contains(const LevelObject& waypoint) const;
 
     // Appends the waypoint; false when it is listed already or there is no

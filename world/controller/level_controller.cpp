@@ -29,7 +29,7 @@ struct Weather
 {
     const char* name;
     Vec2 point;
-    float parameter;  // 0: the effect keeps its own
+    float parameter; // 0: the effect keeps its own
 };
 
 // By the level's effect word 1-4.
@@ -47,10 +47,11 @@ Vec2 VirtualSize()
     return {kVirtualWidth, kVirtualHeight};
 }
 
-}  // namespace
+} // namespace
 
 LevelController::LevelController(Level& level, LevelControllerHost* host)
-    : m_level(level), m_host(host ? host : &LevelControllerHost::None()), m_sounds(&GameSounds::Audio())
+    : m_level(level), m_host(host ? host : &LevelControllerHost::None()),
+      m_sounds(&GameSounds::Audio())
 {
     m_level.SetController(this);
 }
@@ -72,15 +73,14 @@ bool LevelController::EnterLevel()
 bool LevelController::LoadAndStart()
 {
     UnloadLevel();
-    if (m_resumeSaved)
-    {
+    if (m_resumeSaved) {
         m_resumeSaved = false;
         std::string text;
         // A saved level that does not read is treated as missing.
-        if (!m_host->ReadSavedLevel(text) || !m_level.ReadXml(text.data(), text.size(), "saved level"))
+        if (!m_host->ReadSavedLevel(text) ||
+            !m_level.ReadXml(text.data(), text.size(), "saved level"))
             return false;
-    }
-    else if (!m_level.Load())
+    } else if (!m_level.Load())
         return false;
     return StartLevelPlay();
 }
@@ -117,8 +117,7 @@ bool LevelController::StartLevelPlay()
     m_topEffects.Clear();
     m_stateTime = -1.0f;
     m_hovered = nullptr;
-    if (!m_level.Prepare())
-    {
+    if (!m_level.Prepare()) {
         UnloadLevel();
         return false;
     }
@@ -160,13 +159,11 @@ void LevelController::PrepareLevel()
     m_clickTarget = nullptr;
     m_clockStopped = false;
     m_speedFactor = 1.0f;
-    if (!saved)
-    {
+    if (!saved) {
         m_questResources = {};
         m_questObjects = {};
     }
-    for (size_t i = 0; i < m_level.objects.Size(); ++i)
-    {
+    for (size_t i = 0; i < m_level.objects.Size(); ++i) {
         LevelObject& object = m_level.objects[i];
         if (!saved && object.Has(kFlagDestroyQuest))
             ++m_questObjects[0];
@@ -174,15 +171,15 @@ void LevelController::PrepareLevel()
         if (!object.Is(ObjectClass::Building) || !desc)
             continue;
         const bool hidden = object.IsHidden();
-        if (desc->type == 2 && !hidden)
-        {
+        if (desc->type == 2 && !hidden) {
             m_houses[0] = &object;
-            m_level.workerCount = std::clamp(desc->value + m_level.workersFree, 0, Level::kOrdinaryWorkers);
+            m_level.workerCount =
+                std::clamp(desc->value + m_level.workersFree, 0, Level::kOrdinaryWorkers);
         }
         // A special house names a worker type 1-5; any other value gives it
         // no house role.
-        else if (desc->type == 5 && desc->value >= 1 && desc->value < static_cast<int>(m_houses.size()))
-        {
+        else if (desc->type == 5 && desc->value >= 1 &&
+                 desc->value < static_cast<int>(m_houses.size())) {
             m_houses[desc->value] = &object;
             if (!hidden)
                 m_level.workerTypes |= 1 << desc->value;
@@ -198,21 +195,19 @@ void LevelController::PrepareLevel()
 // bonus outside 0-5 are skipped.
 void LevelController::ReplaySavedBars()
 {
-    for (const SavedBar& bar : m_level.savedBars)
-    {
-        if (bar.kind == SavedBar::kObstacle)
-        {
+    for (const SavedBar& bar : m_level.savedBars) {
+        if (bar.kind == SavedBar::kObstacle) {
             LevelObject* object = m_level.FindObject(bar.id);
             if (!object)
                 continue;
             if (m_economy)
                 m_economy->PlayWorkSound(*object);
-            const float offs = object->description ? static_cast<float>(object->description->offs) : 0.0f;
+            const float offs =
+                object->description ? static_cast<float>(object->description->offs) : 0.0f;
             m_level.Screen().AddObstacleBar(object->id, static_cast<float>(bar.max) / 1000.0f,
                                             {object->box.centre.x, object->box.centre.y - offs});
-        }
-        else if (bar.kind == SavedBar::kBonus && bar.id >= 0 && bar.id < Level::kBonuses && m_economy)
-        {
+        } else if (bar.kind == SavedBar::kBonus && bar.id >= 0 && bar.id < Level::kBonuses &&
+                   m_economy) {
             m_economy->ActivateBonus(bar.id);
         }
     }
@@ -223,8 +218,7 @@ void LevelController::BeginPlay()
 {
     m_level.state = Level::kStatePlaying;
     for (size_t i = 0; i < m_level.workers.Size(); ++i)
-        if (ObjectAnimation* animation = m_level.workers[i].animation.get())
-        {
+        if (ObjectAnimation* animation = m_level.workers[i].animation.get()) {
             animation->step = 1;
             animation->timer = 0.0f;
         }
@@ -235,7 +229,8 @@ void LevelController::OnLevelMessageClosed()
     if (m_level.state == Level::kStatePlaying)
         return;
     const int phase = m_level.CurrentPhaseType();
-    if (m_level.IsNormalMode() || (m_level.mode == Level::kModeMiniGame && (phase == 3 || phase == 5)))
+    if (m_level.IsNormalMode() ||
+        (m_level.mode == Level::kModeMiniGame && (phase == 3 || phase == 5)))
         RevealReachableTargets();
 }
 
@@ -246,8 +241,7 @@ void LevelController::Tick(float frameTime)
     LevelScreen& screen = m_level.Screen();
     if (screen.IsDimmerVisible() || screen.IsStartTextVisible())
         return;
-    if (m_stateTime > 0.0f)
-    {
+    if (m_stateTime > 0.0f) {
         FinishLevel(frameTime);
         return;
     }
@@ -262,8 +256,7 @@ void LevelController::Tick(float frameTime)
 
 void LevelController::DecideLevel()
 {
-    if (m_started && m_stateTime < 0.0f)
-    {
+    if (m_started && m_stateTime < 0.0f) {
         m_stateTime = 0.0f;
         m_level.state = Level::kStateDecided;
         m_queue.Clear();
@@ -281,8 +274,7 @@ void LevelController::UpdatePlay()
 
 void LevelController::FinishLevel(float frameTime)
 {
-    if (m_levelEnd && m_stateTime >= 0.0f)
-    {
+    if (m_levelEnd && m_stateTime >= 0.0f) {
         m_levelEnd->Tick(m_level, frameTime);
         m_stateTime = m_levelEnd->GetStateTime();
         return;
@@ -315,23 +307,21 @@ void LevelController::SetCamera(Vec2 centre, float scale)
     m_scaleOffset = scale - 1.0f;
     const float s = scale;
     const Vec2 size = VirtualSize();
-    m_view = {-centre.x - size.x * s / 2.0f, -centre.y + size.y * s / 2.0f, -centre.x + size.x * s / 2.0f,
-              -centre.y - size.y * s / 2.0f};
+    m_view = {-centre.x - size.x * s / 2.0f, -centre.y + size.y * s / 2.0f,
+              -centre.x + size.x * s / 2.0f, -centre.y - size.y * s / 2.0f};
 }
 
 bool LevelController::ApplyCamera()
 {
     const Vec2 size = VirtualSize();
-    if (m_centre.x == 0.0f && m_centre.y == 0.0f && m_scaleOffset == 0.0f)
-    {
+    if (m_centre.x == 0.0f && m_centre.y == 0.0f && m_scaleOffset == 0.0f) {
         m_view = {-size.x / 2.0f, size.y / 2.0f, size.x / 2.0f, -size.y / 2.0f};
         if (g_renderer)
             g_renderer->SetDefaultTransforms();
         return false;
     }
     SetCamera(m_centre, m_scaleOffset + 1.0f);
-    if (g_renderer)
-    {
+    if (g_renderer) {
         const float scale = m_scaleOffset + 1.0f;
         Matrix4 view = Matrix4::Identity();
         view.Translate(m_centre.x, m_centre.y, 150.0f);
@@ -433,7 +423,8 @@ void LevelController::SetHouse(int workerType, LevelObject& house)
 
 LevelObject* LevelController::GetHouse(int workerType) const
 {
-    return workerType >= 0 && workerType < static_cast<int>(m_houses.size()) ? m_houses[workerType] : nullptr;
+    return workerType >= 0 && workerType < static_cast<int>(m_houses.size()) ? m_houses[workerType]
+                                                                             : nullptr;
 }
 
 void LevelController::RestoreCommands(const std::array<int, 3>& objectIds)

@@ -108,9 +108,9 @@ public:
     struct ClickResult
     {
         ClickOutcome outcome = ClickOutcome::None;
-        const char* messageKey = nullptr;  // string-table key of the hint, or null
-        int workerType = 0;                // for "no_free_worker_%02d"
-        LevelObject* pointer = nullptr;    // what the pointer arrow shows
+        const char* messageKey = nullptr; // string-table key of the hint, or null
+        int workerType = 0;               // for "no_free_worker_%02d"
+        LevelObject* pointer = nullptr;   // what the pointer arrow shows
     };
     // The left button: every press counts as a click of the level; a press
     // early in the end sequence brings the result at once. The hovered
@@ -179,7 +179,8 @@ private:
     void FinishLevel(float frameTime);
     void ResetCamera();
     bool DispatchWorker();
-    bool SendFromHome(LevelObject& worker, LevelObject& waypoint, LevelObject& target, int workerType);
+    bool SendFromHome(LevelObject& worker, LevelObject& waypoint, LevelObject& target,
+                      int workerType);
     LevelObject* TargetOf(const LevelObject* waypoint) const;
     void RevealReachableTargets();
 
@@ -192,7 +193,7 @@ private:
     AchievementAwards* m_awards = nullptr;
     LevelObject* m_parked = nullptr;
     GameSounds* m_sounds;
-    std::function<void(LevelObject&)> m_reveal;  // made once: the tick reuses it
+    std::function<void(LevelObject&)> m_reveal; // made once: the tick reuses it
     bool m_freeWorker = false;
     bool m_buttonDown = false;
     bool m_started = false;

@@ -21,7 +21,7 @@ bool IsSpecialType(int type)
     return type >= 1 && type <= Level::kSpecialWorkerTypes;
 }
 
-}  // namespace
+} // namespace
 
 LevelObject* LevelController::TargetOf(const LevelObject* waypoint) const
 {
@@ -32,8 +32,7 @@ LevelObject* LevelController::TargetOf(const LevelObject* waypoint) const
 
 LevelObject* LevelController::FindFreeWorker(int workerType) const
 {
-    if (IsSpecialType(workerType))
-    {
+    if (IsSpecialType(workerType)) {
         LevelObject* worker = m_level.GetSpecialWorker(workerType);
         return worker && !worker->Has(kFlagBusy) ? worker : nullptr;
     }
@@ -87,12 +86,12 @@ int LevelController::CheckCommand()
     return m_commandState;
 }
 
-bool LevelController::SendFromHome(LevelObject& worker, LevelObject& waypoint, LevelObject& target, int workerType)
+bool LevelController::SendFromHome(LevelObject& worker, LevelObject& waypoint, LevelObject& target,
+                                   int workerType)
 {
     WorkerJob& job = *worker.job;
     if (!FindRouteFromSpecial(m_level, workerType, &waypoint, job.path) || job.path.empty() ||
-        !m_economy->PayCosts(target))
-    {
+        !m_economy->PayCosts(target)) {
         job.path.clear();
         return false;
     }
@@ -105,7 +104,8 @@ bool LevelController::SendFromHome(LevelObject& worker, LevelObject& waypoint, L
     worker.flags |= kFlagBusy;
     m_behaviour->SetActive(worker, true);
     worker.SetWorkerAnim(0);
-    FaceDirection(worker, {job.destination.x - worker.box.centre.x, job.destination.y - worker.box.centre.y});
+    FaceDirection(
+        worker, {job.destination.x - worker.box.centre.x, job.destination.y - worker.box.centre.y});
     return true;
 }
 
@@ -117,8 +117,7 @@ bool LevelController::DispatchWorker()
     LevelObject* worker = target ? FindFreeWorker(type) : nullptr;
     const bool sent = worker && worker->job && m_economy && m_behaviour &&
                       SendFromHome(*worker, *waypoint, *target, type);
-    if (sent)
-    {
+    if (sent) {
         m_clickTarget = nullptr;
         if (m_stateTime < 0.0f)
             m_sounds->Play("worker_out");
@@ -132,11 +131,10 @@ bool LevelController::WorkerArrivesSoon() const
     if (!m_level.IsNormalMode())
         return false;
     const float step = GetWalkSpeed();
-    for (int i = 0; i < m_level.workerCount; ++i)
-    {
+    for (int i = 0; i < m_level.workerCount; ++i) {
         const LevelObject* worker = m_level.GetWorker(i);
-        if (!worker || !worker->job || !worker->Has(kFlagBusy) || !worker->job->returnPath.empty() ||
-            worker->job->path.size() != 1)
+        if (!worker || !worker->job || !worker->Has(kFlagBusy) ||
+            !worker->job->returnPath.empty() || worker->job->path.size() != 1)
             continue;
         const float dx = worker->job->destination.x - worker->box.centre.x;
         const float dy = worker->job->destination.y - worker->box.centre.y;
@@ -152,8 +150,7 @@ LevelController::ClickResult LevelController::OnMouseDown()
     if (m_stateTime > 0.0f && m_stateTime < 1500.0f)
         m_stateTime = 1499.0f;
     const LevelScreen& screen = m_level.Screen();
-    if (screen.IsPausedByMenu() && !screen.IsStartTextVisible())
-    {
+    if (screen.IsPausedByMenu() && !screen.IsStartTextVisible()) {
         m_buttonDown = false;
         return {};
     }
@@ -170,8 +167,8 @@ LevelController::ClickResult LevelController::OnClick(LevelObject* object)
     LevelObject* target = TargetOf(object);
     if (!target || target->Is(ObjectClass::Plain))
         return result;
-    if (target->Has(kFlagAssigned) && target->linkedObject && target->linkedObject->Is(ObjectClass::Respawning))
-    {
+    if (target->Has(kFlagAssigned) && target->linkedObject &&
+        target->linkedObject->Is(ObjectClass::Respawning)) {
         if (!m_queue.Remove(*object))
             m_queue.Push(*object);
     }
@@ -179,21 +176,17 @@ LevelController::ClickResult LevelController::OnClick(LevelObject* object)
         return result;
     m_clickTarget = object;
     CheckCommand();
-    if (!target->Has(kFlagAssigned) && m_commandState == kReady)
-    {
+    if (!target->Has(kFlagAssigned) && m_commandState == kReady) {
         result.outcome = DispatchWorker() ? ClickOutcome::Dispatched : ClickOutcome::Refused;
         return result;
     }
     bool mayQueue = true;
     const int type = DescriptionOf(*target).work;
-    switch (m_commandState)
-    {
-    case kUnreachable:
-    {
+    switch (m_commandState) {
+    case kUnreachable: {
         result.pointer = FindBlockingObject(m_level, type, object);
         const bool building = result.pointer && result.pointer->Is(ObjectClass::Building);
-        if (!m_queue.HasRoom() || building)
-        {
+        if (!m_queue.HasRoom() || building) {
             mayQueue = false;
             result.messageKey = "path_blocked";
         }
@@ -216,33 +209,28 @@ LevelController::ClickResult LevelController::OnClick(LevelObject* object)
         mayQueue = false;
         break;
     default:
-        if (!m_queue.HasRoom() && WorkerArrivesSoon() && !m_queue.Contains(*object))
-        {
+        if (!m_queue.HasRoom() && WorkerArrivesSoon() && !m_queue.Contains(*object)) {
             m_parked = object;
             result.outcome = ClickOutcome::Parked;
             return result;
         }
-        if (!m_queue.HasRoom())
-        {
+        if (!m_queue.HasRoom()) {
             result.messageKey = "no_free_workers";
             LevelObject* house = GetHouse(0);
             result.pointer = house && house->IsHidden() ? house : nullptr;
         }
         break;
     }
-    if (target->Has(kFlagAfterDestroy) && m_questObjects[0] > m_questObjects[1])
-    {
+    if (target->Has(kFlagAfterDestroy) && m_questObjects[0] > m_questObjects[1]) {
         result.outcome = ClickOutcome::Refused;
         return result;
     }
-    if (m_queue.Contains(*object))
-    {
+    if (m_queue.Contains(*object)) {
         m_queue.Remove(*object);
         result.outcome = ClickOutcome::Dequeued;
         result.messageKey = nullptr;
         result.pointer = nullptr;
-    }
-    else if (mayQueue && m_queue.Push(*object))
+    } else if (mayQueue && m_queue.Push(*object))
         result.outcome = ClickOutcome::Queued;
     else
         result.outcome = ClickOutcome::Refused;
@@ -252,21 +240,18 @@ LevelController::ClickResult LevelController::OnClick(LevelObject* object)
 void LevelController::RunQueue()
 {
     LevelObject* previous = m_clickTarget;
-    if (LevelObject* parked = m_parked)
-    {
+    if (LevelObject* parked = m_parked) {
         m_parked = nullptr;
         m_clickTarget = parked;
         CheckCommand();
         OnClick(parked);
     }
-    for (size_t i = 0; i < m_queue.Size(); ++i)
-    {
+    for (size_t i = 0; i < m_queue.Size(); ++i) {
         LevelObject* waypoint = m_queue.At(i);
         LevelObject* target = TargetOf(waypoint);
         if (target && target->Has(kFlagDepleted))
             continue;
-        if (!target || target->Has(kFlagAssigned) || target->Has(kFlagBusy))
-        {
+        if (!target || target->Has(kFlagAssigned) || target->Has(kFlagBusy)) {
             if (target && target->linkedObject && target->linkedObject->Is(ObjectClass::Respawning))
                 continue;
             m_queue.Remove(*waypoint);
@@ -295,8 +280,7 @@ void LevelController::RevealReachableTargets()
 
 void LevelController::MaintainWorkers()
 {
-    if (m_stateTime <= 0.0f)
-    {
+    if (m_stateTime <= 0.0f) {
         RevealReachableTargets();
         CheckCommand();
     }

@@ -4,8 +4,7 @@
 
 Economy::Economy(Level& level, LevelBehaviour& behaviour)
     : m_level(level), m_behaviour(behaviour), m_sounds(&GameSounds::Audio())
-{
-}
+{}
 
 void Economy::SetSounds(GameSounds* sounds)
 {
@@ -15,8 +14,7 @@ void Economy::SetSounds(GameSounds* sounds)
 void Economy::Reset(bool saved)
 {
     m_lost = {};
-    if (!saved)
-    {
+    if (!saved) {
         m_questCounters = {};
         m_destroyedQuestObjects = 0;
     }

@@ -93,7 +93,10 @@ public:
 
     // Quest progress, kept in saved levels.
     const std::array<int, kResources>& QuestCounters() const { return m_questCounters; }
-    void SetQuestCounters(const std::array<int, kResources>& counters) { m_questCounters = counters; }
+    void SetQuestCounters(const std::array<int, kResources>& counters)
+    {
+        m_questCounters = counters;
+    }
     int DestroyedQuestObjects() const { return m_destroyedQuestObjects; }
     void SetDestroyedQuestObjects(int count) { m_destroyedQuestObjects = count; }
 
@@ -106,7 +109,7 @@ private:
     Level& m_level;
     LevelBehaviour& m_behaviour;
     GameSounds* m_sounds;
-    std::u16string m_gainText;  // kept for their capacity
+    std::u16string m_gainText; // kept for their capacity
     std::u16string m_gainPart;
 
     std::array<int, kResources> m_lost{};
@@ -119,6 +122,6 @@ private:
     float m_speedFactor = 1.0f;
     bool m_clockStopped = false;
     int m_runningBonuses = 0;
-    bool m_extraWorker = false;  // bonus 3 added a worker that is still there
+    bool m_extraWorker = false; // bonus 3 added a worker that is still there
     bool m_extraWorkerEndPending = false;
 };

@@ -7,8 +7,7 @@
 #include "world/objects/level_object.h"
 #include "world/tables/bonus_info.h"
 
-namespace
-{
+namespace {
 enum Bonus
 {
     kBonusWalk = 0,
@@ -19,7 +18,7 @@ enum Bonus
 };
 constexpr int kInstantAmount = 2;
 constexpr const char* kWorkerEffect = "worker_bonus";
-constexpr int kWalkWorkers = 4;  // busy workers that earn the walking achievement
+constexpr int kWalkWorkers = 4; // busy workers that earn the walking achievement
 constexpr int kWorkWorkers = 3;
 
 bool IsBonus(int bonus)
@@ -31,7 +30,7 @@ bool IsBusy(const LevelObject* worker)
 {
     return worker && worker->Has(kFlagBusy);
 }
-}  // namespace
+} // namespace
 
 float Economy::WalkSpeed() const
 {
@@ -40,47 +39,31 @@ float Economy::WalkSpeed() const
 
 void Economy::StartBonusEffect(int bonus)
 {
-    switch (bonus)
-    {
-    case kBonusWalk:
-        m_walkSpeedBonus = kBonusWalkSpeed;
-        break;
-    case kBonusWork:
-        m_speedFactor = kBonusSpeedFactor;
-        break;
-    case kBonusGather:
-        m_gatherBonus = 1;
-        break;
+    switch (bonus) {
+    case kBonusWalk: m_walkSpeedBonus = kBonusWalkSpeed; break;
+    case kBonusWork: m_speedFactor = kBonusSpeedFactor; break;
+    case kBonusGather: m_gatherBonus = 1; break;
     case kBonusWorker:
         // A pending end keeps the extra worker instead of adding another;
         // without a spare worker object there is none to add.
         if (m_extraWorkerEndPending)
             m_extraWorkerEndPending = false;
-        else if (!m_extraWorker && m_level.GetWorker(m_level.workerCount))
-        {
+        else if (!m_extraWorker && m_level.GetWorker(m_level.workerCount)) {
             ++m_level.workerCount;
             m_extraWorker = true;
         }
         m_level.Controller().RunQueue();
         break;
-    case kBonusClock:
-        m_clockStopped = true;
-        break;
-    default:
-        break;
+    case kBonusClock: m_clockStopped = true; break;
+    default: break;
     }
 }
 
 void Economy::EndBonusEffect(int bonus)
 {
-    switch (bonus)
-    {
-    case kBonusWalk:
-        m_walkSpeedBonus = 0.0f;
-        break;
-    case kBonusWork:
-        m_speedFactor = 1.0f;
-        break;
+    switch (bonus) {
+    case kBonusWalk: m_walkSpeedBonus = 0.0f; break;
+    case kBonusWork: m_speedFactor = 1.0f; break;
     case kBonusGather:
         m_gatherBonus = 0;
         m_bonusGathered = 0;
@@ -90,11 +73,8 @@ void Economy::EndBonusEffect(int bonus)
             m_extraWorkerEndPending = true;
         RemoveExtraWorkerIfIdle();
         break;
-    case kBonusClock:
-        m_clockStopped = false;
-        break;
-    default:
-        break;
+    case kBonusClock: m_clockStopped = false; break;
+    default: break;
     }
 }
 
@@ -102,13 +82,11 @@ void Economy::ActivateBonus(int bonus)
 {
     if (!IsBonus(bonus))
         return;
-    if (m_level.state != Level::kStateResumed)
-    {
+    if (m_level.state != Level::kStateResumed) {
         if (const BonusInfo* info = GetBonusInfo(bonus))
             m_sounds->Play(info->sound);
     }
-    if (bonus == kInstantBonus)
-    {
+    if (bonus == kInstantBonus) {
         AddAllResources(kInstantAmount);
         return;
     }
@@ -141,8 +119,7 @@ bool Economy::RemoveExtraWorkerIfIdle()
         --idle;
     if (idle < 0)
         return false;
-    if (idle != last)
-    {
+    if (idle != last) {
         m_level.workers.Move(static_cast<size_t>(last), static_cast<size_t>(idle));
         m_level.workers.Move(static_cast<size_t>(idle) + 1, static_cast<size_t>(last));
     }
@@ -155,10 +132,8 @@ bool Economy::RemoveExtraWorkerIfIdle()
 void Economy::CheckBonusAchievements()
 {
     int busy = 0;
-    for (int i = 0; i < m_level.workerCount; ++i)
-    {
-        if (IsBusy(m_level.GetWorker(i)))
-        {
+    for (int i = 0; i < m_level.workerCount; ++i) {
+        if (IsBusy(m_level.GetWorker(i))) {
             busy = 1;
             break;
         }
@@ -166,8 +141,10 @@ void Economy::CheckBonusAchievements()
     for (int type = 1; type <= Level::kSpecialWorkerTypes; ++type)
         busy += IsBusy(m_level.GetSpecialWorker(type)) ? 1 : 0;
     const LevelScreen& screen = m_level.Screen();
-    if (screen.IsBonusRunning(kBonusWalk) && !m_level.Controller().HasAchievement(kWalkAchievement) && busy >= kWalkWorkers)
+    if (screen.IsBonusRunning(kBonusWalk) &&
+        !m_level.Controller().HasAchievement(kWalkAchievement) && busy >= kWalkWorkers)
         m_level.Controller().AwardAchievement(kWalkAchievement);
-    if (screen.IsBonusRunning(kBonusWork) && !m_level.Controller().HasAchievement(kWorkAchievement) && busy >= kWorkWorkers)
+    if (screen.IsBonusRunning(kBonusWork) &&
+        !m_level.Controller().HasAchievement(kWorkAchievement) && busy >= kWorkWorkers)
         m_level.Controller().AwardAchievement(kWorkAchievement);
 }

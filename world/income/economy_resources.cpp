@@ -10,15 +10,14 @@
 #include "world/tables/game_tables.h"
 #include "world/tables/object_desc.h"
 
-namespace
-{
-constexpr int kPhaseDeliveryCount = 5;  // mini-game phase that counts deliveries
+namespace {
+constexpr int kPhaseDeliveryCount = 5; // mini-game phase that counts deliveries
 
 bool IsResource(int resource)
 {
     return resource >= 0 && resource < Economy::kResources;
 }
-}  // namespace
+} // namespace
 
 void Economy::ShowStock(int resource) const
 {
@@ -32,8 +31,7 @@ void Economy::AddResource(int resource, int amount)
     const int storage = std::max(m_level.storage, 0);
     int& stock = m_level.resources[resource];
     stock = std::max(stock + amount, 0);
-    if (stock > storage)
-    {
+    if (stock > storage) {
         m_lost[resource] += stock - storage;
         m_level.Screen().ShowResourceLost(resource, m_lost[resource]);
         stock = storage;
@@ -44,8 +42,7 @@ void Economy::AddResource(int resource, int amount)
 void Economy::AddAllResources(int amount)
 {
     const int storage = std::max(m_level.storage, 0);
-    for (int r = 0; r < kResources; ++r)
-    {
+    for (int r = 0; r < kResources; ++r) {
         m_level.resources[r] = std::min(std::max(m_level.resources[r] + amount, 0), storage);
         ShowStock(r);
     }
@@ -54,14 +51,12 @@ void Economy::AddAllResources(int amount)
 void Economy::IncomeTick()
 {
     bool any = false;
-    for (int r = 0; r < kResources; ++r)
-    {
+    for (int r = 0; r < kResources; ++r) {
         const int income = m_level.income[r];
         if (income == 0)
             continue;
         any = true;
-        for (size_t i = 0; i < m_level.objects.Size(); ++i)
-        {
+        for (size_t i = 0; i < m_level.objects.Size(); ++i) {
             const LevelObject& building = m_level.objects[i];
             if (!building.Is(ObjectClass::Building) || building.IsHidden() || !building.description)
                 continue;
@@ -84,22 +79,20 @@ void Economy::CountGathered(int amount)
     if (m_bonusGathered >= kGatherGoal)
         m_level.Controller().AwardAchievement(kGatherAchievement);
     else
-        m_level.Controller().ReportAchievementProgress(kGatherAchievement, static_cast<float>(m_bonusGathered) / kGatherGoal);
+        m_level.Controller().ReportAchievementProgress(
+            kGatherAchievement, static_cast<float>(m_bonusGathered) / kGatherGoal);
 }
 
 void Economy::DeliverGoods(LevelObject& target)
 {
     LevelScreen& screen = m_level.Screen();
-    if (m_level.mode == Level::kModeMiniGame && m_level.CurrentPhaseType() == kPhaseDeliveryCount)
-    {
+    if (m_level.mode == Level::kModeMiniGame && m_level.CurrentPhaseType() == kPhaseDeliveryCount) {
         screen.DecrementPhaseCounter();
         return;
     }
     m_gainText.clear();
-    if (target.description)
-    {
-        for (int r = 0; r < kResources; ++r)
-        {
+    if (target.description) {
+        for (int r = 0; r < kResources; ++r) {
             const int yield = target.description->income[r];
             if (yield == 0)
                 continue;
@@ -111,23 +104,20 @@ void Economy::DeliverGoods(LevelObject& target)
             FormatWideString(m_gainPart, u"%d%c", amount, GetResourceIconCode(r));
             m_gainText += m_gainPart;
             m_level.collected[r] += amount;
-            if (m_level.questRes[r] != 0)
-            {
+            if (m_level.questRes[r] != 0) {
                 m_questCounters[r] += amount;
                 screen.RefreshObjectives();
             }
             screen.FlashResourceCounter(r, false);
         }
     }
-    if (!m_gainText.empty())
-    {
+    if (!m_gainText.empty()) {
         m_level.Controller().ClearClickTarget();
         m_level.Controller().ClearHover();
         if (const LevelObject* house = m_level.Controller().GetHouse(0))
             screen.AddFloatingLabel(m_gainText, house->box.centre);
     }
-    if (target.Has(kFlagQuest))
-    {
+    if (target.Has(kFlagQuest)) {
         --m_level.questObjectCount;
         target.flags &= ~kFlagQuest;
         screen.RefreshObjectives();
@@ -146,8 +136,7 @@ bool Economy::CanAfford(const LevelObject& target) const
 {
     if (!target.description)
         return true;
-    for (int r = 0; r < kResources; ++r)
-    {
+    for (int r = 0; r < kResources; ++r) {
         const int cost = target.description->cost[r];
         if (cost != 0 && cost > m_level.resources[r])
             return false;
@@ -161,8 +150,7 @@ bool Economy::PayCosts(const LevelObject& target)
         return false;
     if (!target.description)
         return true;
-    for (int r = 0; r < kResources; ++r)
-    {
+    for (int r = 0; r < kResources; ++r) {
         const int cost = target.description->cost[r];
         if (cost == 0)
             continue;

@@ -13,8 +13,7 @@
 #include "world/tables/object_desc.h"
 #include "world/tables/sound_desc.h"
 
-namespace
-{
+namespace {
 enum BuildingType
 {
     kTypeStorage = 1,
@@ -27,20 +26,17 @@ Vec2 Lowered(const LevelObject& object, int offs)
 {
     return {object.box.centre.x, object.box.centre.y - static_cast<float>(offs)};
 }
-}  // namespace
+} // namespace
 
 void Economy::OnBuildingCompleted(LevelObject& building)
 {
     LevelScreen& screen = m_level.Screen();
-    if (const ObjectDesc* desc = building.description)
-    {
-        for (int r = 0; r < kResources; ++r)
-        {
+    if (const ObjectDesc* desc = building.description) {
+        for (int r = 0; r < kResources; ++r) {
             m_level.income[r] += desc->income[r];
             screen.ShowIncome(r, m_level.income[r]);
         }
-        switch (desc->type)
-        {
+        switch (desc->type) {
         case kTypeStorage:
             m_level.storage += desc->value;
             ++m_deliveryBonus;
@@ -48,35 +44,32 @@ void Economy::OnBuildingCompleted(LevelObject& building)
             break;
         case kTypeWorkersHouse:
             // The workers list holds kOrdinaryWorkers ordinary workers.
-            m_level.workerCount = std::clamp(m_level.workerCount + desc->value, 0, Level::kOrdinaryWorkers);
+            m_level.workerCount =
+                std::clamp(m_level.workerCount + desc->value, 0, Level::kOrdinaryWorkers);
             m_level.Controller().SetHouse(0, building);
             m_level.Controller().RunQueue();
             break;
-        case kTypeWalkSpeed:
-            m_level.runSpeed += static_cast<float>(desc->value);
-            break;
+        case kTypeWalkSpeed: m_level.runSpeed += static_cast<float>(desc->value); break;
         case kTypeSpecialHouse:
             if (desc->value >= 1 && desc->value <= Level::kSpecialWorkerTypes)
                 m_level.workerTypes |= 1 << desc->value;
             break;
-        default:
-            break;
+        default: break;
         }
     }
     m_behaviour.SetActive(building, true);
     building.flags &= ~kFlagBusy;
-    if (!building.Has(kFlagQuest))
-    {
+    if (!building.Has(kFlagQuest)) {
         m_behaviour.DetachEffect(building, false);
         return;
     }
     m_behaviour.ClearQuestFlag(building);
     --m_level.questObjectCount;
     m_sounds->Play("objective");
-    if (building.attachedEffect)
-    {
+    if (building.attachedEffect) {
         const LevelEffectItem& sign = *building.attachedEffect;
-        m_level.PlayEffect("objective_done", {sign.point.x + sign.offset.x, sign.point.y + sign.offset.y});
+        m_level.PlayEffect("objective_done",
+                           {sign.point.x + sign.offset.x, sign.point.y + sign.offset.y});
     }
     m_behaviour.DetachEffect(building, true);
 }
@@ -84,8 +77,7 @@ void Economy::OnBuildingCompleted(LevelObject& building)
 bool Economy::OnObstacleCleared(LevelObject& obstacle)
 {
     const ObjectDesc* desc = obstacle.description;
-    if (desc)
-    {
+    if (desc) {
         // Wide sums: the file's costs and times may be any int.
         const int64_t sum = int64_t{desc->cost[0]} + desc->cost[1] + desc->cost[2] +
                             static_cast<int64_t>(std::fabs(desc->time));
@@ -95,8 +87,7 @@ bool Economy::OnObstacleCleared(LevelObject& obstacle)
     }
     if (obstacle.Has(kFlagDestroyQuest))
         ++m_destroyedQuestObjects;
-    if (obstacle.message)
-    {
+    if (obstacle.message) {
         const MessageRecord shown = m_level.Screen().GetCurrentMessage();
         if (shown.values[MessageRecord::kText] != 0 && shown == *obstacle.message)
             m_level.Screen().HideMessageArrow();
@@ -141,8 +132,7 @@ void Economy::StopWorkSound(LevelObject& object)
 
 bool Economy::ObjectivesMet() const
 {
-    for (int r = 0; r < kResources; ++r)
-    {
+    for (int r = 0; r < kResources; ++r) {
         if (m_level.questRes[r] > 0 && m_questCounters[r] < m_level.questRes[r])
             return false;
     }

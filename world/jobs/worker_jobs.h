@@ -14,7 +14,6 @@ class LevelObject;
 class WorkerJobs : public JobHooks
 {
 public:
-
     WorkerJobs(Level& level, LevelBehaviour& behaviour);
 
     void UpdateWorker(LevelObject& worker, float frameTime) override;

@@ -13,7 +13,7 @@ namespace {
 constexpr int kSectors = 8;
 constexpr int kFramesOfNegativeNumber = 16;
 
-}  // namespace
+} // namespace
 
 int HeadingSector(Vec2 heading)
 {
@@ -28,15 +28,15 @@ void UpdateDirectionFrames(LevelObject& worker)
     if (!animation || !worker.job || worker.job->direction < 0)
         return;
     int frames = kFramesOfNegativeNumber;
-    if (worker.job->animation >= 0)
-    {
+    if (worker.job->animation >= 0) {
         const AnimDesc* record = GetWorkerAnim(worker.subclass, worker.job->animation);
         frames = record ? record->frames : 1;
     }
     frames = std::max(frames, 1);
     animation->firstFrame = worker.job->direction * frames;
     animation->endFrame = animation->firstFrame + frames;
-    animation->currentFrame = animation->firstFrame + PositiveModulo(animation->currentFrame, frames);
+    animation->currentFrame =
+        animation->firstFrame + PositiveModulo(animation->currentFrame, frames);
 }
 
 void FaceDirection(LevelObject& worker, Vec2 heading)

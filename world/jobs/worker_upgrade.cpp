@@ -14,15 +14,15 @@
 
 namespace {
 
-constexpr float kSiteFadeFrom = 2000.0f;  // the old building stays opaque for 725 of it
-constexpr int kNewWorkerPhase = 6;        // frames a new worker walks out of step
+constexpr float kSiteFadeFrom = 2000.0f; // the old building stays opaque for 725 of it
+constexpr int kNewWorkerPhase = 6;       // frames a new worker walks out of step
 
 bool IsSpecialType(int value)
 {
     return value >= 1 && value <= Level::kSpecialWorkerTypes;
 }
 
-}  // namespace
+} // namespace
 
 // T a building, T2 its building site, T3 the building it becomes. The site
 // shows from one second into the work, the new building fades in over the
@@ -32,11 +32,9 @@ void WorkerJobs::Upgrade(const Chain& chain, int remaining)
     LevelObject& target = chain.target;
     LevelObject* site = chain.next;
     LevelObject* built = chain.last;
-    if (!site || !built)
-    {
+    if (!site || !built) {
         // A building with nothing to become: the work ends without change.
-        if (remaining == 0)
-        {
+        if (remaining == 0) {
             target.flags &= ~(kFlagBusy | kFlagFinishing);
             TurnBack(chain.worker, &target);
             chain.worker.SetWorkerAnim(0);
@@ -44,13 +42,11 @@ void WorkerJobs::Upgrade(const Chain& chain, int remaining)
         }
         return;
     }
-    if (remaining == 0)
-    {
+    if (remaining == 0) {
         FinishUpgrade(chain);
         return;
     }
-    if (remaining < built->fadeTime && !built->Has(kFlagBusy))
-    {
+    if (remaining < built->fadeTime && !built->Has(kFlagBusy)) {
         m_behaviour.SetActive(target, false);
         m_behaviour.SetActive(*built, true);
         built->flags |= kFlagBusy;
@@ -63,8 +59,7 @@ void WorkerJobs::Upgrade(const Chain& chain, int remaining)
         return;
     }
     const float siteAt = (DescriptionOf(target).time - 1.0f) * 1000.0f;
-    if (static_cast<float>(remaining) < siteAt && !site->Has(kFlagBusy))
-    {
+    if (static_cast<float>(remaining) < siteAt && !site->Has(kFlagBusy)) {
         site->flags |= kFlagBusy;
         m_behaviour.SetActive(*site, true);
         m_behaviour.StartFade(*site, 1, 0.0f);
@@ -81,8 +76,7 @@ void WorkerJobs::FinishUpgrade(const Chain& chain)
     LevelObject& built = *chain.last;
     const ObjectDesc& oldDesc = DescriptionOf(target);
     const ObjectDesc& newDesc = DescriptionOf(built);
-    for (int r = 0; r < Level::kResources; ++r)
-    {
+    for (int r = 0; r < Level::kResources; ++r) {
         const auto i = static_cast<size_t>(r);
         m_level.income[i] += newDesc.income[r] - oldDesc.income[r];
         m_level.Screen().ShowIncome(r, m_level.income[i]);
@@ -95,14 +89,11 @@ void WorkerJobs::FinishUpgrade(const Chain& chain)
     m_behaviour.SetActive(built, true);
     built.flags &= ~kFlagBusy;
     ClearHoverOf(&site);
-    if (built.Has(kFlagQuest))
-    {
+    if (built.Has(kFlagQuest)) {
         m_behaviour.ClearQuestFlag(built);
         ObjectiveEffect(built);
         --m_level.questObjectCount;
-    }
-    else
-    {
+    } else {
         built.flags &= ~kFlagHasEffect;
         m_behaviour.ReleaseEffectItem(std::move(built.attachedEffect));
     }
@@ -117,8 +108,7 @@ void WorkerJobs::ApplyBuildingType(LevelObject& built, LevelObject& old)
     const ObjectDesc& desc = DescriptionOf(built);
     const int change = desc.value - DescriptionOf(old).value;
     LevelControllerHooks& controller = m_level.Controller();
-    switch (desc.type)
-    {
+    switch (desc.type) {
     case 1:
         m_level.storage += change;
         controller.AddDeliveryBonus(1);
@@ -129,15 +119,12 @@ void WorkerJobs::ApplyBuildingType(LevelObject& built, LevelObject& old)
         controller.SetHouse(0, built);
         controller.RunQueue();
         break;
-    case 4:
-        m_level.runSpeed += static_cast<float>(change);
-        break;
+    case 4: m_level.runSpeed += static_cast<float>(change); break;
     case 5:
         if (IsSpecialType(desc.value))
             m_level.workerTypes |= static_cast<int>(1u << static_cast<unsigned>(desc.value));
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -146,13 +133,10 @@ void WorkerJobs::ApplyBuildingType(LevelObject& built, LevelObject& old)
 void WorkerJobs::SendNewWorker(const Chain& chain, int value)
 {
     LevelObject* recruit = nullptr;
-    if (IsSpecialType(value))
-    {
+    if (IsSpecialType(value)) {
         recruit = m_level.GetSpecialWorker(value);
         m_level.workerTypes |= static_cast<int>(1u << static_cast<unsigned>(value));
-    }
-    else if (value == 0 && m_level.workerCount < Level::kOrdinaryWorkers)
-    {
+    } else if (value == 0 && m_level.workerCount < Level::kOrdinaryWorkers) {
         recruit = m_level.GetWorker(m_level.workerCount);
         ++m_level.workerCount;
         ++m_level.workersFree;
@@ -165,13 +149,10 @@ void WorkerJobs::SendNewWorker(const Chain& chain, int value)
         recruit->animation->timer = 0.0f;
     // Ordinary workers share the builder's way home; a special worker takes
     // the way to its own home node.
-    if (value != 0 && FindRouteFromSpecial(m_level, value, &chain.waypoint, job.returnPath))
-    {
+    if (value != 0 && FindRouteFromSpecial(m_level, value, &chain.waypoint, job.returnPath)) {
         job.path.assign(job.returnPath.rbegin(), job.returnPath.rend());
         job.returnPath.clear();
-    }
-    else
-    {
+    } else {
         job.path = worker.job->path;
     }
     recruit->box.centre = chain.target.box.centre;
@@ -182,8 +163,7 @@ void WorkerJobs::SendNewWorker(const Chain& chain, int value)
     recruit->SetWorkerAnim(0);
     job.direction = PositiveModulo(worker.job->direction + 4, 8);
     const ObjectAnimation* own = worker.animation.get();
-    if (own && recruit->animation)
-    {
+    if (own && recruit->animation) {
         const int first = own->firstFrame == own->endFrame ? own->firstFrame - 16 : own->firstFrame;
         const int span = own->endFrame - first;
         recruit->animation->currentFrame =

@@ -14,8 +14,8 @@
 namespace {
 
 constexpr float kNodeRadius = 1.0f;
-constexpr int kRespawnDelay = 1500;  // ms, plus up to as much again
-constexpr int kHeroSubclass = 1;     // the hero of a mini-game
+constexpr int kRespawnDelay = 1500; // ms, plus up to as much again
+constexpr int kHeroSubclass = 1;    // the hero of a mini-game
 
 LevelObject* WaypointOfNode(const Level& level, int index)
 {
@@ -24,9 +24,11 @@ LevelObject* WaypointOfNode(const Level& level, int index)
     return level.pathNodes[static_cast<size_t>(index)]->waypoint;
 }
 
-}  // namespace
+} // namespace
 
-WorkerJobs::WorkerJobs(Level& level, LevelBehaviour& behaviour) : m_level(level), m_behaviour(behaviour) {}
+WorkerJobs::WorkerJobs(Level& level, LevelBehaviour& behaviour)
+    : m_level(level), m_behaviour(behaviour)
+{}
 
 void WorkerJobs::UpdateWorker(LevelObject& worker, float frameTime)
 {
@@ -34,8 +36,7 @@ void WorkerJobs::UpdateWorker(LevelObject& worker, float frameTime)
     if (!job || job->path.empty())
         return;
     LevelControllerHooks& controller = m_level.Controller();
-    if (controller.IsLevelEnding() && worker.startTime < 0)
-    {
+    if (controller.IsLevelEnding() && worker.startTime < 0) {
         worker.startTime += static_cast<int>(frameTime);
         worker.box.SetAlpha(0);
         return;
@@ -44,8 +45,7 @@ void WorkerJobs::UpdateWorker(LevelObject& worker, float frameTime)
 
     LevelObject* waypoint = WaypointOfNode(m_level, job->path.back());
     const bool final = job->path.size() == 1;
-    if (!waypoint)
-    {
+    if (!waypoint) {
         // A node whose waypoint is gone: passed over, or the end of the way.
         if (!final)
             job->path.pop_back();
@@ -59,15 +59,16 @@ void WorkerJobs::UpdateWorker(LevelObject& worker, float frameTime)
     }
     const bool plain = waypoint->subclass == 0;
 
-    const Vec2 d{job->destination.x - worker.box.centre.x, job->destination.y - worker.box.centre.y};
+    const Vec2 d{job->destination.x - worker.box.centre.x,
+                 job->destination.y - worker.box.centre.y};
     const float dist = std::hypot(d.x, d.y);
     const float factor = controller.GetStateTime() >= 0.0f ? 2.0f : 1.0f;
     const float step = controller.GetWalkSpeed() * frameTime * factor * 0.01f;
     const Vec2 half = waypoint->box.halfSize;
-    const float radius = final && plain ? 0.6f * std::sqrt(half.x * half.x + half.y * half.y) : kNodeRadius;
+    const float radius =
+        final && plain ? 0.6f * std::sqrt(half.x * half.x + half.y * half.y) : kNodeRadius;
 
-    if (worker.Has(kFlagShownAtEnd))
-    {
+    if (worker.Has(kFlagShownAtEnd)) {
         const ObjectAnimation* animation = worker.animation.get();
         if (animation && animation->currentFrame < animation->EndFrame() - 1)
             return;
@@ -81,10 +82,8 @@ void WorkerJobs::UpdateWorker(LevelObject& worker, float frameTime)
         FaceDirection(worker, d);
     // The arrival test does not depend on the facing: a worker without an
     // animation never turns and still arrives.
-    if (!atWork && dist >= radius + step)
-    {
-        if (dist > 0.0f)
-        {
+    if (!atWork && dist >= radius + step) {
+        if (dist > 0.0f) {
             worker.box.centre.x += d.x / dist * step;
             worker.box.centre.y += d.y / dist * step;
         }
@@ -96,20 +95,15 @@ void WorkerJobs::UpdateWorker(LevelObject& worker, float frameTime)
     else
         worker.box.centre = job->destination;
 
-    if (!final)
-    {
+    if (!final) {
         PostponeRespawn(*waypoint);
         job->path.pop_back();
         char effect[16];
         std::snprintf(effect, sizeof effect, "step_%02d", static_cast<int>(worker.subclass));
         m_level.PlayGroundEffect(effect, worker.box.centre);
-    }
-    else if (!plain)
-    {
+    } else if (!plain) {
         ArriveHome(worker);
-    }
-    else
-    {
+    } else {
         WorkStep(worker, *waypoint);
     }
     if (!job->path.empty())
@@ -129,8 +123,7 @@ void WorkerJobs::ArriveHome(LevelObject& worker)
 {
     worker.job->path.clear();
     worker.flags &= ~kFlagBusy;
-    if (m_level.mode == Level::kModeMiniGame && worker.subclass == kHeroSubclass)
-    {
+    if (m_level.mode == Level::kModeMiniGame && worker.subclass == kHeroSubclass) {
         m_behaviour.Jobs().OnHeroArrived(worker);
         return;
     }
@@ -139,8 +132,7 @@ void WorkerJobs::ArriveHome(LevelObject& worker)
     LevelControllerHooks& controller = m_level.Controller();
     if (controller.IsLevelEnding())
         return;
-    if (worker.objLink != 0)
-    {
+    if (worker.objLink != 0) {
         // The yield of an object deleted meanwhile is lost.
         if (LevelObject* goods = m_level.FindObject(worker.objLink))
             controller.DeliverGoods(*goods);
@@ -159,8 +151,7 @@ void WorkerJobs::TurnBack(LevelObject& worker, LevelObject* target)
     if (!job.path.empty())
         job.path.pop_back();
     worker.flags &= ~kFlagAtWork;
-    if (target && target->loopingSound != 0)
-    {
+    if (target && target->loopingSound != 0) {
         if (g_audio)
             g_audio->StopSound(target->loopingSound);
         target->loopingSound = 0;
@@ -169,7 +160,8 @@ void WorkerJobs::TurnBack(LevelObject& worker, LevelObject* target)
 
 void WorkerJobs::OnAnimFrame(LevelObject& object, int frame, int /*count*/)
 {
-    if (!object.Is(ObjectClass::Worker) || !object.Has(kFlagAtWork) || !object.job || object.job->path.empty())
+    if (!object.Is(ObjectClass::Worker) || !object.Has(kFlagAtWork) || !object.job ||
+        object.job->path.empty())
         return;
     const LevelObject* waypoint = WaypointOfNode(m_level, object.job->path.back());
     const LevelObject* target = waypoint ? waypoint->linkedObject : nullptr;

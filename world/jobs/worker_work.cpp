@@ -23,13 +23,12 @@ void PlaySound(const char* name)
         g_audio->PlaySound(name);
 }
 
-}  // namespace
+} // namespace
 
 void WorkerJobs::WorkStep(LevelObject& worker, LevelObject& waypoint)
 {
     LevelObject* target = waypoint.linkedObject;
-    if (!target)
-    {
+    if (!target) {
         // Nothing to work on (gone, or never linked): home again.
         TurnBack(worker, nullptr);
         worker.SetWorkerAnim(0);
@@ -38,8 +37,7 @@ void WorkerJobs::WorkStep(LevelObject& worker, LevelObject& waypoint)
     }
     LevelObject* next = target->linkedObject;
     const Chain chain{worker, waypoint, *target, next, next ? next->linkedObject : nullptr};
-    if (!target->Has(kFlagBusy))
-    {
+    if (!target->Has(kFlagBusy)) {
         StartWork(chain);
         return;
     }
@@ -58,14 +56,12 @@ void WorkerJobs::StartWork(const Chain& chain)
     m_behaviour.TriggerDialog(target, 2);
     chain.worker.flags |= kFlagAtWork;
     target.flags |= kFlagBusy;
-    if (!target.Has(kFlagQuest))
-    {
+    if (!target.Has(kFlagQuest)) {
         target.flags &= ~kFlagHasEffect;
         m_behaviour.ReleaseEffectItem(std::move(target.attachedEffect));
     }
     const int animation = m_level.Controller().StartObstacleWork(target);
-    if (animation < 0)
-    {
+    if (animation < 0) {
         ObjectiveEffect(target);
         m_behaviour.PlayDoneEffect(target);
         return;
@@ -76,14 +72,14 @@ void WorkerJobs::StartWork(const Chain& chain)
     worker.SetWorkerAnim(animation + 3);
     UpdateDirectionFrames(worker);
     if (const ObjectAnimation* sheet = worker.animation.get())
-        OnAnimFrame(worker, sheet->currentFrame - sheet->firstFrame, sheet->endFrame - sheet->firstFrame);
+        OnAnimFrame(worker, sheet->currentFrame - sheet->firstFrame,
+                    sheet->endFrame - sheet->firstFrame);
     target.flags |= kFlagWorkBar;
     if (target.IsHidden())
         target.flags |= kFlagShownAtEnd;
     else
         target.flags &= ~kFlagShownAtEnd;
-    if (target.Has(kFlagAnimated) && g_spriteRegistry)
-    {
+    if (target.Has(kFlagAnimated) && g_spriteRegistry) {
         const std::string working = target.textureName + "_a";
         if (g_spriteRegistry->Get(working))
             target.ChangeTexture(working);
@@ -110,13 +106,10 @@ void WorkerJobs::Complete(const Chain& chain)
         ObjectiveDone(*chain.next);
     CompleteFollowUps(chain);
 
-    if (chain.next && chain.next->Is(ObjectClass::Building))
-    {
+    if (chain.next && chain.next->Is(ObjectClass::Building)) {
         controller.OnBuildingCompleted(*chain.next);
         chain.worker.objLink = 0;
-    }
-    else
-    {
+    } else {
         chain.worker.objLink = chain.waypoint.objLink;
     }
     if (target.CanRespawn())
@@ -145,28 +138,21 @@ void WorkerJobs::Complete(const Chain& chain)
 void WorkerJobs::CompleteVisibility(const Chain& chain)
 {
     LevelObject& target = chain.target;
-    if (!target.Has(kFlagWorkBar))
-    {
-        if (!target.Has(kFlagKeepVisibility))
-        {
+    if (!target.Has(kFlagWorkBar)) {
+        if (!target.Has(kFlagKeepVisibility)) {
             m_behaviour.ToggleActive(target);
             if (chain.next && !target.CanRespawn())
                 m_behaviour.ToggleActive(*chain.next);
         }
-    }
-    else if (!target.Has(kFlagShownAtEnd))
-    {
+    } else if (!target.Has(kFlagShownAtEnd)) {
         m_behaviour.SetActive(target, false);
         if (chain.next)
             m_behaviour.SetActive(*chain.next, true);
-    }
-    else if (chain.next)
-    {
+    } else if (chain.next) {
         m_behaviour.SetActive(target, true);
         m_behaviour.SetActive(*chain.next, false);
     }
-    if (chain.last && !chain.next->Is(ObjectClass::Waypoint))
-    {
+    if (chain.last && !chain.next->Is(ObjectClass::Waypoint)) {
         if (chain.last->Is(ObjectClass::FogPatch))
             m_behaviour.SetActive(*chain.last, false);
         else if (chain.next->Is(ObjectClass::Building))
@@ -179,33 +165,25 @@ void WorkerJobs::CompleteFollowUps(const Chain& chain)
     LevelObject& target = chain.target;
     LevelObject* next = chain.next;
     LevelObject* last = chain.last;
-    if (target.Has(kFlagKeepVisibility))
-    {
-        if (!target.animation && next)
-        {
+    if (target.Has(kFlagKeepVisibility)) {
+        if (!target.animation && next) {
             next->flags &= ~(kFlagReachable | kFlagPulsing);
             next->flags |= kFlagAssigned | kFlagDone;
-            if (!next->Has(kFlagMoving))
-            {
+            if (!next->Has(kFlagMoving)) {
                 m_behaviour.ToggleActive(*next);
                 if (last)
                     m_behaviour.ToggleActive(*last);
             }
-            if (next->animation && next->animTime[0] < 0)
-            {
+            if (next->animation && next->animTime[0] < 0) {
                 next->animation->step = 1;
                 next->animation->timer = 0.0f;
                 next->animTime[0] = 0;
             }
-        }
-        else if (target.animation)
-        {
+        } else if (target.animation) {
             target.animation->step = 1;
             target.animation->timer = 0.0f;
         }
-    }
-    else if (last && next->Has(kFlagKeepVisibility))
-    {
+    } else if (last && next->Has(kFlagKeepVisibility)) {
         last->flags &= ~(kFlagReachable | kFlagPulsing);
         last->flags |= kFlagAssigned | kFlagDone;
         m_behaviour.ToggleActive(*last);
@@ -220,8 +198,7 @@ void WorkerJobs::MoveWaypointOn(const Chain& chain)
     LevelObject* next = chain.next;
     LevelObject* last = chain.last;
     if (!target.CanRespawn() && next &&
-        (next->Is(ObjectClass::Respawning) || next->Is(ObjectClass::Building)))
-    {
+        (next->Is(ObjectClass::Respawning) || next->Is(ObjectClass::Building))) {
         Relink(chain.waypoint, *next);
         return;
     }
@@ -244,8 +221,8 @@ void WorkerJobs::CompleteAnimation(const Chain& chain, bool carries)
 {
     LevelObject& worker = chain.worker;
     const AnimDesc* oneShot = GetWorkerAnim(DescriptionOf(chain.target).work, 2);
-    if (m_level.IsNormalMode() && DescriptionOf(chain.target).type == 0 && oneShot && !oneShot->name.empty())
-    {
+    if (m_level.IsNormalMode() && DescriptionOf(chain.target).type == 0 && oneShot &&
+        !oneShot->name.empty()) {
         worker.flags |= kFlagShownAtEnd;
         worker.SetWorkerAnim(2);
         return;
@@ -270,27 +247,21 @@ void WorkerJobs::EndFade(const Chain& chain, int remaining)
     if (last && (last->Is(ObjectClass::Plain) || last->Is(ObjectClass::Respawning)) &&
         !next->Has(kFlagKeepVisibility))
         return;
-    if (target.IsHidden())
-    {
+    if (target.IsHidden()) {
         m_behaviour.StartFade(target, 1, 0.0f);
         target.flags &= ~kFlagHidden;
         m_behaviour.SetParticles(target, true);
         m_behaviour.AttachEffect(target, "complete");
         if (next)
             m_behaviour.StartFade(*next, -1, 0.0f);
-    }
-    else if (next)
-    {
+    } else if (next) {
         m_behaviour.StartFade(target, -1, 1775.0f);
         m_behaviour.SetActive(*next, true);
         m_behaviour.StartFade(*next, 1, 0.0f);
-    }
-    else
-    {
+    } else {
         m_behaviour.StartFade(target, -1, 0.0f);
     }
-    if (last && (last->Is(ObjectClass::FogPatch) || next->Is(ObjectClass::Building)))
-    {
+    if (last && (last->Is(ObjectClass::FogPatch) || next->Is(ObjectClass::Building))) {
         last->flags |= kFlagFinishing;
         m_behaviour.StartFade(*last, -1, 0.0f);
     }
@@ -301,7 +272,8 @@ void WorkerJobs::ObjectiveEffect(LevelObject& object)
     if (!object.Has(kFlagQuest) || !object.attachedEffect)
         return;
     const LevelEffectItem& effect = *object.attachedEffect;
-    m_level.PlayEffect("objective_done", {effect.point.x + effect.offset.x, effect.point.y + effect.offset.y});
+    m_level.PlayEffect("objective_done",
+                       {effect.point.x + effect.offset.x, effect.point.y + effect.offset.y});
     m_behaviour.DetachEffect(object, true);
 }
 

@@ -14,8 +14,7 @@
 Level g_level;
 
 Level::Level()
-    : m_screen(&LevelScreen::None()),
-      m_controller(&LevelControllerHooks::None()),
+    : m_screen(&LevelScreen::None()), m_controller(&LevelControllerHooks::None()),
       m_behaviour(&ObjectBehaviour::None())
 {
     Reset();
@@ -106,8 +105,7 @@ bool Level::Refuse(std::string_view source, std::string reason)
 
 int Level::GetTimeLimit(int difficulty) const
 {
-    switch (difficulty)
-    {
+    switch (difficulty) {
     case 0: return timeEasy;
     case 1: return timeNorm;
     default: return timeHard;
@@ -116,8 +114,7 @@ int Level::GetTimeLimit(int difficulty) const
 
 LevelObject* Level::FindObjectByClass(ObjectClass objectClass, int subclass) const
 {
-    for (size_t i = 0; i < objects.Size(); ++i)
-    {
+    for (size_t i = 0; i < objects.Size(); ++i) {
         if (objects[i].Is(objectClass) && objects[i].subclass == subclass)
             return &objects[i];
     }
@@ -126,8 +123,7 @@ LevelObject* Level::FindObjectByClass(ObjectClass objectClass, int subclass) con
 
 PathNode* Level::FindPathNode(const LevelObject* waypoint) const
 {
-    for (const auto& node : pathNodes)
-    {
+    for (const auto& node : pathNodes) {
         if (node->waypoint == waypoint)
             return node.get();
     }
@@ -144,7 +140,8 @@ Vec2 Level::GetNodePosition(int nodeIndex) const
 
 LevelObject* Level::GetWorker(int index) const
 {
-    return index >= 0 && index < kOrdinaryWorkers ? workers.At(static_cast<size_t>(index)) : nullptr;
+    return index >= 0 && index < kOrdinaryWorkers ? workers.At(static_cast<size_t>(index))
+                                                  : nullptr;
 }
 
 LevelObject* Level::GetSpecialWorker(int type) const
@@ -170,8 +167,7 @@ void Level::PauseObjectSounds(bool pause) const
 {
     if (!g_audio)
         return;
-    for (size_t i = 0; i < objects.Size(); ++i)
-    {
+    for (size_t i = 0; i < objects.Size(); ++i) {
         const SoundHandle sound = objects[i].loopingSound;
         if (sound == 0)
             continue;

@@ -23,13 +23,13 @@ struct SavedBar
 {
     enum Kind
     {
-        kObstacle = 0,  // id: object id
-        kBonus = 1,     // id: bonus index 0-5
+        kObstacle = 0, // id: object id
+        kBonus = 1,    // id: bonus index 0-5
     };
     int kind = kObstacle;
     int id = 0;
-    int cur = 0;  // bar value
-    int max = 0;  // bar length (ms)
+    int cur = 0; // bar value
+    int max = 0; // bar length (ms)
 
     bool operator==(const SavedBar&) const = default;
 };
@@ -46,20 +46,20 @@ public:
     static constexpr int kSpecialWorkerTypes = 5;
     static constexpr int kWorkers = kOrdinaryWorkers + kSpecialWorkerTypes;
     static constexpr int kBonuses = 6;
-    static constexpr int kResources = 3;  // food, wood, gold
+    static constexpr int kResources = 3; // food, wood, gold
 
     enum Mode
     {
         kModeNormal = 0,
         kModeNormalAlt = 1,
-        kModeMap = 2,       // the episode map: drawn, never updated
+        kModeMap = 2, // the episode map: drawn, never updated
         kModeMiniGame = 3,
     };
     enum State
     {
         kStateLoaded = 0,
         kStatePlaying = 1,
-        kStateResumed = 2,  // a saved level
+        kStateResumed = 2, // a saved level
         kStateDecided = 3,
     };
 
@@ -151,7 +151,7 @@ public:
     int workersFree = 0;
     float runSpeed = 20.0f;
     int storage = 20;
-    int objectCount = 0;  // objects read from the file
+    int objectCount = 0; // objects read from the file
     int bonusSpeed = 100;
     std::array<int, kBonuses> bonusCost{};
     std::array<int, kResources> resources{};
@@ -163,7 +163,7 @@ public:
     int fogHeight = 0;
     uint32_t fogColor = 0xFFFFFFFFu;
     int nextId = 1;
-    int workerLayer = 0;  // index in objects at which the workers are drawn
+    int workerLayer = 0; // index in objects at which the workers are drawn
     int levelTime = 0;
     int periodTime = 0;
     int bonusTime = 0;
@@ -176,16 +176,16 @@ public:
     // Entry s - 1: the node of the last waypoint of subclass s.
     std::array<PathNode*, kSpecialNodes> specialNodes{};
     LevelEffectList groundEffects;
-    std::vector<LevelEffectItem*> objectEffects;  // this frame's, not owned
+    std::vector<LevelEffectItem*> objectEffects; // this frame's, not owned
     LevelEffectList effects;
     std::vector<std::unique_ptr<PathNode>> pathNodes;
     std::vector<SavedBar> savedBars;
-    std::vector<LevelObject*> topObjects;  // drawn last this frame, not owned
+    std::vector<LevelObject*> topObjects; // drawn last this frame, not owned
     std::deque<MiniGamePhase> phases;
     int phaseTotal = 0;
     int health = 0;
     int state = kStateLoaded;
-    int gameTime = 0;  // ms of play; the respawn clock
+    int gameTime = 0; // ms of play; the respawn clock
 
 private:
     // Resets the level, keeps the reason and logs it; false.
@@ -201,9 +201,9 @@ private:
     LevelControllerHooks* m_controller;
     ObjectBehaviour* m_behaviour;
     std::string m_error;
-    std::string m_source = "level text";  // the name of the last document read
+    std::string m_source = "level text"; // the name of the last document read
     const LevelObject* m_maskOverlay = nullptr;
-    std::vector<LevelObject*> m_fogPatches;  // the draw pass's, kept for its capacity
+    std::vector<LevelObject*> m_fogPatches; // the draw pass's, kept for its capacity
 };
 
 // The level the game plays.

@@ -20,7 +20,7 @@ void SetBlendMode(int mode)
         g_renderer->SetBlendMode(mode);
 }
 
-}  // namespace
+} // namespace
 
 void Level::Update(float frameTime)
 {
@@ -44,12 +44,9 @@ void Level::MoveObjects(float frameTime)
 void Level::ForgetDead()
 {
     bool any = false;
-    for (const ObjectList* list : {&objects, &workers})
-    {
-        for (size_t i = 0; i < list->Size(); ++i)
-        {
-            if ((*list)[i].Has(kFlagDead))
-            {
+    for (const ObjectList* list : {&objects, &workers}) {
+        for (size_t i = 0; i < list->Size(); ++i) {
+            if ((*list)[i].Has(kFlagDead)) {
                 any = true;
                 Controller().ForgetObject((*list)[i]);
             }
@@ -57,10 +54,8 @@ void Level::ForgetDead()
     }
     if (!any)
         return;
-    for (const ObjectList* list : {&objects, &workers})
-    {
-        for (size_t i = 0; i < list->Size(); ++i)
-        {
+    for (const ObjectList* list : {&objects, &workers}) {
+        for (size_t i = 0; i < list->Size(); ++i) {
             LevelObject& object = (*list)[i];
             if (IsDead(object.linkedObject))
                 object.linkedObject = nullptr;
@@ -68,13 +63,11 @@ void Level::ForgetDead()
                 object.backPointer = nullptr;
         }
     }
-    for (const auto& node : pathNodes)
-    {
+    for (const auto& node : pathNodes) {
         if (IsDead(node->waypoint))
             node->waypoint = nullptr;
     }
-    for (PathNode*& node : specialNodes)
-    {
+    for (PathNode*& node : specialNodes) {
         if (node && !node->waypoint)
             node = nullptr;
     }
@@ -90,20 +83,16 @@ void Level::Draw(float frameTime)
     // Objects deleted since the level was read leave both within the list.
     const size_t overlayLayer = std::min(static_cast<size_t>(std::max(objectCount, 0)), count);
     const size_t workersLayer = std::min(static_cast<size_t>(std::max(workerLayer, 0)), count);
-    for (size_t i = 0; i <= count; ++i)
-    {
-        if (!map && i > 0 && i == overlayLayer)
-        {
+    for (size_t i = 0; i <= count; ++i) {
+        if (!map && i > 0 && i == overlayLayer) {
             Controller().UpdateFreeWorkerFlag();
             if (hints && !Screen().IsDimmerVisible())
                 DrawOverlays();
         }
-        if (!map && i == workersLayer)
-        {
+        if (!map && i == workersLayer) {
             groundEffects.Render(frameTime, !paused, true);
             SetBlendMode(kBlendAlpha);
-            for (size_t w = 0; w < workers.Size(); ++w)
-            {
+            for (size_t w = 0; w < workers.Size(); ++w) {
                 if (!workers[w].IsHidden())
                     Behaviour().Draw(workers[w], false, frameTime);
             }
@@ -123,10 +112,8 @@ void Level::Draw(float frameTime)
     effects.Render(frameTime, !paused, true);
     SetBlendMode(kBlendAlpha);
 
-    for (LevelObject* patch : m_fogPatches)
-    {
-        if (!patch->attachedEffect)
-        {
+    for (LevelObject* patch : m_fogPatches) {
+        if (!patch->attachedEffect) {
             Behaviour().Draw(*patch, false, frameTime);
             continue;
         }
@@ -144,13 +131,11 @@ void Level::Draw(float frameTime)
 
 void Level::DrawOverlays()
 {
-    for (size_t i = 0; i < objects.Size(); ++i)
-    {
+    for (size_t i = 0; i < objects.Size(); ++i) {
         if (objects[i].Has(kFlagReachable | kFlagPulsing))
             Controller().DrawSelector(objects[i]);
     }
-    for (size_t i = 0; i < objects.Size(); ++i)
-    {
+    for (size_t i = 0; i < objects.Size(); ++i) {
         if (objects[i].Has(kFlagQueued))
             Controller().DrawQueueNumber(objects[i]);
     }
@@ -158,7 +143,8 @@ void Level::DrawOverlays()
 
 void Level::RenderObjectEffects(float frameTime, bool advance)
 {
-    objectEffects.erase(std::unique(objectEffects.begin(), objectEffects.end()), objectEffects.end());
+    objectEffects.erase(std::unique(objectEffects.begin(), objectEffects.end()),
+                        objectEffects.end());
     for (LevelEffectItem* item : objectEffects)
         item->Render(frameTime, advance);
     objectEffects.clear();

@@ -9,8 +9,7 @@ void Level::CheckPhaseGoal()
     if (!phase || phase->count > 0)
         return;
     const auto anyVisibleTarget = [this](int subclass) {
-        for (size_t i = 0; i < objects.Size(); ++i)
-        {
+        for (size_t i = 0; i < objects.Size(); ++i) {
             const LevelObject& o = objects[i];
             if (o.Is(ObjectClass::Waypoint) && o.subclass == subclass && o.linkedObject &&
                 !o.linkedObject->IsHidden())
@@ -18,8 +17,7 @@ void Level::CheckPhaseGoal()
         }
         return false;
     };
-    switch (phase->type)
-    {
+    switch (phase->type) {
     case 0:
         if (anyVisibleTarget(13))
             return;
@@ -29,8 +27,7 @@ void Level::CheckPhaseGoal()
             return;
         break;
     case 2:
-        for (size_t i = 0; i < workers.Size(); ++i)
-        {
+        for (size_t i = 0; i < workers.Size(); ++i) {
             if (!workers[i].Has(kFlagDone))
                 return;
         }
@@ -38,8 +35,7 @@ void Level::CheckPhaseGoal()
         if (!workers.Empty())
             return;
         break;
-    default:
-        break;
+    default: break;
     }
     const LevelObject* hero = Controller().FindHero();
     const AnimDesc* hit = hero ? GetWorkerAnim(hero->subclass, 6) : nullptr;

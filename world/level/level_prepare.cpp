@@ -17,7 +17,8 @@ constexpr float kDefaultWorkerSize = 64.0f;
 bool WorkerSize(int type, Vec2& size)
 {
     const AnimDesc* record = GetWorkerAnim(type, 0);
-    const Sprite* sprite = record && g_spriteRegistry ? g_spriteRegistry->Get(record->name) : nullptr;
+    const Sprite* sprite =
+        record && g_spriteRegistry ? g_spriteRegistry->Get(record->name) : nullptr;
     if (!sprite)
         return false;
     size.x = record->width != 0 ? static_cast<float>(record->width)
@@ -33,12 +34,11 @@ void PlaceFromCorner(LevelObject& worker, Vec2 corner, Vec2 size)
     worker.box.SetFromRect({corner.x, corner.y, corner.x + size.x, corner.y + size.y});
 }
 
-}  // namespace
+} // namespace
 
 bool Level::CheckPrepared(std::string& reason) const
 {
-    if (IsNormalMode() && !specialNodes[0])
-    {
+    if (IsNormalMode() && !specialNodes[0]) {
         reason = "no home waypoint (class 3, subclass 1)";
         return false;
     }
@@ -48,24 +48,21 @@ bool Level::CheckPrepared(std::string& reason) const
     if (state == kStateResumed)
         return true;
     std::set<int> ids;
-    for (size_t i = 0; i < static_cast<size_t>(objectCount) && i < objects.Size(); ++i)
-    {
+    for (size_t i = 0; i < static_cast<size_t>(objectCount) && i < objects.Size(); ++i) {
         const int id = objects[i].id;
-        if (id != 0 && !ids.insert(id).second)
-        {
+        if (id != 0 && !ids.insert(id).second) {
             reason = "object id " + std::to_string(id) + " is used twice";
             return false;
         }
     }
-    for (size_t i = 0; i < objects.Size(); ++i)
-    {
+    for (size_t i = 0; i < objects.Size(); ++i) {
         const LevelObject& object = objects[i];
         bool broken = object.objLink != 0 && !object.linkedObject;
         for (int slot = 0; slot < LevelObject::kLinks && object.pathNode; ++slot)
             broken = broken || (object.links[slot] != 0 && !object.pathNode->neighbours[slot]);
-        if (broken)
-        {
-            reason = "object " + std::to_string(object.id) + " links to an object or waypoint the level does not have";
+        if (broken) {
+            reason = "object " + std::to_string(object.id) +
+                     " links to an object or waypoint the level does not have";
             return false;
         }
     }
@@ -76,8 +73,7 @@ bool Level::Prepare()
 {
     m_error.clear();
     specialNodes = {};
-    for (const auto& node : pathNodes)
-    {
+    for (const auto& node : pathNodes) {
         const int subclass = node->waypoint ? node->waypoint->subclass : 0;
         if (subclass >= 1 && subclass <= kSpecialNodes)
             specialNodes[static_cast<size_t>(subclass - 1)] = node.get();
@@ -122,8 +118,7 @@ void Level::CreateWorkers()
     };
     for (int i = 1; i < kOrdinaryWorkers; ++i)
         workers.Append(copyOfFirst());
-    for (int type = 1; type <= kSpecialWorkerTypes; ++type)
-    {
+    for (int type = 1; type <= kSpecialWorkerTypes; ++type) {
         LevelObject& special = workers.Append(copyOfFirst());
         special.subclass = static_cast<uint16_t>(type);
         if (WorkerSize(type, size))

@@ -80,11 +80,13 @@ void ReadRoot(const XmlDocument& doc, Level& level)
 // outside the levels the progress record keeps.
 bool ReadSavedPlace(const XmlDocument& doc, const Level& level)
 {
-    if (level.state != Level::kStateResumed || !doc.HasAttribute("episode") || !doc.HasAttribute("level"))
+    if (level.state != Level::kStateResumed || !doc.HasAttribute("episode") ||
+        !doc.HasAttribute("level"))
         return true;
     const int episode = doc.GetInt("episode", 0);
     const int number = doc.GetInt("level", 0);
-    if (episode < 1 || episode > ProfileProgress::kEpisodes || number < 1 || number > ProfileProgress::kLevelsUsed)
+    if (episode < 1 || episode > ProfileProgress::kEpisodes || number < 1 ||
+        number > ProfileProgress::kLevelsUsed)
         return false;
     g_currentEpisode = episode;
     g_currentLevel = number;
@@ -97,8 +99,7 @@ void ReadRootState(const XmlDocument& doc, Level& level)
     doc.GetIntList("dialog", dialog.values.data(), MessageRecord::kFieldCount);
     if (dialog.values[MessageRecord::kText] > 0)
         level.Screen().ShowMessage(dialog);
-    if (doc.HasAttribute("quest_res_collect"))
-    {
+    if (doc.HasAttribute("quest_res_collect")) {
         const std::array<int, 4> counters = ReadInts<4>(doc, "quest_res_collect");
         level.Controller().SetQuestResourceCounters({counters[0], counters[1], counters[2]});
     }
@@ -130,25 +131,21 @@ void ReadObject(const XmlDocument& doc, LevelObject& object, Level& level, std::
     object.startTime = doc.GetInt("start_time", 0);
     object.respTime = doc.GetInt("resp_time", 0);
     const std::array<int, 6> sheet = ReadInts<6>(doc, "sprite");
-    if (sheet[2] != 0)
-    {
+    if (sheet[2] != 0) {
         object.animation = std::make_unique<ObjectAnimation>(ObjectAnimation::FromSheet(sheet));
         object.flags |= kFlagAnimated;
     }
-    if (object.Has(kFlagMessage))
-    {
+    if (object.Has(kFlagMessage)) {
         object.message.emplace();
         doc.GetIntList("dialog", object.message->values.data(), MessageRecord::kFieldCount);
     }
-    if (object.animation && doc.HasAttribute("sprite_state"))
-    {
+    if (object.animation && doc.HasAttribute("sprite_state")) {
         const std::array<int, 3> spriteState = ReadInts<3>(doc, "sprite_state");
         object.animation->currentFrame = spriteState[0];
         object.animation->timer = static_cast<float>(spriteState[1]);
         object.animation->step = spriteState[2];
     }
-    if (doc.HasAttribute("alpha_state"))
-    {
+    if (doc.HasAttribute("alpha_state")) {
         const std::array<int, 2> alpha = ReadInts<2>(doc, "alpha_state");
         object.fadeDirection = alpha[0];
         object.fadeValue = static_cast<float>(alpha[1]);
@@ -169,14 +166,13 @@ void ReadWorkerJob(const XmlDocument& doc, LevelObject& worker)
 
 void AddToNetwork(LevelObject& object, Level& level)
 {
-    const bool home = object.Is(ObjectClass::Waypoint) &&
-                      object.subclass == (level.IsNormalMode() ? 1 : 2);
+    const bool home =
+        object.Is(ObjectClass::Waypoint) && object.subclass == (level.IsNormalMode() ? 1 : 2);
     if (level.workerLayer == 0 && home)
         level.workerLayer = static_cast<int>(level.objects.Size());
     if (object.id + 1 > level.nextId)
         level.nextId = object.id + 1;
-    if (object.Is(ObjectClass::Waypoint))
-    {
+    if (object.Is(ObjectClass::Waypoint)) {
         auto node = std::make_unique<PathNode>();
         node->index = static_cast<int>(level.pathNodes.size());
         node->waypoint = &object;
@@ -201,8 +197,7 @@ SavedBar ReadBar(const XmlDocument& doc, int kind)
 
 bool InNetwork(const std::vector<int>& path, size_t nodes)
 {
-    for (const int index : path)
-    {
+    for (const int index : path) {
         if (index < 0 || static_cast<size_t>(index) >= nodes)
             return false;
     }
@@ -213,26 +208,22 @@ bool InNetwork(const std::vector<int>& path, size_t nodes)
 // one of each special type in order. Every path runs over known nodes.
 bool CheckWorkers(const Level& level, std::string& reason)
 {
-    if (level.IsNormalMode() && !level.workers.Empty())
-    {
+    if (level.IsNormalMode() && !level.workers.Empty()) {
         bool crew = level.workers.Size() == static_cast<size_t>(Level::kWorkers);
-        for (size_t i = 0; crew && i < level.workers.Size(); ++i)
-        {
-            const int type = i < Level::kOrdinaryWorkers ? 0 : static_cast<int>(i) - Level::kOrdinaryWorkers + 1;
+        for (size_t i = 0; crew && i < level.workers.Size(); ++i) {
+            const int type =
+                i < Level::kOrdinaryWorkers ? 0 : static_cast<int>(i) - Level::kOrdinaryWorkers + 1;
             crew = level.workers[i].subclass == type;
         }
-        if (!crew)
-        {
+        if (!crew) {
             reason = "the workers are not six ordinary and one of each special type";
             return false;
         }
     }
-    for (size_t i = 0; i < level.workers.Size(); ++i)
-    {
+    for (size_t i = 0; i < level.workers.Size(); ++i) {
         const WorkerJob* job = level.workers[i].job.get();
         if (job && (!InNetwork(job->path, level.pathNodes.size()) ||
-                    !InNetwork(job->returnPath, level.pathNodes.size())))
-        {
+                    !InNetwork(job->returnPath, level.pathNodes.size()))) {
             reason = "a worker's path names a node the level does not have";
             return false;
         }
@@ -246,12 +237,13 @@ const LevelObject* AddMaskOverlay(Level& level, const std::string& background)
     if (background.empty() || !g_textureManager)
         return nullptr;
     const std::string mask = background + "_mask";
-    if (mask.size() >= static_cast<size_t>(kTextureNameSize) || !g_textureManager->Load(mask, false))
+    if (mask.size() >= static_cast<size_t>(kTextureNameSize) ||
+        !g_textureManager->Load(mask, false))
         return nullptr;
     return &level.objects.Create(mask, level.nextId++, {});
 }
 
-}  // namespace
+} // namespace
 
 bool Level::ReadDocument(const void* text, size_t length, std::string& reason)
 {
@@ -259,15 +251,13 @@ bool Level::ReadDocument(const void* text, size_t length, std::string& reason)
     XmlDocument doc;
     doc.Parse(text, length);
     XmlElement* root = doc.FirstChild(nullptr, "level");
-    if (!root)
-    {
+    if (!root) {
         reason = "no root element \"level\"";
         return false;
     }
     doc.SetCurrent(root);
     ReadRoot(doc, *this);
-    if (!ReadSavedPlace(doc, *this))
-    {
+    if (!ReadSavedPlace(doc, *this)) {
         reason = "the saved episode and level lie outside the game";
         return false;
     }
@@ -276,17 +266,16 @@ bool Level::ReadDocument(const void* text, size_t length, std::string& reason)
     std::string background;
     std::vector<int> objectives;
     for (XmlElement* child = doc.FirstChild(root, nullptr); child;
-         child = XmlDocument::NextSibling(child, nullptr))
-    {
+         child = XmlDocument::NextSibling(child, nullptr)) {
         doc.SetCurrent(child);
         const std::string_view name = child->name();
-        if (name == "object" || name == "worker")
-        {
+        if (name == "object" || name == "worker") {
             const bool isWorker = name == "worker";
             const ObjectClass objectClass = ReadClass(doc);
-            const std::string texture = objectClass == ObjectClass::Waypoint     ? "wp"
-                                        : objectClass == ObjectClass::EffectSpot ? "fx"
-                                                                                 : doc.GetString("tex");
+            const std::string texture = objectClass == ObjectClass::Waypoint ? "wp"
+                                        : objectClass == ObjectClass::EffectSpot
+                                            ? "fx"
+                                            : doc.GetString("tex");
             LevelObject& object = (isWorker ? workers : objects).Create(texture, 0, {});
             ReadObject(doc, object, *this, background);
             if (isWorker)
@@ -294,8 +283,7 @@ bool Level::ReadDocument(const void* text, size_t length, std::string& reason)
             else
                 AddToNetwork(object, *this);
             AttachFog(object, *this);
-        }
-        else if (name == "trophy")
+        } else if (name == "trophy")
             Screen().QueueTrophy(doc.GetInt("id", 0));
         else if (name == "objective")
             objectives.push_back(doc.GetInt("id", 0));
@@ -303,8 +291,7 @@ bool Level::ReadDocument(const void* text, size_t length, std::string& reason)
             savedBars.push_back(ReadBar(doc, SavedBar::kObstacle));
         else if (name == "bonus")
             savedBars.push_back(ReadBar(doc, SavedBar::kBonus));
-        else
-        {
+        else {
             ShowMessageBox(u"Unknown section", false);
             reason = "unknown section \"" + std::string(name) + "\"";
             return false;

@@ -47,10 +47,8 @@ public:
     void Text(const char* name, std::string_view value)
     {
         Open(name);
-        for (const char c : value)
-        {
-            switch (c)
-            {
+        for (const char c : value) {
+            switch (c) {
             case '&': m_out += "&amp;"; break;
             case '<': m_out += "&lt;"; break;
             case '>': m_out += "&gt;"; break;
@@ -72,8 +70,7 @@ private:
     void List(const char* name, std::span<const T> values)
     {
         Open(name);
-        for (size_t i = 0; i < values.size(); ++i)
-        {
+        for (size_t i = 0; i < values.size(); ++i) {
             if (i > 0)
                 m_out += ',';
             Number(values[i]);
@@ -89,7 +86,8 @@ private:
     void Number(float value)
     {
         char text[64];
-        const auto result = std::to_chars(text, text + sizeof(text), value, std::chars_format::fixed, 2);
+        const auto result =
+            std::to_chars(text, text + sizeof(text), value, std::chars_format::fixed, 2);
         m_out.append(text, result.ptr);
     }
 
@@ -99,8 +97,7 @@ private:
 std::vector<int> NonZero(std::span<const int> ids)
 {
     std::vector<int> kept;
-    for (const int id : ids)
-    {
+    for (const int id : ids) {
         if (id != 0)
             kept.push_back(id);
     }
@@ -112,10 +109,13 @@ std::vector<int> NonZero(std::span<const int> ids)
 void WriteObjectAttributes(const LevelObject& object, std::string& out)
 {
     AttributeWriter w(out);
-    const Vec2 centre{RoundToDecimals(object.box.centre.x, 2), RoundToDecimals(object.box.centre.y, 2)};
-    const float size[2] = {RoundToDecimals(object.box.halfSize.x, 2), RoundToDecimals(object.box.halfSize.y, 2)};
+    const Vec2 centre{RoundToDecimals(object.box.centre.x, 2),
+                      RoundToDecimals(object.box.centre.y, 2)};
+    const float size[2] = {RoundToDecimals(object.box.halfSize.x, 2),
+                           RoundToDecimals(object.box.halfSize.y, 2)};
     const float angle = RoundToDecimals(object.box.angle, 2);
-    const float speed[2] = {RoundToDecimals(object.texSpeed.x, 2), RoundToDecimals(object.texSpeed.y, 2)};
+    const float speed[2] = {RoundToDecimals(object.texSpeed.x, 2),
+                            RoundToDecimals(object.texSpeed.y, 2)};
 
     w.Int("id", object.id);
     if (!object.Is(ObjectClass::Waypoint) && !object.Is(ObjectClass::EffectSpot))
@@ -141,16 +141,14 @@ void WriteObjectAttributes(const LevelObject& object, std::string& out)
         w.Ints("sprite", object.animation->Sheet());
     if (object.message)
         w.Ints("dialog", object.message->values);
-    if (object.Is(ObjectClass::Waypoint))
-    {
+    if (object.Is(ObjectClass::Waypoint)) {
         const std::vector<int> links = NonZero(object.links);
         if (!links.empty())
             w.Ints("links", links);
     }
     if (object.objLink != 0)
         w.Int("obj_link", object.objLink);
-    if (object.fadeDirection != 0)
-    {
+    if (object.fadeDirection != 0) {
         const int alpha[2] = {object.fadeDirection, Truncate(object.fadeValue)};
         w.Ints("alpha_state", alpha);
     }
@@ -158,14 +156,12 @@ void WriteObjectAttributes(const LevelObject& object, std::string& out)
         w.Int("start_time", object.startTime);
     if (object.respTime != 0)
         w.Int("resp_time", object.respTime);
-    if (object.animation)
-    {
-        const int spriteState[3] = {object.animation->currentFrame, Truncate(object.animation->timer),
-                                    object.animation->step};
+    if (object.animation) {
+        const int spriteState[3] = {object.animation->currentFrame,
+                                    Truncate(object.animation->timer), object.animation->step};
         w.Ints("sprite_state", spriteState);
     }
-    if (object.job && !object.IsHidden())
-    {
+    if (object.job && !object.IsHidden()) {
         w.Int("work_angle", object.job->direction);
         w.Int("work_anim", object.job->animation);
         const float dest[2] = {object.job->destination.x, object.job->destination.y};
@@ -178,7 +174,7 @@ void WriteObjectAttributes(const LevelObject& object, std::string& out)
     out += "/>\n";
 }
 
-}  // namespace
+} // namespace
 
 bool Level::WriteXml(std::string& out) const
 {
@@ -189,8 +185,7 @@ bool Level::WriteXml(std::string& out) const
     w.Int("level", g_currentLevel);
     w.Int("mode", mode);
     w.Int("music", music);
-    if (fogHeight != 0)
-    {
+    if (fogHeight != 0) {
         w.Hex("fog_color", fogColor);
         w.Int("fog_height", fogHeight);
     }
@@ -205,8 +200,7 @@ bool Level::WriteXml(std::string& out) const
     w.Ints("resources", resources);
     w.Ints("income", income);
     w.Ints("quest_res", questRes);
-    if (IsNormalMode())
-    {
+    if (IsNormalMode()) {
         w.Ints("collected", collected);
         w.Int("bonus_speed", bonusSpeed);
         w.Int("clicks_count", clicksCount);
@@ -233,15 +227,13 @@ bool Level::WriteXml(std::string& out) const
         w.Ints("commands", commands);
     out += ">\n";
     // The mask overlay is made anew from the background when read back.
-    for (size_t i = 0; i < objects.Size(); ++i)
-    {
+    for (size_t i = 0; i < objects.Size(); ++i) {
         if (&objects[i] == m_maskOverlay)
             continue;
         out += "<object ";
         WriteObjectAttributes(objects[i], out);
     }
-    for (size_t i = 0; i < workers.Size(); ++i)
-    {
+    for (size_t i = 0; i < workers.Size(); ++i) {
         out += "<worker ";
         WriteObjectAttributes(workers[i], out);
     }

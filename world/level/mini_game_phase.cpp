@@ -14,8 +14,7 @@ MiniGameTable ReadMiniGameTable(int episode, int level)
         return table;
     const XmlElement* root = doc.FirstChild(nullptr, "MiniGames");
     XmlElement* game = root ? doc.FirstChild(root, "MiniGame") : nullptr;
-    for (; game; game = XmlDocument::NextSibling(game, "MiniGame"))
-    {
+    for (; game; game = XmlDocument::NextSibling(game, "MiniGame")) {
         doc.SetCurrent(game);
         if (doc.GetInt("episode", 0) == episode && doc.GetInt("level", 0) == level)
             break;
@@ -24,8 +23,8 @@ MiniGameTable ReadMiniGameTable(int episode, int level)
         return table;
     doc.SetCurrent(game);
     table.health = doc.GetInt("health", 10);
-    for (XmlElement* e = doc.FirstChild(game, "Phase"); e; e = XmlDocument::NextSibling(e, "Phase"))
-    {
+    for (XmlElement* e = doc.FirstChild(game, "Phase"); e;
+         e = XmlDocument::NextSibling(e, "Phase")) {
         doc.SetCurrent(e);
         MiniGamePhase& phase = table.phases.emplace_back();
         phase.type = doc.GetInt("type", 0);

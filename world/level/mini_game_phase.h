@@ -7,10 +7,10 @@
 struct MiniGamePhase
 {
     int type = 0;
-    int count = 0;       // targets still to go
-    int startCount = 0;  // the count when the phase was last started
+    int count = 0;      // targets still to go
+    int startCount = 0; // the count when the phase was last started
     int speed = 0;
-    int angle = 4;       // the hero's facing sector after an arrival
+    int angle = 4; // the hero's facing sector after an arrival
     std::string message;
     std::string sound;
     std::string sound2;
@@ -22,8 +22,8 @@ struct MiniGamePhase
 struct MiniGameTable
 {
     std::deque<MiniGamePhase> phases;
-    int phaseTotal = 0;  // the sum of the lengths
-    int health = 0;      // the hero's lives
+    int phaseTotal = 0; // the sum of the lengths
+    int health = 0;     // the hero's lives
 };
 
 // The first MiniGame element of that episode and level, in order; empty

@@ -6,14 +6,13 @@
 #include "world/level_end/progress_store.h"
 #include "world/tables/profile_progress.h"
 
-namespace
-{
+namespace {
 constexpr uint32_t kOrdinaryBits = (1u << AchievementAwards::kAll) - 1;
 } // namespace
 
-AchievementAwards::AchievementAwards(ProgressStore& store, LevelScreen& screen) : m_store(&store), m_screen(&screen)
-{
-}
+AchievementAwards::AchievementAwards(ProgressStore& store, LevelScreen& screen)
+    : m_store(&store), m_screen(&screen)
+{}
 
 bool AchievementAwards::Has(int index) const
 {
@@ -30,13 +29,10 @@ void AchievementAwards::Award(int index)
     if (index == kAll)
         return;
     const int earned = std::popcount(progress->achievements & kOrdinaryBits);
-    if (earned == kAll)
-    {
+    if (earned == kAll) {
         if (!Has(kAll))
             Earn(kAll);
-    }
-    else
-    {
+    } else {
         ReportAchievement(kAll, float(earned) * 100.0f / float(kAll));
     }
 }

@@ -16,8 +16,7 @@
 #include "world/level_end/score_post.h"
 #include "world/tables/profile_progress.h"
 
-namespace
-{
+namespace {
 constexpr char16_t kDefaultTimeFormat[] = u"\u5173\u5361\u65F6\u95F4: %d:%02d\\";
 constexpr int kWood = 1;
 constexpr int kGold = 2;
@@ -59,7 +58,8 @@ LevelEndRun DescribeCurrentLevelEnd(const Level& level)
     LevelEndRun run;
     run.episode = g_currentEpisode;
     run.level = g_currentLevel;
-    run.levelTimeTotal = static_cast<int>(std::clamp<int64_t>(int64_t(level.timeNorm) * 1000, 0, INT32_MAX));
+    run.levelTimeTotal =
+        static_cast<int>(std::clamp<int64_t>(int64_t(level.timeNorm) * 1000, 0, INT32_MAX));
     run.levelTimeLeft = level.Screen().GetLevelTime();
     return run;
 }
@@ -71,14 +71,12 @@ std::string ConfiguredScoreServer()
 
 LevelEnd::LevelEnd(ProgressStore& store, AchievementAwards& awards, ScorePoster& poster)
     : m_store(&store), m_awards(&awards), m_poster(&poster), m_server(ConfiguredScoreServer())
-{
-}
+{}
 
 LevelEndResult LevelEnd::Finish(Level& level, const LevelEndRun& run)
 {
     LevelEndResult result;
-    if (!m_awards->Has(1))
-    {
+    if (!m_awards->Has(1)) {
         if (level.clicksCount >= 100)
             m_awards->Award(1);
         else
@@ -95,26 +93,26 @@ LevelEndResult LevelEnd::Finish(Level& level, const LevelEndRun& run)
     ProfileProgress* progress = m_store->Progress();
     LevelRecord* record = FindRecord(progress, run);
     const int oldMedal = record ? record->medal : 0;
-    const bool perfectRepeat = oldMedal == ProfileProgress::kMedalGold && result.medalCode == ProfileProgress::kMedalGold;
+    const bool perfectRepeat =
+        oldMedal == ProfileProgress::kMedalGold && result.medalCode == ProfileProgress::kMedalGold;
     result.episodeFinished = oldMedal == 0 && level.mode == Level::kModeMiniGame;
 
-    if (result.won)
-    {
+    if (result.won) {
         result.crystals = CrystalReward(g_valueTable, run.episode, oldMedal, result.medalCode);
         if (progress)
             progress->crystals += result.crystals;
-        if (oldMedal < ProfileProgress::kMedalGold && result.medalCode == ProfileProgress::kMedalGold)
+        if (oldMedal < ProfileProgress::kMedalGold &&
+            result.medalCode == ProfileProgress::kMedalGold)
             result.newGoldEpisode = run.episode;
         if (record)
             record->medal = std::max(oldMedal, result.medalCode);
     }
 
     const bool relaxed = progress && (progress->flags & kProgressRelaxed) != 0;
-    result.score = LevelScore(run.levelTimeLeft, level.timeNorm, level.timeHard, result.medalIndex, level.resources,
-                              relaxed);
+    result.score = LevelScore(run.levelTimeLeft, level.timeNorm, level.timeHard, result.medalIndex,
+                              level.resources, relaxed);
 
-    if (result.won && record && record->bestScore < result.score)
-    {
+    if (result.won && record && record->bestScore < result.score) {
         progress->totalScore += result.score - std::max(record->bestScore, 0);
         record->bestScore = result.score;
         result.newBest = true;
@@ -126,8 +124,7 @@ LevelEndResult LevelEnd::Finish(Level& level, const LevelEndRun& run)
 
     if (result.won && record && (record->bestTime == 0 || result.elapsedSeconds < record->bestTime))
         record->bestTime = result.elapsedSeconds;
-    if (progress)
-    {
+    if (progress) {
         progress->lastEpisode = run.episode - 1;
         progress->lastLevel = run.level - 1;
         m_store->Save();
@@ -149,34 +146,30 @@ void LevelEnd::JoinPosts()
     m_poster->JoinAll();
 }
 
-void LevelEnd::AwardLevelAchievements(Level& level, const LevelEndRun& run, const LevelEndResult& result,
-                                      int elapsedMs)
+void LevelEnd::AwardLevelAchievements(Level& level, const LevelEndRun& run,
+                                      const LevelEndResult& result, int elapsedMs)
 {
     ProfileProgress* progress = m_store->Progress();
     LevelRecord* record = FindRecord(progress, run);
     if (!record)
         return;
     const int extraGoalBefore = record->extraGoal;
-    if (level.mode == Level::kModeMiniGame)
-    {
-        if (run.livesLeft == level.health)
-        {
+    if (level.mode == Level::kModeMiniGame) {
+        if (run.livesLeft == level.health) {
             record->extraGoal = 1;
             m_awards->Award(8);
         }
         if (!m_awards->Has(19) && AllFinalLevelsMetExtraGoal(*progress))
             m_awards->Award(19);
-    }
-    else if (result.medalCode == ProfileProgress::kMedalGold)
-    {
+    } else if (result.medalCode == ProfileProgress::kMedalGold) {
         if (int64_t(elapsedMs) <= (int64_t(level.timeHard) - 10) * 1000)
             record->extraGoal = 1;
         if (CountGoldLevels(*progress) >= 2)
             m_awards->Award(2);
     }
 
-    const bool bonusOffered =
-        std::any_of(level.bonusCost.begin(), level.bonusCost.end(), [](int cost) { return cost != 0; });
+    const bool bonusOffered = std::any_of(level.bonusCost.begin(), level.bonusCost.end(),
+                                          [](int cost) { return cost != 0; });
     if (level.bonusUsed == 0 && bonusOffered)
         m_awards->Award(5);
     if (level.collected[kWood] >= 100)
@@ -184,11 +177,10 @@ void LevelEnd::AwardLevelAchievements(Level& level, const LevelEndRun& run, cons
     if (level.collected[kGold] >= 100)
         m_awards->Award(14);
 
-    if (record->medal == ProfileProgress::kMedalGold)
-    {
+    if (record->medal == ProfileProgress::kMedalGold) {
         const int gold = CountGoldLevels(*progress);
-        for (const auto& [index, needed] : {std::pair(3, 3), std::pair(15, 20), std::pair(20, 40)})
-        {
+        for (const auto& [index, needed] :
+             {std::pair(3, 3), std::pair(15, 20), std::pair(20, 40)}) {
             if (gold >= needed)
                 m_awards->Award(index);
             else
@@ -204,8 +196,8 @@ void LevelEnd::FillTexts(const Level& level, LevelEndResult& result) const
 {
     const int seconds = std::max(0, level.gameTime) / 1000;
     const std::u16string& format = Text("level_time");
-    FormatWideString(result.timeText, format.empty() ? kDefaultTimeFormat : format.c_str(), seconds / 60,
-                     seconds % 60);
+    FormatWideString(result.timeText, format.empty() ? kDefaultTimeFormat : format.c_str(),
+                     seconds / 60, seconds % 60);
     if (result.crystals != 0)
         FormatWideString(result.crystalText, Text("you_got_crystal").c_str(), result.crystals);
     if (result.won)

@@ -10,17 +10,17 @@ class ScorePoster;
 // What the controller knows of a decided level.
 struct LevelEndRun
 {
-    int episode = 1;  // 1-4
-    int level = 1;    // 1-10
+    int episode = 1; // 1-4
+    int level = 1;   // 1-10
     // The level-time bar: its length and its value (the remaining ms).
     int levelTimeTotal = 0;
     int levelTimeLeft = 0;
     bool lost = false;
     bool forcedEnd = false;
-    bool forcedByCheat = false;  // a cheat command ended it: nothing is posted
-    int forcedResult = 0;        // 1-3 when forced: the medal index + 1
-    int livesLeft = 0;           // mini-games
-    bool trophyCheat = false;    // show achievement 0's trophy once more
+    bool forcedByCheat = false; // a cheat command ended it: nothing is posted
+    int forcedResult = 0;       // 1-3 when forced: the medal index + 1
+    int livesLeft = 0;          // mini-games
+    bool trophyCheat = false;   // show achievement 0's trophy once more
 };
 
 // The outcome, for the result hook and the result dialog.
@@ -28,13 +28,13 @@ struct LevelEndResult
 {
     bool won = false;
     int medalIndex = 0;
-    int medalCode = 0;  // 0 lost, 1 bronze, 2 silver, 3 gold
+    int medalCode = 0; // 0 lost, 1 bronze, 2 silver, 3 gold
     int crystals = 0;
     int score = 0;
     bool newBest = false;
     int elapsedSeconds = 0;
-    bool episodeFinished = false;  // a mini-game without a medal before
-    int newGoldEpisode = 0;        // the episode of a first gold, else 0
+    bool episodeFinished = false; // a mini-game without a medal before
+    int newGoldEpisode = 0;       // the episode of a first gold, else 0
     bool posted = false;
     // "cheatwin", "loose" or "win", and episode x 1000 + level x 10 + medal index.
     std::string resultText;
@@ -66,7 +66,8 @@ public:
     void JoinPosts();
 
 private:
-    void AwardLevelAchievements(Level& level, const LevelEndRun& run, const LevelEndResult& result, int elapsedMs);
+    void AwardLevelAchievements(Level& level, const LevelEndRun& run, const LevelEndResult& result,
+                                int elapsedMs);
     void FillTexts(const Level& level, LevelEndResult& result) const;
     void PostScore(const LevelEndRun& run, LevelEndResult& result);
 

@@ -1,8 +1,8 @@
 #include "world/level_end/level_end_sequence.h"
 
-LevelEndSequence::LevelEndSequence(LevelEnd& end, LevelEndParty& party) : m_end(&end), m_party(&party)
-{
-}
+LevelEndSequence::LevelEndSequence(LevelEnd& end, LevelEndParty& party)
+    : m_end(&end), m_party(&party)
+{}
 
 void LevelEndSequence::Begin(bool lost)
 {
@@ -31,13 +31,11 @@ void LevelEndSequence::Tick(Level& level, float frameTime)
         return;
     m_stateTime += frameTime;
     // Workers still at work are not called home.
-    if (!m_lost && !(m_party->AllWorkersIdle() && m_party->SendWorkersHome()))
-    {
+    if (!m_lost && !(m_party->AllWorkersIdle() && m_party->SendWorkersHome())) {
         m_stateTime = 0.0f;
         return;
     }
-    if (!m_processed)
-    {
+    if (!m_processed) {
         LevelEndRun run = m_party->DescribeRun();
         run.lost = m_lost;
         m_result = m_end->Finish(level, run);
@@ -46,8 +44,7 @@ void LevelEndSequence::Tick(Level& level, float frameTime)
         return;
     }
     const float delay = m_result.won ? kDialogDelay : kLostDialogDelay;
-    if (m_party->IsHudFaded() && m_stateTime >= delay)
-    {
+    if (m_party->IsHudFaded() && m_stateTime >= delay) {
         m_shown = true;
         m_party->ShowResultDialog();
     }

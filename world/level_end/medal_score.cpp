@@ -5,8 +5,7 @@
 
 #include "engine/data/value_table.h"
 
-namespace
-{
+namespace {
 constexpr int kScoreBase[3] = {1000, 4000, 7000};
 constexpr int64_t kScoreMin = 1000;
 constexpr int64_t kScoreMax = 15000;
@@ -23,8 +22,8 @@ int MedalIndex(int elapsedMs, int timeNorm, int timeHard, int forcedResult)
     return 0;
 }
 
-int LevelScore(int remainingMs, int timeNorm, int timeHard, int medalIndex, const std::array<int, 3>& stock,
-               bool relaxed)
+int LevelScore(int remainingMs, int timeNorm, int timeHard, int medalIndex,
+               const std::array<int, 3>& stock, bool relaxed)
 {
     const int span = timeNorm - timeHard;
     const double timeTerm = span > 0 ? double(remainingMs) * 3.0 / span : 0.0;

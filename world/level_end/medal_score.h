@@ -18,8 +18,8 @@ int MedalIndex(int elapsedMs, int timeNorm, int timeHard, int forcedResult);
 // limits (no time term when the span is not positive), the medal's base and
 // 10 per unit in stock, held within 1000-15000; halved down to a multiple of
 // 10 on the relaxed difficulty.
-int LevelScore(int remainingMs, int timeNorm, int timeHard, int medalIndex, const std::array<int, 3>& stock,
-               bool relaxed);
+int LevelScore(int remainingMs, int timeNorm, int timeHard, int medalIndex,
+               const std::array<int, 3>& stock, bool relaxed);
 
 // The value-table name of a won level's crystal reward: the repeat reward
 // unless the new medal is worse than the stored one.

@@ -7,9 +7,9 @@
 #include "engine/net/score_requests.h"
 #include "engine/net/server_address.h"
 
-namespace
-{
-bool SendRequest(const std::string& server, const std::string& path, const std::atomic<bool>& cancel)
+namespace {
+bool SendRequest(const std::string& server, const std::string& path,
+                 const std::atomic<bool>& cancel)
 {
     HttpLimits limits;
     limits.connectTimeout = std::chrono::milliseconds(5000);
@@ -21,13 +21,9 @@ bool SendRequest(const std::string& server, const std::string& path, const std::
 }
 } // namespace
 
-ScorePoster::ScorePoster() : ScorePoster(SendRequest)
-{
-}
+ScorePoster::ScorePoster() : ScorePoster(SendRequest) {}
 
-ScorePoster::ScorePoster(Sender sender) : m_sender(std::move(sender))
-{
-}
+ScorePoster::ScorePoster(Sender sender) : m_sender(std::move(sender)) {}
 
 ScorePoster::~ScorePoster()
 {

@@ -10,7 +10,7 @@
 // Everything one score post sends, copied on the main thread.
 struct ScorePost
 {
-    std::string server;   // "host" or "host:port"
+    std::string server; // "host" or "host:port"
     std::string nameUtf8;
     int score = 0;
     int episode = 0;
@@ -24,7 +24,8 @@ class ScorePoster
 {
 public:
     // Sends one request: (server, path, cancel flag) -> whether a reply came.
-    using Sender = std::function<bool(const std::string&, const std::string&, const std::atomic<bool>&)>;
+    using Sender =
+        std::function<bool(const std::string&, const std::string&, const std::atomic<bool>&)>;
 
     // The game's HTTP request, with bounded time-outs.
     ScorePoster();

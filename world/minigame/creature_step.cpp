@@ -6,28 +6,25 @@
 
 namespace {
 
-constexpr float kHitCrawl = 0.25f;  // share of the speed left to a hit creature
+constexpr float kHitCrawl = 0.25f; // share of the speed left to a hit creature
 
-}  // namespace
+} // namespace
 
-void MiniGameObjects::StepCreature(LevelObject& creature, const MiniGamePhase& phase, float frameTime)
+void MiniGameObjects::StepCreature(LevelObject& creature, const MiniGamePhase& phase,
+                                   float frameTime)
 {
     const bool hit = creature.Has(kFlagDone);
-    if (hit && creature.fadeDirection == 0)
-    {
+    if (hit && creature.fadeDirection == 0) {
         creature.flags |= kFlagDead;
         return;
     }
     if (!creature.job || creature.job->path.empty())
         return;
-    const float step = static_cast<float>(phase.speed) * frameTime * 0.01f * (hit ? kHitCrawl : 1.0f);
-    switch (StepAlongPath(m_level, creature, step))
-    {
-    case WalkStep::Moving:
-        return;
-    case WalkStep::AtNode:
-        NextNode(m_level, creature);
-        return;
+    const float step =
+        static_cast<float>(phase.speed) * frameTime * 0.01f * (hit ? kHitCrawl : 1.0f);
+    switch (StepAlongPath(m_level, creature, step)) {
+    case WalkStep::Moving: return;
+    case WalkStep::AtNode: NextNode(m_level, creature); return;
     case WalkStep::AtFinal:
         if (hit)
             return;

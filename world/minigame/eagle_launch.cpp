@@ -29,7 +29,7 @@ int DrawBranch(LevelObject& eagleTemplate)
     return branch;
 }
 
-}  // namespace
+} // namespace
 
 void MiniGameObjects::LaunchEagle(LevelObject& waypoint)
 {
@@ -77,13 +77,13 @@ bool MiniGameObjects::FindEagleRoute(LevelObject& waypoint, int branch, std::vec
     // Only the branch drawn leads on from the launcher.
     PathNode& node = *waypoint.pathNode;
     std::array<PathNode*, kBranches> kept{};
-    for (int slot = 0; slot < kBranches; ++slot)
-    {
+    for (int slot = 0; slot < kBranches; ++slot) {
         kept[static_cast<size_t>(slot)] = node.neighbours[static_cast<size_t>(slot)];
         if (slot != branch)
             node.neighbours[static_cast<size_t>(slot)] = nullptr;
     }
-    const bool found = FindRouteFromSpecial(m_level, static_cast<int>(kLauncherEntry), target->waypoint, path);
+    const bool found =
+        FindRouteFromSpecial(m_level, static_cast<int>(kLauncherEntry), target->waypoint, path);
     for (int slot = 0; slot < kBranches; ++slot)
         node.neighbours[static_cast<size_t>(slot)] = kept[static_cast<size_t>(slot)];
     return found;

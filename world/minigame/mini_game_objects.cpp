@@ -26,7 +26,7 @@ enum WaypointRole
 {
     kPopUpSpot = 0,
     kSpawner = 1,
-    kLauncher = 13,  // also the attackers' spots
+    kLauncher = 13, // also the attackers' spots
 };
 
 bool IsWorkerOf(const LevelObject& object, int subclass)
@@ -34,12 +34,11 @@ bool IsWorkerOf(const LevelObject& object, int subclass)
     return object.Is(ObjectClass::Worker) && object.subclass == subclass;
 }
 
-}  // namespace
+} // namespace
 
 MiniGameObjects::MiniGameObjects(Level& level, LevelBehaviour& behaviour, JobHooks& workers)
     : m_level(level), m_behaviour(behaviour), m_workers(workers)
-{
-}
+{}
 
 void MiniGameObjects::UpdateWorker(LevelObject& worker, float frameTime)
 {
@@ -55,21 +54,18 @@ void MiniGameObjects::UpdateMiniGame(LevelObject& object, float frameTime)
 {
     MiniGamePhase* phase = m_level.CurrentPhase();
     const int type = phase ? phase->type : -1;
-    if (IsWorkerOf(object, kWalkerSubclass) && type == kCreatures)
-    {
+    if (IsWorkerOf(object, kWalkerSubclass) && type == kCreatures) {
         StepCreature(object, *phase, frameTime);
         return;
     }
-    if (IsWorkerOf(object, kHeroSubclass))
-    {
+    if (IsWorkerOf(object, kHeroSubclass)) {
         if (type == kHeroWalks || type == kHeroFetches)
             m_workers.UpdateWorker(object, frameTime);
         else
             UpdateDirectionFrames(object);
         return;
     }
-    if (IsWorkerOf(object, kWalkerSubclass) && type == kEagles)
-    {
+    if (IsWorkerOf(object, kWalkerSubclass) && type == kEagles) {
         StepEagle(object, *phase, frameTime);
         return;
     }
@@ -89,8 +85,7 @@ void MiniGameObjects::UpdateMiniGame(LevelObject& object, float frameTime)
 void MiniGameObjects::OnHeroArrived(LevelObject& hero)
 {
     hero.SetWorkerAnim(1);
-    if (hero.job)
-    {
+    if (hero.job) {
         if (const MiniGamePhase* phase = m_level.CurrentPhase())
             hero.job->direction = phase->angle;
     }

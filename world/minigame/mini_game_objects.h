@@ -32,9 +32,12 @@ private:
     void PassEagleNode(LevelObject& eagle);
 
     // Waypoints and what they link to.
-    void StepAttacker(LevelObject& waypoint, LevelObject& attacker, const MiniGamePhase& phase, float frameTime);
-    void StepPopUp(LevelObject& waypoint, LevelObject& target, const MiniGamePhase& phase, float frameTime);
-    void StepSpawner(LevelObject& waypoint, LevelObject& creatureTemplate, MiniGamePhase& phase, float frameTime);
+    void StepAttacker(LevelObject& waypoint, LevelObject& attacker, const MiniGamePhase& phase,
+                      float frameTime);
+    void StepPopUp(LevelObject& waypoint, LevelObject& target, const MiniGamePhase& phase,
+                   float frameTime);
+    void StepSpawner(LevelObject& waypoint, LevelObject& creatureTemplate, MiniGamePhase& phase,
+                     float frameTime);
     void LaunchEagle(LevelObject& waypoint);
     bool FindEagleRoute(LevelObject& waypoint, int branch, std::vector<int>& path);
 

@@ -10,6 +10,6 @@ constexpr size_t kTargetEntry = 3;    // where the eagles strike
 constexpr size_t kLauncherEntry = 12; // the eagles' launcher
 
 constexpr int kHeroSubclass = 1;
-constexpr int kWalkerSubclass = 12;  // creatures and eagles
+constexpr int kWalkerSubclass = 12; // creatures and eagles
 
-}  // namespace minigame
+} // namespace minigame

@@ -14,7 +14,7 @@ int Wait(int fixedPart, int randomPart)
     return std::max(wait, 1);
 }
 
-}  // namespace
+} // namespace
 
 int FirstWait(const LevelObject& waypoint)
 {

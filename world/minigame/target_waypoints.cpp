@@ -54,15 +54,14 @@ bool WaitEnds(LevelObject& waypoint, float frameTime)
     return true;
 }
 
-}  // namespace
+} // namespace
 
-void MiniGameObjects::StepAttacker(LevelObject& waypoint, LevelObject& attacker, const MiniGamePhase& phase,
-                                   float frameTime)
+void MiniGameObjects::StepAttacker(LevelObject& waypoint, LevelObject& attacker,
+                                   const MiniGamePhase& phase, float frameTime)
 {
     if (phase.count <= 0)
         return;
-    if (attacker.IsHidden())
-    {
+    if (attacker.IsHidden()) {
         // Back from being hit: it rests again.
         ShowFadingIn(attacker);
         waypoint.flags &= ~kFlagDone;
@@ -74,14 +73,12 @@ void MiniGameObjects::StepAttacker(LevelObject& waypoint, LevelObject& attacker,
     ObjectAnimation* animation = attacker.animation.get();
     if (waypoint.respTime > 0 || !animation || waypoint.respawn[1] == 0)
         return;
-    if (!waypoint.Has(kFlagBusy))
-    {
+    if (!waypoint.Has(kFlagBusy)) {
         waypoint.flags |= kFlagBusy;
         animation->currentFrame = 0;
         animation->timer = 0.0f;
         const std::string attack = attacker.textureName + std::string(kAttackSuffix);
-        if (SpriteExists(attack))
-        {
+        if (SpriteExists(attack)) {
             attacker.ChangeTexture(attack);
             PlaySound(phase.sound2);
             m_level.PlayEffect(phase.effect2, attacker.box.centre);
@@ -96,12 +93,11 @@ void MiniGameObjects::StepAttacker(LevelObject& waypoint, LevelObject& attacker,
     ChangeToRest(attacker);
 }
 
-void MiniGameObjects::StepPopUp(LevelObject& waypoint, LevelObject& target, const MiniGamePhase& phase,
-                                float frameTime)
+void MiniGameObjects::StepPopUp(LevelObject& waypoint, LevelObject& target,
+                                const MiniGamePhase& phase, float frameTime)
 {
     bool newWait = false;
-    if (waypoint.Has(kFlagDone))
-    {
+    if (waypoint.Has(kFlagDone)) {
         if (target.fadeDirection != 0)
             return;
         Hide(target);
@@ -110,36 +106,31 @@ void MiniGameObjects::StepPopUp(LevelObject& waypoint, LevelObject& target, cons
     }
     newWait = newWait || waypoint.respTime == 0;
     if (!target.IsHidden() && phase.count <= 0)
-        waypoint.respTime = 0;  // visible targets leave at once
-    if (newWait)
-    {
+        waypoint.respTime = 0; // visible targets leave at once
+    if (newWait) {
         if (target.fadeDirection > 0)
-            waypoint.respTime = phase.speed * 100;  // how long it stays up
+            waypoint.respTime = phase.speed * 100; // how long it stays up
         else
             StartWait(waypoint);
         return;
     }
     if (!WaitEnds(waypoint, frameTime))
         return;
-    if (!target.IsHidden())
-    {
+    if (!target.IsHidden()) {
         // It escapes.
         FadeOutFast(target);
         waypoint.flags |= kFlagDone;
-    }
-    else if (phase.count > 0)
-    {
+    } else if (phase.count > 0) {
         ShowFadingIn(target);
         m_level.PlayEffect(phase.effect2, target.box.centre);
         PlaySound(phase.sound2);
     }
 }
 
-void MiniGameObjects::StepSpawner(LevelObject& waypoint, LevelObject& creatureTemplate, MiniGamePhase& phase,
-                                  float frameTime)
+void MiniGameObjects::StepSpawner(LevelObject& waypoint, LevelObject& creatureTemplate,
+                                  MiniGamePhase& phase, float frameTime)
 {
-    if (waypoint.respTime == 0)
-    {
+    if (waypoint.respTime == 0) {
         StartWait(waypoint);
         return;
     }

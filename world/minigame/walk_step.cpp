@@ -17,7 +17,7 @@ const LevelObject* WaypointOfNode(const Level& level, int index)
     return level.pathNodes[static_cast<size_t>(index)]->waypoint;
 }
 
-}  // namespace
+} // namespace
 
 WalkStep StepAlongPath(const Level& level, LevelObject& walker, float step)
 {
@@ -26,25 +26,23 @@ WalkStep StepAlongPath(const Level& level, LevelObject& walker, float step)
     const Vec2 d{job.destination.x - walker.box.centre.x, job.destination.y - walker.box.centre.y};
     const float distance = std::hypot(d.x, d.y);
     float radius = kNodeRadius;
-    if (final)
-    {
+    if (final) {
         const LevelObject* waypoint = WaypointOfNode(level, job.path.back());
         const Vec2 half = waypoint ? waypoint->box.halfSize : Vec2{};
         radius = kFinalRadius * std::hypot(half.x, half.y);
     }
-    if (distance >= radius + step && distance > 0.0f)
-    {
+    if (distance >= radius + step && distance > 0.0f) {
         walker.box.centre.x += d.x / distance * step;
         walker.box.centre.y += d.y / distance * step;
         return WalkStep::Moving;
     }
-    if (!final)
-    {
+    if (!final) {
         walker.box.centre = job.destination;
         return WalkStep::AtNode;
     }
     if (distance > 0.0f)
-        walker.box.centre = {job.destination.x - d.x / distance * radius, job.destination.y - d.y / distance * radius};
+        walker.box.centre = {job.destination.x - d.x / distance * radius,
+                             job.destination.y - d.y / distance * radius};
     job.destination = walker.box.centre;
     return WalkStep::AtFinal;
 }

@@ -6,9 +6,9 @@ class LevelObject;
 // Where a step of a mini-game walker along its path left it.
 enum class WalkStep
 {
-    Moving,   // on the way to its next node
-    AtNode,   // on a node with more to come: the centre is the node's
-    AtFinal,  // stopped on the rim of its last node, facing in
+    Moving,  // on the way to its next node
+    AtNode,  // on a node with more to come: the centre is the node's
+    AtFinal, // stopped on the rim of its last node, facing in
 };
 
 // Moves the walker (with a job and a path) by step towards its destination.

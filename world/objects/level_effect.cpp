@@ -47,8 +47,7 @@ void LevelEffectList::Append(std::unique_ptr<LevelEffectItem> item)
 
 void LevelEffectList::Render(float frameTime, bool advance, bool removeDead)
 {
-    for (size_t i = 0; i < m_items.size();)
-    {
+    for (size_t i = 0; i < m_items.size();) {
         if (!m_items[i]->Render(frameTime, advance) && removeDead)
             m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(i));
         else

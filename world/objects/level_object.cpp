@@ -32,7 +32,7 @@ void ResizeAround(OrientedBox& box, int width, int height)
     box.Set(box.centre, {width * 0.5f, height * 0.5f}, box.angle);
 }
 
-}  // namespace
+} // namespace
 
 LevelObject::LevelObject(std::string_view texture)
 {
@@ -102,8 +102,7 @@ void LevelObject::CopyTo(LevelObject& target) const
     target.objLink = objLink;
     target.textureName = textureName;
     target.animation.reset();
-    if (animation)
-    {
+    if (animation) {
         target.animation = std::make_unique<ObjectAnimation>(*animation);
         target.animation->timer = 0.0f;
     }
@@ -131,12 +130,10 @@ void LevelObject::ChangeTexture(std::string_view name)
     if (box.sprite)
         box.uv = {box.sprite->m_u1, box.sprite->m_v1, box.sprite->m_u2, box.sprite->m_v2};
     const AnimDesc* named = FindAnimDesc(textureName);
-    if (animation)
-    {
+    if (animation) {
         animation->currentFrame = 0;
         animation->timer = 0.0f;
-        if (named)
-        {
+        if (named) {
             if (named->columns > 0)
                 animation->columns = named->columns;
             if (named->rows > 0)
@@ -161,8 +158,7 @@ void LevelObject::FitToSprite()
     box.uv = {sprite->m_u1, sprite->m_v1, sprite->m_u2, sprite->m_v2};
     float width = sprite->m_width;
     float height = sprite->m_height;
-    if (Has(kFlagAnimated) && animation && !Is(ObjectClass::Waypoint))
-    {
+    if (Has(kFlagAnimated) && animation && !Is(ObjectClass::Waypoint)) {
         width /= static_cast<float>(std::max(animation->columns, 1));
         height /= static_cast<float>(std::max(animation->rows, 1));
     }
@@ -178,8 +174,7 @@ bool LevelObject::IsVisibleIn(const Rect& view) const
 {
     const std::array<Vec2, 4> points = box.CornerPoints();
     float left = points[0].x, right = points[0].x, bottom = points[0].y, top = points[0].y;
-    for (const Vec2& p : points)
-    {
+    for (const Vec2& p : points) {
         left = std::min(left, p.x);
         right = std::max(right, p.x);
         bottom = std::min(bottom, p.y);
@@ -203,8 +198,7 @@ std::unique_ptr<LevelEffectItem> LevelObject::AttachEffect(std::string_view name
     std::unique_ptr<LevelEffectItem> previous = std::move(attachedEffect);
     attachedEffect = std::make_unique<LevelEffectItem>(name, box.centre);
     flags |= kFlagHasEffect;
-    if (!attachedEffect->GetEffect())
-    {
+    if (!attachedEffect->GetEffect()) {
         attachedEffect.reset();
         flags &= ~kFlagHasEffect;
     }

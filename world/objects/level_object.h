@@ -30,7 +30,7 @@ class LevelObject
 {
 public:
     static constexpr int kLinks = 3;
-    static constexpr int kFullFade = 1275;  // fade value of full opacity (alpha x 5)
+    static constexpr int kFullFade = 1275; // fade value of full opacity (alpha x 5)
 
     explicit LevelObject(std::string_view texture = {});
     ~LevelObject();
@@ -97,12 +97,12 @@ public:
     uint16_t subclass = 0;
     OrientedBox box;
     Vec2 texSpeed;
-    Vec2 scrollOffset;  // each within -1..1
-    std::array<int, 2> respawn{};   // seconds (min, max); (1, 1) instant, no fading
-    std::array<int, 3> animTime{};  // idle pause min, max (10 ms), countdown (ms)
-    std::array<int, kLinks> links{};      // waypoints: ids of linked waypoints
-    std::array<int, kLinks> backLinks{};  // waypoints: ids linking here
-    int objLink = 0;                      // id of the linked object, 0 none
+    Vec2 scrollOffset;                   // each within -1..1
+    std::array<int, 2> respawn{};        // seconds (min, max); (1, 1) instant, no fading
+    std::array<int, 3> animTime{};       // idle pause min, max (10 ms), countdown (ms)
+    std::array<int, kLinks> links{};     // waypoints: ids of linked waypoints
+    std::array<int, kLinks> backLinks{}; // waypoints: ids linking here
+    int objLink = 0;                     // id of the linked object, 0 none
 
     std::unique_ptr<ObjectAnimation> animation;
     std::unique_ptr<LevelEffectItem> attachedEffect;
@@ -112,7 +112,7 @@ public:
     // References into the tables and the level, valid while it is loaded.
     const ObjectDesc* description = nullptr;
     LevelObject* linkedObject = nullptr;
-    LevelObject* backPointer = nullptr;  // the last object linking here
+    LevelObject* backPointer = nullptr; // the last object linking here
 
     // Class data, each of its own type.
     std::unique_ptr<WorkerJob> job;         // workers
@@ -125,5 +125,5 @@ public:
     int startTime = 0;      // game time (ms) the respawn wait began
     int soundId = 0;        // SoundDesc id of a frame-triggered work sound
     SoundHandle loopingSound = 0;
-    int fadeTime = kFullFade;  // ms of a full fade
+    int fadeTime = kFullFade; // ms of a full fade
 };

@@ -8,13 +8,13 @@ struct MessageRecord
 {
     enum Field
     {
-        kText,       // string id
-        kCharacter,  // dialog picture id
+        kText,      // string id
+        kCharacter, // dialog picture id
         kPlacement,
-        kTrigger,    // 0 revealed, 1 selector first shown, 2 work starts, 3 work ends,
-                     // 4 follow-up of another message
-        kFollowUp,   // object id of the next message
-        kArrow,      // arrow target
+        kTrigger,  // 0 revealed, 1 selector first shown, 2 work starts, 3 work ends,
+                   // 4 follow-up of another message
+        kFollowUp, // object id of the next message
+        kArrow,    // arrow target
         kSeconds,
         kFieldCount
     };

@@ -27,8 +27,7 @@ void ObjectAnimation::Advance(float elapsed, LevelObject* object, AnimFrameListe
         return;
     timer += elapsed;
     const auto period = static_cast<float>(frameTime);
-    while (timer > period)
-    {
+    while (timer > period) {
         currentFrame += step;
         endFrame = EndFrame();
         if (currentFrame >= endFrame)
@@ -47,7 +46,8 @@ int ObjectAnimation::EndFrame() const
 Rect ObjectAnimation::GetFrameUv(const Rect& spriteUv) const
 {
     const int cellRows = std::max(rows, 1);
-    const float cellWidth = std::fabs(spriteUv.x1 - spriteUv.x2) / static_cast<float>(std::max(columns, 1));
+    const float cellWidth =
+        std::fabs(spriteUv.x1 - spriteUv.x2) / static_cast<float>(std::max(columns, 1));
     const float cellHeight = std::fabs(spriteUv.y1 - spriteUv.y2) / static_cast<float>(cellRows);
     const float u = static_cast<float>(currentFrame / cellRows) * cellWidth + spriteUv.x1;
     const float v = static_cast<float>(currentFrame % cellRows) * cellHeight + spriteUv.y1;

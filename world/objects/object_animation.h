@@ -22,14 +22,14 @@ struct ObjectAnimation
 {
     int columns = 4;
     int rows = 8;
-    int frameTime = 50;  // ms per frame; 0 never advances
-    int firstFrame = 0;  // the frame a run wraps to
-    int endFrame = 0;    // one past the last frame; 0: columns x rows
-    int startFrame = 0;  // the frame a new run starts at
-    int mirror = 0;      // non-zero: drawn mirrored left to right
+    int frameTime = 50; // ms per frame; 0 never advances
+    int firstFrame = 0; // the frame a run wraps to
+    int endFrame = 0;   // one past the last frame; 0: columns x rows
+    int startFrame = 0; // the frame a new run starts at
+    int mirror = 0;     // non-zero: drawn mirrored left to right
     int currentFrame = 0;
-    int step = 1;        // frames per frame time; 0 paused
-    float timer = 0.0f;  // ms gathered towards the next frame
+    int step = 1;       // frames per frame time; 0 paused
+    float timer = 0.0f; // ms gathered towards the next frame
 
     // From the level file's six values: columns, rows, frame time, first,
     // end and start frame; current = start. Columns and rows below 1 count
@@ -43,7 +43,8 @@ struct ObjectAnimation
     // is reported to the listener. A paused animation (step 0) or one that
     // never advances (frame time 0 or below) gathers nothing, so resuming it
     // never bursts through the frames it missed.
-    void Advance(float elapsed, LevelObject* object = nullptr, AnimFrameListener* listener = nullptr);
+    void Advance(float elapsed, LevelObject* object = nullptr,
+                 AnimFrameListener* listener = nullptr);
     // One past the last frame: the end frame, or columns x rows while it is 0.
     int EndFrame() const;
     // The cell of the current frame within the sprite's UV rectangle; u1 and

@@ -7,12 +7,12 @@
 // number their own kinds differently: see ObjectDesc.)
 enum class ObjectClass : uint16_t
 {
-    Plain = 0,       // decoration, obstacle, background
-    Respawning = 1,  // a resource that is gathered and grows back
+    Plain = 0,      // decoration, obstacle, background
+    Respawning = 1, // a resource that is gathered and grows back
     Building = 2,
-    Waypoint = 3,    // a node of the route network; never drawn
-    EffectSpot = 4,  // shows a numbered particle effect; never drawn
-    FogPatch = 5,    // carries "fog%02d"; drawn in the fog pass
-    Worker = 6,      // also the mini-game hero and creatures
+    Waypoint = 3,   // a node of the route network; never drawn
+    EffectSpot = 4, // shows a numbered particle effect; never drawn
+    FogPatch = 5,   // carries "fog%02d"; drawn in the fog pass
+    Worker = 6,     // also the mini-game hero and creatures
     Bird = 7,
 };

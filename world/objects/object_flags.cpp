@@ -4,7 +4,7 @@ namespace {
 
 constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEF";
 
-}  // namespace
+} // namespace
 
 uint32_t FlagBitOfLetter(unsigned char letter)
 {
@@ -24,8 +24,7 @@ uint32_t ParseObjectFlags(std::string_view letters)
 std::string FormatObjectFlags(uint32_t flags)
 {
     std::string letters;
-    for (int bit = 0; bit < 32; ++bit)
-    {
+    for (int bit = 0; bit < 32; ++bit) {
         if (flags & (1u << bit))
             letters += kLetters[bit];
     }

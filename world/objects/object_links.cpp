@@ -9,8 +9,7 @@ namespace {
 void LinkWaypoint(LevelObject& object, const ObjectList& objects)
 {
     PathNode* node = object.pathNode;
-    for (int slot = 0; slot < LevelObject::kLinks; ++slot)
-    {
+    for (int slot = 0; slot < LevelObject::kLinks; ++slot) {
         node->neighbours[slot] = nullptr;
         if (object.links[slot] == 0)
             continue;
@@ -20,10 +19,8 @@ void LinkWaypoint(LevelObject& object, const ObjectList& objects)
             continue;
         node->neighbours[slot] = neighbour;
         LevelObject& back = *neighbour->waypoint;
-        for (int b = 0; b < LevelObject::kLinks; ++b)
-        {
-            if (!neighbour->neighbours[PathNode::kForwardSlots + b])
-            {
+        for (int b = 0; b < LevelObject::kLinks; ++b) {
+            if (!neighbour->neighbours[PathNode::kForwardSlots + b]) {
                 back.backLinks[b] = object.id;
                 neighbour->neighbours[PathNode::kForwardSlots + b] = node;
                 break;
@@ -32,7 +29,7 @@ void LinkWaypoint(LevelObject& object, const ObjectList& objects)
     }
 }
 
-}  // namespace
+} // namespace
 
 void ResolveLinks(LevelObject& object, const ObjectList& objects)
 {

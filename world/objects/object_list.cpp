@@ -26,10 +26,12 @@ void ObjectList::Move(size_t from, size_t to)
     to = std::min(to, m_objects.size() - 1);
     auto first = m_objects.begin();
     if (from < to)
-        std::rotate(first + static_cast<std::ptrdiff_t>(from), first + static_cast<std::ptrdiff_t>(from) + 1,
+        std::rotate(first + static_cast<std::ptrdiff_t>(from),
+                    first + static_cast<std::ptrdiff_t>(from) + 1,
                     first + static_cast<std::ptrdiff_t>(to) + 1);
     else if (to < from)
-        std::rotate(first + static_cast<std::ptrdiff_t>(to), first + static_cast<std::ptrdiff_t>(from),
+        std::rotate(first + static_cast<std::ptrdiff_t>(to),
+                    first + static_cast<std::ptrdiff_t>(from),
                     first + static_cast<std::ptrdiff_t>(from) + 1);
 }
 
@@ -45,14 +47,14 @@ bool ObjectList::Delete(const LevelObject* object)
 size_t ObjectList::DeleteDead()
 {
     const size_t before = m_objects.size();
-    std::erase_if(m_objects, [](const std::unique_ptr<LevelObject>& o) { return o->Has(kFlagDead); });
+    std::erase_if(m_objects,
+                  [](const std::unique_ptr<LevelObject>& o) { return o->Has(kFlagDead); });
     return before - m_objects.size();
 }
 
 LevelObject* ObjectList::FindById(int id) const
 {
-    for (const auto& object : m_objects)
-    {
+    for (const auto& object : m_objects) {
         if (object->id == id)
             return object.get();
     }
@@ -61,8 +63,7 @@ LevelObject* ObjectList::FindById(int id) const
 
 int ObjectList::IndexOf(const LevelObject* object) const
 {
-    for (size_t i = 0; i < m_objects.size(); ++i)
-    {
+    for (size_t i = 0; i < m_objects.size(); ++i) {
         if (m_objects[i].get() == object)
             return static_cast<int>(i);
     }

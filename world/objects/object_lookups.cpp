@@ -14,6 +14,7 @@ const SoundDesc* FindWorkSound(int id)
 const AnimDesc* GetBirdDesc(int index)
 {
     const std::vector<AnimDesc>& birds = GetBirdAnims();
-    return index >= 0 && static_cast<size_t>(index) < birds.size() ? &birds[static_cast<size_t>(index)]
-                                                                    : nullptr;
+    return index >= 0 && static_cast<size_t>(index) < birds.size()
+               ? &birds[static_cast<size_t>(index)]
+               : nullptr;
 }

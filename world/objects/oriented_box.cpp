@@ -22,7 +22,7 @@ float WrapDegrees(float degrees)
     return degrees;
 }
 
-}  // namespace
+} // namespace
 
 void OrientedBox::Set(Vec2 newCentre, Vec2 newHalfSize, float degrees)
 {

@@ -14,11 +14,11 @@ struct OrientedBox
 {
     Vec2 centre;
     Vec2 halfSize;
-    float angle = 0.0f;  // degrees, -180..180
+    float angle = 0.0f; // degrees, -180..180
     // Offsets from the centre: top-left (-w, +h), top-right, bottom-right,
     // bottom-left before rotation.
     std::array<Vec2, 4> corners{};
-    uint32_t colour = 0xFFFFFFFFu;  // ARGB; its alpha is the object's alpha
+    uint32_t colour = 0xFFFFFFFFu; // ARGB; its alpha is the object's alpha
     Rect uv{0.0f, 0.0f, 1.0f, 1.0f};
     Sprite* sprite = nullptr;
 

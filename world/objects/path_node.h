@@ -12,7 +12,7 @@ struct PathNode
     static constexpr int kForwardSlots = 3;
     static constexpr int kSlots = 6;
 
-    int index = 0;  // position in the level's node list
+    int index = 0; // position in the level's node list
     LevelObject* waypoint = nullptr;
     // Route search state.
     uint8_t visited = 0;

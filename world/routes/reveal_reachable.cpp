@@ -22,18 +22,15 @@ bool Enter(PathNode& node, int workerType, const RevealObject& reveal)
         return true;
     if (target->Is(ObjectClass::Building) && target->objLink == 0)
         return false;
-    if (!target->Has(kFlagAssigned))
-    {
+    if (!target->Has(kFlagAssigned)) {
         if (!target->description)
             return false;
-        if (workerType != 0)
-        {
+        if (workerType != 0) {
             if (target->description->work != workerType)
                 return false;
             target->flags |= kFlagSpecialReach;
         }
-        if (!target->Has(kFlagPulsing))
-        {
+        if (!target->Has(kFlagPulsing)) {
             reveal(*waypoint);
             reveal(*target);
         }
@@ -42,23 +39,20 @@ bool Enter(PathNode& node, int workerType, const RevealObject& reveal)
     return target->Has(kFlagDone);
 }
 
-}  // namespace
+} // namespace
 
 void RevealReachable(PathNode& start, int workerType, const RevealObject& reveal)
 {
     // Each node on the stack resumes at its cursor slot: the order of a
     // recursive walk without its depth.
     std::vector<PathNode*> stack;
-    if (Enter(start, workerType, reveal))
-    {
+    if (Enter(start, workerType, reveal)) {
         start.cursor = 0;
         stack.push_back(&start);
     }
-    while (!stack.empty())
-    {
+    while (!stack.empty()) {
         PathNode& node = *stack.back();
-        if (node.cursor >= PathNode::kSlots)
-        {
+        if (node.cursor >= PathNode::kSlots) {
             node.cursor = -1;
             stack.pop_back();
             continue;
@@ -73,8 +67,7 @@ void RevealReachable(PathNode& start, int workerType, const RevealObject& reveal
 
 void RevealAllReachable(Level& level, const RevealObject& reveal)
 {
-    for (int type = 0; type <= Level::kSpecialWorkerTypes; ++type)
-    {
+    for (int type = 0; type <= Level::kSpecialWorkerTypes; ++type) {
         PathNode* home = level.specialNodes[static_cast<size_t>(type)];
         if (!home)
             continue;

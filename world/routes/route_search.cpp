@@ -31,10 +31,8 @@ PathNode* NearestUnvisitedNode(const Level& level)
 {
     PathNode* nearest = nullptr;
     int best = kUnreached;
-    for (const auto& node : level.pathNodes)
-    {
-        if (!node->visited && node->distance < best)
-        {
+    for (const auto& node : level.pathNodes) {
+        if (!node->visited && node->distance < best) {
             best = node->distance;
             nearest = node.get();
         }
@@ -48,8 +46,7 @@ PathNode* NearestUnvisitedNode(const Level& level)
 template <typename Admit, typename Penalty>
 bool Search(Level& level, PathNode& start, const PathNode& goal, Admit admit, Penalty penalty)
 {
-    for (const auto& node : level.pathNodes)
-    {
+    for (const auto& node : level.pathNodes) {
         node->visited = 0;
         node->predecessor = -1;
         node->distance = kUnreached;
@@ -57,16 +54,13 @@ bool Search(Level& level, PathNode& start, const PathNode& goal, Admit admit, Pe
     }
     start.distance = 0;
     PathNode* current = &start;
-    for (;;)
-    {
+    for (;;) {
         const int step = current->distance + 1 + penalty(*current);
-        for (current->cursor = 0; current->cursor < PathNode::kSlots; ++current->cursor)
-        {
+        for (current->cursor = 0; current->cursor < PathNode::kSlots; ++current->cursor) {
             PathNode* next = current->neighbours[static_cast<size_t>(current->cursor)];
             if (!next || next->visited || !next->waypoint || !admit(*next))
                 continue;
-            if (step < next->distance)
-            {
+            if (step < next->distance) {
                 next->distance = step;
                 next->predecessor = current->index;
             }
@@ -82,12 +76,12 @@ bool Search(Level& level, PathNode& start, const PathNode& goal, Admit admit, Pe
 }
 
 // [goal, ..., start] along the predecessors; false when the chain breaks.
-bool ReadRoute(const Level& level, const PathNode& start, const PathNode& goal, std::vector<int>& out)
+bool ReadRoute(const Level& level, const PathNode& start, const PathNode& goal,
+               std::vector<int>& out)
 {
     out.clear();
     const PathNode* node = &goal;
-    while (out.size() <= level.pathNodes.size())
-    {
+    while (out.size() <= level.pathNodes.size()) {
         out.push_back(node->index);
         if (node == &start)
             return true;
@@ -118,14 +112,17 @@ bool RouteBetween(Level& level, PathNode* start, PathNode* goal, std::vector<int
     out.clear();
     if (!start || !goal || !start->waypoint)
         return false;
-    const auto admit = [goal](const PathNode& n) { return &n == goal || !IsUnfinishedTarget(*n.waypoint); };
+    const auto admit = [goal](const PathNode& n) {
+        return &n == goal || !IsUnfinishedTarget(*n.waypoint);
+    };
     const auto noPenalty = [](const PathNode&) { return 0; };
     return Search(level, *start, *goal, admit, noPenalty) && ReadRoute(level, *start, *goal, out);
 }
 
-}  // namespace
+} // namespace
 
-bool FindRoute(Level& level, const LevelObject* start, const LevelObject* target, std::vector<int>& out)
+bool FindRoute(Level& level, const LevelObject* start, const LevelObject* target,
+               std::vector<int>& out)
 {
     return RouteBetween(level, NodeOf(level, start), NodeOf(level, target), out);
 }
@@ -162,8 +159,7 @@ LevelObject* FindBlockingObject(Level& level, int type, const LevelObject* targe
     std::vector<int> route;
     if (!Search(level, *start, *goal, all, penalty) || !ReadRoute(level, *start, *goal, route))
         return nullptr;
-    for (auto it = route.rbegin(); it != route.rend(); ++it)
-    {
+    for (auto it = route.rbegin(); it != route.rend(); ++it) {
         const LevelObject& waypoint = *level.pathNodes[static_cast<size_t>(*it)]->waypoint;
         if (IsOpenObstacle(waypoint, target))
             return waypoint.linkedObject;

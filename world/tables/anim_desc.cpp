@@ -40,7 +40,8 @@ bool LoadAnimDescs()
         if (type >= 0 && type < kWorkerTypes && number >= 0 && number < kWorkerAnims)
             g_workerAnims[type][number] = ReadAnimDesc(document);
     });
-    ForEachDescItem(document, root, "Anim", [&] { g_namedAnims.push_back(ReadAnimDesc(document)); });
+    ForEachDescItem(document, root, "Anim",
+                    [&] { g_namedAnims.push_back(ReadAnimDesc(document)); });
     ForEachDescItem(document, root, "Bird", [&] { g_birdAnims.push_back(ReadAnimDesc(document)); });
     return true;
 }

@@ -9,12 +9,12 @@
 // An animation sheet: frames laid out in columns x rows cells of a texture.
 struct AnimDesc
 {
-    std::string name;   // the texture
-    int frames = 0;     // 0: columns x rows
+    std::string name; // the texture
+    int frames = 0;   // 0: columns x rows
     int columns = 0;
     int rows = 0;
-    int frameTime = 0;  // milliseconds per frame
-    int width = 0;      // drawn size in map units; 0 (either): one cell
+    int frameTime = 0; // milliseconds per frame
+    int width = 0;     // drawn size in map units; 0 (either): one cell
     int height = 0;
 
     // For dividing and wrapping: below 1 counts as 1.

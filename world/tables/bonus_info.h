@@ -9,10 +9,10 @@ constexpr int kDefaultBonusTime = 10;
 // One of the six bonuses.
 struct BonusInfo
 {
-    std::string pic;     // picture of the HUD button
-    std::string sound;   // played when the bonus is used
-    std::u16string desc; // hint text of the button
-    int time = kDefaultBonusTime;  // seconds it lasts; 0 acts at once
+    std::string pic;              // picture of the HUD button
+    std::string sound;            // played when the bonus is used
+    std::u16string desc;          // hint text of the button
+    int time = kDefaultBonusTime; // seconds it lasts; 0 acts at once
     int level = 0;
 };
 

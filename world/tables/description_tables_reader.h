@@ -19,8 +19,7 @@ void ForEachDescItem(XmlDocument& document, const XmlElement* root, const char* 
     if (!root)
         return;
     for (XmlElement* element = document.FirstChild(root, item); element;
-         element = XmlDocument::NextSibling(element, item))
-    {
+         element = XmlDocument::NextSibling(element, item)) {
         document.SetCurrent(element);
         take();
     }

@@ -35,17 +35,14 @@ void GameSettings::Load()
     if (!root)
         return;
     for (XmlElement* element = document.FirstChild(root, nullptr); element;
-         element = XmlDocument::NextSibling(element, nullptr))
-    {
+         element = XmlDocument::NextSibling(element, nullptr)) {
         document.SetCurrent(element);
         const char* key = element->name();
-        if (std::strcmp(key, "shadowOffset") == 0)
-        {
+        if (std::strcmp(key, "shadowOffset") == 0) {
             float offset[2];
             document.GetFloatPair("value", offset);
             shadowOffset = {offset[0], offset[1]};
-        }
-        else if (std::strcmp(key, "shadowAlpha") == 0)
+        } else if (std::strcmp(key, "shadowAlpha") == 0)
             shadowAlpha = document.GetInt("value", 0);
         else if (std::strcmp(key, "shadowSize") == 0)
             shadowSize = document.GetFloat("value", 0.0f) / 100.0f;

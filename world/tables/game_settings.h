@@ -6,8 +6,8 @@
 struct GameSettingsValues
 {
     Vec2 shadowOffset{60.0f, -8.0f};
-    int shadowAlpha = 128;       // 0: no shadows
-    float shadowSize = 1.0f;     // the file gives percent
+    int shadowAlpha = 128;   // 0: no shadows
+    float shadowSize = 1.0f; // the file gives percent
     float flySpeed = 25.0f;
     float workerOffset = 8.0f;
     bool showResLost = false;

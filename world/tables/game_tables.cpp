@@ -15,7 +15,8 @@ int g_resourceIconCodes[kResourceCount] = {kNoIconCode, kNoIconCode, kNoIconCode
 void LoadResourceIcons()
 {
     for (int i = 0; i < kResourceCount; ++i)
-        g_resourceIconCodes[i] = g_fontManager ? g_fontManager->GetIconCode(kResourceSymbols[i]) : kNoIconCode;
+        g_resourceIconCodes[i] =
+            g_fontManager ? g_fontManager->GetIconCode(kResourceSymbols[i]) : kNoIconCode;
 }
 
 } // namespace

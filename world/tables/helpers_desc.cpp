@@ -14,14 +14,11 @@ std::unique_ptr<HelperDesc> ReadHelper(const XmlDocument& document)
     helper->id = document.GetString("id");
     helper->texture = document.GetString("tex");
     helper->hasSprite = document.GetInt("spr", 1) != 0;
-    if (helper->hasSprite)
-    {
+    if (helper->hasSprite) {
         helper->columns = document.GetInt("x", 3);
         helper->rows = document.GetInt("y", 3);
         helper->frameTime = document.GetInt("time", 100);
-    }
-    else
-    {
+    } else {
         helper->period = document.GetInt("speed", 100);
     }
     helper->width = document.GetFloat("w", 64.0f);
@@ -34,13 +31,14 @@ std::unique_ptr<HelperDesc> ReadHelper(const XmlDocument& document)
 
 int HelperSlotForId(std::string_view id)
 {
-    const auto contains = [id](std::string_view part) { return id.find(part) != std::string_view::npos; };
+    const auto contains = [id](std::string_view part) {
+        return id.find(part) != std::string_view::npos;
+    };
     if (id.starts_with("respawn"))
         return contains("_sec") ? kHelperRespawnSecond : kHelperRespawn;
     if (id.starts_with("queue"))
         return kHelperQueue;
-    if (id.starts_with("selector"))
-    {
+    if (id.starts_with("selector")) {
         for (int i = 0; i < 6; ++i)
             if (contains(kSelectorSuffixes[i]))
                 return kHelperSelector + 1 + i;
@@ -69,8 +67,9 @@ const HelperDesc* GetHelper(int slot)
 
 const HelperDesc* GetSelectorHelper(int index)
 {
-    return index >= 0 && index <= kHelperSelectorLast - kHelperSelector ? g_helpers[kHelperSelector + index].get()
-                                                                          : nullptr;
+    return index >= 0 && index <= kHelperSelectorLast - kHelperSelector
+               ? g_helpers[kHelperSelector + index].get()
+               : nullptr;
 }
 
 void FreeHelperObjects()

@@ -6,8 +6,8 @@
 // The particle effect that runs on every object of a sprite.
 struct ObjectParticles
 {
-    std::string par;  // effect name
-    float x = 0.0f;   // offset from the object
+    std::string par; // effect name
+    float x = 0.0f;  // offset from the object
     float y = 0.0f;
 };
 

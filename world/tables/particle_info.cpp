@@ -14,8 +14,9 @@ void LoadParticleInfo()
 {
     g_particleInfo.clear();
     ReadDescTable("particles_info", "Particles", "Particle", [](const XmlDocument& document) {
-        g_particleInfo[document.GetInt("id", 0)] = {
-            document.GetString("effect"), document.GetFloat("x", 0.0f), document.GetFloat("y", 0.0f)};
+        g_particleInfo[document.GetInt("id", 0)] = {document.GetString("effect"),
+                                                    document.GetFloat("x", 0.0f),
+                                                    document.GetFloat("y", 0.0f)};
     });
 }
 

@@ -103,5 +103,6 @@ bool ProfileProgress::SetAside(int slot)
 
 ProfileProgress* CurrentProgress()
 {
-    return g_playerProfiles ? dynamic_cast<ProfileProgress*>(g_playerProfiles->GetProgress()) : nullptr;
+    return g_playerProfiles ? dynamic_cast<ProfileProgress*>(g_playerProfiles->GetProgress())
+                            : nullptr;
 }

@@ -17,32 +17,34 @@ constexpr uint32_t kProgressTipsOff = 1u << 29;
 constexpr uint32_t kProgressRelaxed = 1u << 30;
 
 // A player's result in one level.
-struct LevelRecord {
-    int32_t medal = 0;       // 0 not finished, 1 bronze, 2 silver, 3 gold
+struct LevelRecord
+{
+    int32_t medal = 0; // 0 not finished, 1 bronze, 2 silver, 3 gold
     int32_t bestScore = 0;
-    int32_t bestTime = 0;    // whole seconds of the shortest won run; 0 none
-    int32_t extraGoal = 0;   // 1 when met
+    int32_t bestTime = 0;  // whole seconds of the shortest won run; 0 none
+    int32_t extraGoal = 0; // 1 when met
 };
 
 // A player's progress record, saved as the slot's "Progress": 2,208 bytes of
 // little-endian fields at fixed offsets. Bytes outside the named fields are
 // kept as loaded and written back unchanged.
-class ProfileProgress final : public ProfileRecord {
+class ProfileProgress final : public ProfileRecord
+{
 public:
     static constexpr size_t kByteSize = 2208;
     static constexpr int kEpisodes = 4;
-    static constexpr int kLevelSlots = 16;   // records per episode; levels 1-10 are used
+    static constexpr int kLevelSlots = 16; // records per episode; levels 1-10 are used
     static constexpr int kLevelsUsed = 10;
-    static constexpr int kResources = 3;     // food, wood, gold
+    static constexpr int kResources = 3; // food, wood, gold
     static constexpr int kMedalGold = 3;
 
-    int32_t header = 0;        // always 0
-    int32_t lastEpisode = 0;   // episode - 1, 0-3
-    int32_t lastLevel = 0;     // level - 1, 0-9
+    int32_t header = 0;      // always 0
+    int32_t lastEpisode = 0; // episode - 1, 0-3
+    int32_t lastLevel = 0;   // level - 1, 0-9
     int32_t crystals = 0;
     int32_t totalScore = 0;
     uint32_t flags = 0;
-    uint32_t achievements = 0;   // bit n: achievement n earned
+    uint32_t achievements = 0; // bit n: achievement n earned
     LevelRecord levels[kEpisodes][kLevelSlots] = {};
     int32_t queueRestoreCount = 0;
     int32_t resourceBonus[kResources] = {};
@@ -68,7 +70,7 @@ public:
     bool FromBytes(std::span<const uint8_t> bytes);
 
 private:
-    std::array<uint8_t, kByteSize> m_image = {};   // the bytes last loaded
+    std::array<uint8_t, kByteSize> m_image = {}; // the bytes last loaded
 };
 
 // The current player's record; null while there are no player profiles.

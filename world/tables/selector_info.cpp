@@ -15,8 +15,9 @@ void LoadSelectorInfo()
 {
     g_selectorInfo.clear();
     ReadDescTable("selector_info", "Selectors", "Object", [](const XmlDocument& document) {
-        g_selectorInfo[document.GetString("spr")] = {
-            document.GetFloat("x", 0.0f), document.GetFloat("y", 0.0f), document.GetFloat("w", 0.0f)};
+        g_selectorInfo[document.GetString("spr")] = {document.GetFloat("x", 0.0f),
+                                                     document.GetFloat("y", 0.0f),
+                                                     document.GetFloat("w", 0.0f)};
     });
 }
 

@@ -8,7 +8,7 @@ struct SelectorInfo
     float x = 0.0f;
     float y = 0.0f;
     float w = 0.0f;
-    float unused = 0.0f;  // always 0
+    float unused = 0.0f; // always 0
 };
 
 // Reads "selector_info" (optional): Object elements keyed by "spr"; a
