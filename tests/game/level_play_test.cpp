@@ -59,7 +59,7 @@ TEST_F(LevelPlayTest, TheFirstLevelLoadsItsMapAndWorkersAndKeepsRunning)
     EXPECT_FALSE(g_level.objects.Empty());
 }
 
-TEST_F(LevelPlayTest, AClickOnTheFoodBushSendsAWorkerTowardsIt)
+TEST_F(LevelPlayTest, AClickOnTheFoodBushSendsAWorkerWhoBringsTheFoodHome)
 {
     ASSERT_NO_FATAL_FAILURE(EnterFirstLevel());
     const LevelObject* bush = g_level.FindObjectByClass(ObjectClass::Respawning, 101);
@@ -73,6 +73,10 @@ TEST_F(LevelPlayTest, AClickOnTheFoodBushSendsAWorkerTowardsIt)
     // It walks out from home towards the bush.
     const Vec2 start = g_level.workers[0].box.centre;
     EXPECT_TRUE(RunUntil([start] { return g_level.workers[0].box.centre.x < start.x - 100.0f; }));
+    // It gathers, comes home and delivers the food.
+    EXPECT_TRUE(RunUntil([] { return g_level.resources[0] > 0; }));
+    EXPECT_EQ(g_level.resources[0], g_level.collected[0]);
+    EXPECT_TRUE(g_level.workers[0].IsHidden());
 }
 
 TEST_F(LevelPlayTest, ThePauseMenuSavesTheRunningLevelAsTheProfilesGame)
