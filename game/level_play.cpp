@@ -119,7 +119,7 @@ void LevelPlay::EndBonus(int index)
 
 bool LevelPlay::IsClockStopped() const
 {
-    return m_controller.IsClockStopped() || m_economy.IsClockStopped();
+    return m_controller.IsClockStopped();
 }
 
 void LevelPlay::CheckBonusAchievements()
