@@ -117,6 +117,8 @@ bool LevelController::StartLevelPlay()
     m_topEffects.Clear();
     m_stateTime = -1.0f;
     m_hovered = nullptr;
+    m_lost = m_forcedEnd = m_forcedByCheat = m_trophyCheat = false;
+    m_forcedResult = -1;
     if (!m_level.Prepare()) {
         UnloadLevel();
         return false;
@@ -247,23 +249,14 @@ void LevelController::Tick(float frameTime)
     }
     if (screen.IsPausedByMenu())
         return;
-    if (!m_clockStopped && m_stateTime < 0.0f)
+    const bool running = m_stateTime < 0.0f;
+    if (running && !IsClockStopped())
         m_level.gameTime += static_cast<int>(frameTime);
     UpdatePlay();
+    if (running)
+        CheckLevelEnd();
     m_level.Update(frameTime);
     FinishLevel(frameTime);
-}
-
-void LevelController::DecideLevel()
-{
-    if (m_started && m_stateTime < 0.0f) {
-        m_stateTime = 0.0f;
-        m_level.state = Level::kStateDecided;
-        m_queue.Clear();
-        m_parked = nullptr;
-        if (m_levelEnd)
-            m_levelEnd->Begin(false);
-    }
 }
 
 void LevelController::UpdatePlay()
@@ -385,6 +378,24 @@ void LevelController::SetQuestResourceCounters(const std::array<int, 3>& counter
     m_questResources = counters;
     if (m_economy)
         m_economy->SetQuestCounters(counters);
+}
+
+std::array<int, 2> LevelController::GetQuestObjects() const
+{
+    return {m_questObjects[0], m_economy ? m_economy->DestroyedQuestObjects() : m_questObjects[1]};
+}
+
+void LevelController::SetQuestObjects(const std::array<int, 2>& objects)
+{
+    m_questObjects = objects;
+    if (m_economy)
+        m_economy->SetDestroyedQuestObjects(objects[1]);
+}
+
+bool LevelController::QuestObjectsLeft() const
+{
+    const std::array<int, 2> quest = GetQuestObjects();
+    return quest[0] > quest[1];
 }
 
 int LevelController::StartObstacleWork(LevelObject& object)

@@ -16,6 +16,7 @@ class Level;
 class LevelBehaviour;
 class LevelControllerHost;
 class LevelEndSequence;
+struct LevelEndRun;
 
 // Plays the one running level: starts, ticks, restarts and unloads it,
 // keeps its camera and effect lists, and answers the level's hooks.
@@ -56,7 +57,8 @@ public:
     void SetAchievements(AchievementAwards* awards) { m_awards = awards; }
 
     void Tick(float frameTime);
-    // Marks the level as decided: play stops and the end sequence begins.
+    // Marks the level as won: play stops, the win music starts and the end
+    // sequence begins.
     void DecideLevel();
     bool IsRunning() const { return m_started && m_stateTime < 0.0f; }
     bool IsStarted() const { return m_started; }
@@ -147,15 +149,16 @@ public:
     float GetStateTime() const override { return m_stateTime; }
     std::array<int, 3> GetQuestResourceCounters() const override;
     void SetQuestResourceCounters(const std::array<int, 3>& counters) override;
-    std::array<int, 2> GetQuestObjects() const override { return m_questObjects; }
-    void SetQuestObjects(const std::array<int, 2>& objects) override { m_questObjects = objects; }
+    // Quest objects to destroy and destroyed; the economy counts the latter.
+    std::array<int, 2> GetQuestObjects() const override;
+    void SetQuestObjects(const std::array<int, 2>& objects) override;
     void ForgetObject(const LevelObject& object) override;
     Rect GetCameraView() const override { return m_view; }
     Vec2 GetCameraCentre() const override { return m_centre; }
     float GetRespawnFactor() const override { return m_respawnFactor; }
     LevelObject* GetHoveredObject() const override { return m_hovered; }
     void ClearHover() override { m_hovered = nullptr; }
-    int GetDestroyedQuestObjects() const override { return m_questObjects[1]; }
+    int GetDestroyedQuestObjects() const override { return GetQuestObjects()[1]; }
     float GetWalkSpeed() const override;
     bool IsLevelEnding() const override { return m_walkHome != 0; }
     void SetHouse(int workerType, LevelObject& house) override;
@@ -171,17 +174,32 @@ public:
     void DeliverGoods(LevelObject& target) override;
     void AddDeliveryBonus(int amount) override;
 
+    // The level's end. A forced end (pause menu or cheat; result 1-3 is the
+    // medal index + 1, anything else leaves the medal to the clock) decides
+    // the running level on the next tick. A lost mini-game is decided at
+    // once. The end sequence is told these with the current level.
+    void ForceLevelEnd(int result);
+    void LoseLevel();
+    bool IsLost() const { return m_lost; }
+    bool IsForcedEnd() const { return m_forcedEnd; }
+    int GetForcedResult() const { return m_forcedResult; }
+    bool IsTrophyCheat() const { return m_trophyCheat; }
+    LevelEndRun DescribeRun() const;
+
 private:
     bool StartLevelPlay();
     void StartWeather();
     void ReplaySavedBars();
     void UpdatePlay();
+    void CheckLevelEnd();
+    void EndPlay(bool lost);
     void FinishLevel(float frameTime);
     void ResetCamera();
     bool DispatchWorker();
     bool SendFromHome(LevelObject& worker, LevelObject& waypoint, LevelObject& target,
                       int workerType);
     LevelObject* TargetOf(const LevelObject* waypoint) const;
+    bool QuestObjectsLeft() const;
     void RevealReachableTargets();
 
     Level& m_level;
@@ -221,4 +239,11 @@ private:
     std::array<LevelObject*, 6> m_houses{};
     bool m_clockStopped = false;
     CommandQueue m_queue;
+
+    // How the level ends; cleared at each start.
+    bool m_lost = false;
+    bool m_forcedEnd = false;
+    bool m_forcedByCheat = false;
+    bool m_trophyCheat = false;
+    int m_forcedResult = -1;
 };

@@ -72,7 +72,7 @@ int LevelController::CheckCommand()
     if (!target || !target->description)
         return m_commandState;
     const ObjectDesc& desc = *target->description;
-    if (target->Has(kFlagAfterDestroy) && m_questObjects[0] > m_questObjects[1])
+    if (target->Has(kFlagAfterDestroy) && QuestObjectsLeft())
         m_commandState = kQuestObjectsLeft;
     else if (desc.work < 0 || desc.work > Level::kSpecialWorkerTypes ||
              (m_level.workerTypes & (1 << desc.work)) == 0)
@@ -221,7 +221,7 @@ LevelController::ClickResult LevelController::OnClick(LevelObject* object)
         }
         break;
     }
-    if (target->Has(kFlagAfterDestroy) && m_questObjects[0] > m_questObjects[1]) {
+    if (target->Has(kFlagAfterDestroy) && QuestObjectsLeft()) {
         result.outcome = ClickOutcome::Refused;
         return result;
     }

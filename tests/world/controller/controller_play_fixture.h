@@ -21,10 +21,13 @@ inline const char* const kControllerDescs = R"(<DescTable>
 </DescTable>)";
 
 // Home 1; the tree (a quest object to destroy) at waypoint 2; the houses
-// and the storage stand apart, off the network.
+// and the storage stand apart, off the network. Unless the attributes set
+// another, the goal of 99 gold keeps the level running.
 inline std::string ControllerLevel(const std::string& attributes)
 {
-    return R"(<level mode="0" run_speed="20" storage="50" )" + attributes + R"(>
+    const std::string goal =
+        attributes.find("quest_res") == std::string::npos ? R"(quest_res="0,0,99" )" : "";
+    return R"(<level mode="0" run_speed="20" storage="50" )" + goal + attributes + R"(>
   <object id="1" class="3" subclass="1" pos="0,0" size="20,20" links="2"/>
   <object id="2" class="3" pos="100,0" size="20,20" links="1" obj_link="10"/>
   <object id="3" class="3" subclass="3" pos="-100,-100" size="20,20"/>
@@ -48,7 +51,7 @@ public:
     std::vector<float> barSeconds;
 };
 
-// A profile whose saved level is the text set here.
+// A profile whose saved level is the text set here; the music is logged.
 class SavedLevelHost : public LevelControllerHost
 {
 public:
@@ -57,7 +60,9 @@ public:
         text = save;
         return !save.empty();
     }
+    void PlayMusic(std::string_view name) override { music.emplace_back(name); }
     std::string save;
+    std::vector<std::string> music;
 };
 
 // The controller over the level file "level_01_01.xml", with the object
@@ -82,6 +87,7 @@ protected:
         level.SetController(&control);
         behaviour.SetJobs(&jobs);
         control.SetEconomy(&economy);
+        control.SetBehaviour(&behaviour);
     }
 
     void TearDown() override
