@@ -1,11 +1,15 @@
 #include "screens/level/hud_helpers.h"
 
+#include <string>
+
 #include "engine/audio/audio.h"
 #include "engine/data/value_table.h"
 #include "engine/gui/gui_control.h"
 #include "engine/gui/gui_one_shot_changers.h"
 #include "engine/gui/gui_value_changers.h"
+#include "engine/math/random.h"
 #include "engine/render/sprite_registry.h"
+#include "engine/text/format.h"
 
 namespace hud {
 
@@ -23,6 +27,14 @@ void PlaySound(std::string_view name)
 {
     if (g_audio)
         g_audio->PlaySound(name);
+}
+
+void PlayRandomSound(const char* format, int n)
+{
+    if (n <= 0)
+        return;
+    std::string name;
+    PlaySound(FormatString(name, format, Random() % n + 1));
 }
 
 void AddFade(GUIControl& control, float seconds, float from, float to, bool blocking, Easing easing)

@@ -19,6 +19,8 @@ constexpr int kSpeedMode = 0;
 float Value(std::string_view name, float fallback);
 Sprite* SpriteNamed(std::string_view name);
 void PlaySound(std::string_view name);
+// The sound named by the format (one "%d") with a random number 1..n.
+void PlayRandomSound(const char* format, int n);
 
 // Alpha from..to (0-1) over seconds; blocking ones hold back the animators
 // added after them.

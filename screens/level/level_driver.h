@@ -57,6 +57,8 @@ public:
     virtual void OnLevelMessageClosed() {}
     // Ends the level as lost (the mini-game hero has no lives left).
     virtual void LoseLevel() {}
+    // The decided level was lost.
+    virtual bool IsLevelLost() const { return false; }
 
     static LevelDriver& None();
 };

@@ -68,6 +68,7 @@ void ModeGame::BuildGui()
     m_controls.LoadLayout("game_gui", false);
     m_hud.Build();
     m_pauseMenu = AddControl(std::make_unique<GUIDialog>(0, Rect{}, "menu_dlg"));
+    BuildEndDialogs();
     const float halfWidth = g_renderer ? g_renderer->GetHalfWidth() : 512.0f;
     const float height = std::min(g_renderer ? g_renderer->GetHeight() : 768.0f, 768.0f);
     m_dimmer = AddControl(std::make_unique<GUIPic>(0, -halfWidth, -height / 2.0f, 2.0f * halfWidth,
@@ -154,6 +155,9 @@ void ModeGame::Release()
     m_dimmer = nullptr;
     m_startText = nullptr;
     m_objectHint = nullptr;
+    m_winDlg = nullptr;
+    m_looseDlg = nullptr;
+    m_trophyDlg = nullptr;
 }
 
 void ModeGame::OpenPauseMenu()
@@ -228,6 +232,7 @@ void ModeGame::ResetLevelHud()
         if (control)
             control->SetVisible(false);
     }
+    HideEndDialogs();
     m_hud.ResetLevelHud();
     m_trophies.clear();
     m_objectiveIds.clear();

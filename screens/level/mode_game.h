@@ -15,6 +15,9 @@ class GUIPic;
 class GUIText;
 class Level;
 class LevelDriver;
+class LooseDlg;
+class TrophyDlg;
+class WinDlg;
 
 // Commands of the level screen's controls and dialogs.
 namespace game_command {
@@ -29,6 +32,7 @@ constexpr int kRestart = 1001;
 constexpr int kSettings = 1002;
 constexpr int kMenuBriefing = 1003;
 constexpr int kMenuToMap = 1010;
+constexpr int kTrophyNext = 1045;
 } // namespace game_command
 
 // The screens the level screen leads to.
@@ -77,6 +81,16 @@ public:
     // The level's unload: dialogs, prompt and HUD hidden, lists emptied.
     void ResetLevelHud();
     bool IsWideScreen() const override;
+
+    // The end of the level: the result dialog's medal code 0-3, texts,
+    // value prefix and value; then the trophies waiting, one after another,
+    // and the win or loss dialog.
+    void FillWinDialog(int medal, const std::u16string& textA, const std::u16string& textB,
+                       const std::u16string& prefix, int value);
+    void ShowWinDialog();
+    void ShowNextTrophy();
+    // A mini-game without its first medal ends the episode.
+    void SetEpisodeFinished() { m_episodeFinished = true; }
 
     // LevelScreen.
     void DecrementPhaseCounter() override { m_hud.DecrementPhaseCounter(); }
@@ -136,6 +150,9 @@ public:
     bool IsHudFaded() const { return m_hudFaded; }
     const std::deque<int>& GetTrophies() const { return m_trophies; }
     const std::vector<int>& GetObjectiveIds() const { return m_objectiveIds; }
+    WinDlg* GetWinDialog() const { return m_winDlg; }
+    LooseDlg* GetLossDialog() const { return m_looseDlg; }
+    TrophyDlg* GetTrophyDialog() const { return m_trophyDlg; }
 
 private:
     void BuildGui();
@@ -149,6 +166,11 @@ private:
     // Leaves for the map with the level's result taken.
     void LeaveForMap();
     static void Click();
+    void BuildEndDialogs();
+    void HideEndDialogs();
+    // The command Escape gives an open trophy, win or loss dialog; 0 when
+    // none is open.
+    int EndDialogEscapeCommand() const;
 
     Level& m_level;
     LevelDriver* m_driver;
@@ -161,6 +183,9 @@ private:
     GUIPic* m_dimmer = nullptr;
     GUIText* m_startText = nullptr;
     GUIHint* m_objectHint = nullptr;
+    WinDlg* m_winDlg = nullptr;
+    LooseDlg* m_looseDlg = nullptr;
+    TrophyDlg* m_trophyDlg = nullptr;
 
     std::deque<int> m_trophies;
     std::vector<int> m_objectiveIds;
@@ -168,6 +193,7 @@ private:
     bool m_paused = false;
     bool m_inPlay = false;
     bool m_hudFaded = false;
+    int m_medal = 0; // of the result dialog
 };
 
 // The level screen of the program, over the global level.

@@ -61,6 +61,10 @@ int ModeGame::OnInput(int type, int parameter, Vec2 cursor)
 
 void ModeGame::OnEscape()
 {
+    if (const int command = EndDialogEscapeCommand(); command != 0) {
+        OnCommand(command);
+        return;
+    }
     if (m_inPlay) {
         Click();
         OpenPauseMenu();
@@ -108,15 +112,20 @@ void ModeGame::OnCommand(int commandId)
     case kBonusBoost:
         m_hud.AdvanceMeter(static_cast<float>(m_level.bonusSpeed * kBoostMillisecondsPerSecond));
         break;
-    case kPlayAgain: OnCommand(kRestart); break;
+    case kPlayAgain:
+        HideEndDialogs();
+        OnCommand(kRestart);
+        break;
     case kNext:
         ++g_currentLevel;
+        HideEndDialogs();
         Click();
         HidePauseMenu();
         LeaveForMap();
         break;
     case kToMap:
         Click();
+        HideEndDialogs();
         LeaveForMap();
         g_currentLevel = 0;
         break;
@@ -144,6 +153,7 @@ void ModeGame::OnCommand(int commandId)
         }
         g_currentLevel = 0;
         break;
+    case kTrophyNext: ShowNextTrophy(); break;
     default: break;
     }
 }

@@ -1,3 +1,6 @@
+#include <cstdio>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/data/string_table.h"
@@ -14,7 +17,7 @@ namespace {
 class GameLayoutsTest : public ContentSourceTest
 {
 protected:
-    GameLayoutsTest() : ContentSourceTest({"strings", "game_strings"}) {}
+    GameLayoutsTest() : ContentSourceTest({"strings", "game_strings", "achivements"}) {}
 };
 
 TEST_F(GameLayoutsTest, HudHasTheBarsTextsAndPauseButtonTheScreenDrives)
@@ -52,6 +55,42 @@ TEST_F(GameLayoutsTest, PauseMenuOffersContinueRestartAndLeaving)
     }
     for (const char* key : {"click_to_start", "score", "pause_title", "control016"})
         EXPECT_FALSE(g_stringTable->GetByAsciiKey(key).empty()) << key;
+}
+
+TEST_F(GameLayoutsTest, EndDialogsHaveTheirControlsButtonsAndTexts)
+{
+    const struct
+    {
+        const char* file;
+        std::vector<int> controls;
+        std::vector<int> buttons;
+    } dialogs[] = {
+        {"win_dlg",
+         {1101, 1102, 1103, 1104, 1105, 1106, 1110, 1111, 1112, 1113, 1114, 1115},
+         {100, 101, 102}},
+        {"loose_dlg", {}, {100, 102}},
+        {"ach_dlg", {1042, 1043, 1044}, {1045}},
+    };
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.file);
+        GUIDialog dialog(0, Rect{}, d.file);
+        for (int id : d.controls)
+            EXPECT_NE(dialog.GetChildren().FindById(id), nullptr) << id;
+        for (int id : d.buttons) {
+            const auto* button = dynamic_cast<const GUIButton*>(dialog.GetChildren().FindById(id));
+            ASSERT_NE(button, nullptr) << id;
+            EXPECT_FALSE(button->GetCaption().empty()) << id;
+        }
+    }
+    char key[24];
+    for (int n = 1; n <= 22; ++n) {
+        for (const char* format : {"ach_%02d_name", "ach_%02d_earn", "ach_%02d_desc"}) {
+            std::snprintf(key, sizeof key, format, n);
+            EXPECT_FALSE(g_stringTable->GetByAsciiKey(key).empty()) << key;
+        }
+    }
+    for (const char* name : {"level_time", "you_got_crystal", "new_record"})
+        EXPECT_FALSE(g_stringTable->GetByAsciiKey(name).empty()) << name;
 }
 
 } // namespace

@@ -55,6 +55,29 @@ constexpr const char* kFiles[][2] = {
           <button id="1000" x="-150" y="0" w="80" h="40"/>
           <button id="1001" x="-50" y="0" w="80" h="40"/>
           <button id="1010" x="50" y="0" w="80" h="40"/></controls>)"},
+    {"win_dlg.xml",
+     R"(<dialog w="600" h="400"/><controls><pic id="1100"/>
+          <pic id="1104" x="-150" y="150" w="60" h="-60"/>
+          <pic id="1105" x="-30" y="150" w="60" h="-60"/>
+          <pic id="1106" x="90" y="150" w="60" h="-60"/>
+          <pic id="1110" x="-280" y="150" w="40" h="-20"/>
+          <pic id="1112" x="-280" y="-50" w="40" h="-20"/>
+          <text id="1101" x="-200" y="-60" w="400" h="40"/>
+          <text id="1102" x="-200" y="40" w="400" h="30"/>
+          <text id="1103" x="-200" y="0" w="400" h="30"/>
+          <button id="100" x="-250" y="-150" w="80" h="40"/>
+          <button id="101" x="-40" y="-150" w="80" h="40"/>
+          <button id="102" x="170" y="-150" w="80" h="40"/></controls>)"},
+    {"loose_dlg.xml",
+     R"(<dialog w="400" h="300"/><controls><pic id="1100"/>
+          <button id="100" x="-150" y="-100" w="80" h="40"/>
+          <button id="102" x="70" y="-100" w="80" h="40"/></controls>)"},
+    {"ach_dlg.xml",
+     R"(<dialog w="400" h="300"/><controls><pic id="1040"/>
+          <text id="1042" x="-150" y="50" w="300" h="30"/>
+          <text id="1043" x="-150" y="0" w="300" h="30"/>
+          <pic id="1044" x="-30" y="130" w="60" h="-60"/>
+          <button id="1045" x="-40" y="-100" w="80" h="40"/></controls>)"},
     {"bonus_params.xml",
      R"(<BonusDesc>
           <Bonus id="0" pic="b0" desc="Run" time="20"/>
@@ -78,6 +101,11 @@ constexpr const char* kFiles[][2] = {
           <String name="score" value="Score"/>
           <String name="click_to_start" value="Click to start"/>
           <String name="control016" value="Pause"/>
+          <String name="ach_01_name" value="First"/>
+          <String name="ach_01_earn" value="Won first"/>
+          <String name="ach_06_name" value="Sixth"/>
+          <String name="ach_22_name" value="All"/>
+          <String name="ach_22_earn" value="Won all"/>
         </StringTable>)"},
 };
 

@@ -44,6 +44,7 @@ public:
     void SetResultShown() override { log.push_back("result shown"); }
     void LoseLevel() override { log.push_back("lost"); }
     float GetWorkTimeFactor() const override { return workTimeFactor; }
+    bool IsLevelLost() const override { return lost; }
 
     // How often the log holds the entry.
     long Count(const std::string& entry) const;
@@ -57,6 +58,7 @@ public:
     bool clockStopped = false;
     bool dragging = false;
     bool startSucceeds = true;
+    bool lost = false;
 };
 
 // The level screen over a small HUD and pause menu (controls without
