@@ -1,8 +1,8 @@
 #include "game/level_play.h"
 
+#include "engine/app/application.h"
 #include "engine/render/renderer.h"
 #include "world/level/level.h"
-#include "world/tables/profile_progress_files.h"
 
 LevelPlay::LevelPlay(Level& level)
     : m_level(level), m_behaviour(level), m_workers(level, m_behaviour),
@@ -32,13 +32,7 @@ void LevelPlay::RestartLevel()
 
 void LevelPlay::SaveLevel()
 {
-    // Mini-games, decided levels and empty ones are not saved.
-    if (!m_controller.IsRunning() || !m_level.IsNormalMode() || m_level.objects.Empty())
-        return;
-    std::string& text = m_saveText;
-    text.clear();
-    if (m_level.WriteXml(text))
-        WriteGameFile(text);
+    m_controller.SaveGame();
 }
 
 void LevelPlay::UnloadLevel()
@@ -49,12 +43,13 @@ void LevelPlay::UnloadLevel()
 void LevelPlay::AnimateScene(float frameTime)
 {
     m_frameTime = frameTime;
-    if (m_controller.IsStarted())
-        m_level.MoveObjects(frameTime);
+    m_controller.AnimateScene(frameTime);
 }
 
 void LevelPlay::Tick(float frameTime)
 {
+    if (g_application)
+        m_controller.SetMousePoint(g_application->GetMousePosition());
     m_controller.Tick(frameTime);
 }
 

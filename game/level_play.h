@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "screens/level/level_driver.h"
 #include "world/behaviour/level_behaviour.h"
 #include "world/controller/level_controller.h"
@@ -63,6 +61,5 @@ private:
     MiniGameObjects m_jobs;
     Economy m_economy;
     LevelController m_controller;
-    std::string m_saveText;   // kept for its capacity
     float m_frameTime = 0.0f; // of the last animated frame, for drawing
 };

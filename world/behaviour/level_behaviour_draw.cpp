@@ -11,6 +11,7 @@
 #include "world/level/level.h"
 #include "world/level/level_controller_hooks.h"
 #include "world/level/level_screen.h"
+#include "world/objects/helper_object.h"
 #include "world/objects/level_object.h"
 #include "world/tables/game_settings.h"
 #include "world/tables/helpers_desc.h"
@@ -306,17 +307,12 @@ void LevelBehaviour::DrawRespawnClock(const LevelObject& resource)
             const HelperDesc* desc = GetHelper(slot);
             if (!desc)
                 continue;
-            auto helper = std::make_unique<LevelObject>(desc->texture);
-            if (!helper->box.sprite) {
-                LogMissingOnce("no such sprite; no respawn clock", desc->texture);
+            std::unique_ptr<LevelObject> helper = MakeHelperObject(*desc);
+            if (!helper || !helper->animation) {
+                LogMissingOnce("no such sprite sheet; no respawn clock", desc->texture);
                 continue;
             }
-            helper->flags = kFlagAnimated;
-            helper->animation = std::make_unique<ObjectAnimation>();
-            helper->animation->columns = std::max(desc->columns, 1);
-            helper->animation->rows = std::max(desc->rows, 1);
             helper->animation->step = 0;
-            helper->box.Set({}, {desc->width * 0.5f, desc->height * 0.5f}, 0.0f);
             m_respawnHelpers[slot == kHelperRespawn ? 0 : 1] = std::move(helper);
         }
     }

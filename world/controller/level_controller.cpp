@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/app/clock.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/math/matrix4.h"
 #include "engine/render/renderer.h"
@@ -51,7 +52,7 @@ Vec2 VirtualSize()
 
 LevelController::LevelController(Level& level, LevelControllerHost* host)
     : m_level(level), m_host(host ? host : &LevelControllerHost::None()),
-      m_sounds(&GameSounds::Audio())
+      m_sounds(&GameSounds::Audio()), m_clock(&SystemClock())
 {
     m_level.SetController(this);
 }
@@ -106,6 +107,7 @@ void LevelController::UnloadLevel()
     m_hovered = nullptr;
     m_hero = nullptr;
     m_houses = {};
+    ClearBirds();
     m_level.Reset();
 }
 
@@ -127,6 +129,8 @@ bool LevelController::StartLevelPlay()
     std::snprintf(music, sizeof music, "level_music_%02d", m_level.music);
     m_host->PlayMusic(m_level.music != 0 ? music : "main_menu");
     StartWeather();
+    SpawnBird(0);
+    SpawnBird(1);
     PrepareLevel();
     m_started = true;
     return true;
@@ -241,8 +245,12 @@ void LevelController::Tick(float frameTime)
     if (!m_started || m_host->IsSwitchPending())
         return;
     LevelScreen& screen = m_level.Screen();
-    if (screen.IsDimmerVisible() || screen.IsStartTextVisible())
+    if (screen.IsDimmerVisible())
         return;
+    if (screen.IsStartTextVisible()) {
+        UpdateHover(m_mouse);
+        return;
+    }
     if (m_stateTime > 0.0f) {
         FinishLevel(frameTime);
         return;
@@ -252,6 +260,8 @@ void LevelController::Tick(float frameTime)
     const bool running = m_stateTime < 0.0f;
     if (running && !IsClockStopped())
         m_level.gameTime += static_cast<int>(frameTime);
+    if (m_stateTime < 0.0f)
+        UpdateHover(m_mouse);
     UpdatePlay();
     if (running)
         CheckLevelEnd();
@@ -331,6 +341,7 @@ void LevelController::Draw(float frameTime)
 {
     const bool moved = ApplyCamera();
     m_level.Draw(frameTime);
+    DrawBirds(frameTime);
     m_level.DrawFog();
     m_worldEffects.Render(frameTime, true, true);
     m_endEffects.Render(frameTime, true, true);

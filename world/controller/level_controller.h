@@ -2,14 +2,20 @@
 
 #include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/math/vectors.h"
 #include "engine/render/rect.h"
 #include "world/controller/command_queue.h"
+#include "world/controller/object_tooltip.h"
+#include "world/controller/scene_helpers.h"
 #include "world/level/level_controller_hooks.h"
+#include "world/objects/object_list.h"
 #include "world/objects/level_effect.h"
 
 class AchievementAwards;
+class Clock;
 class Economy;
 class GameSounds;
 class Level;
@@ -157,7 +163,7 @@ public:
     Vec2 GetCameraCentre() const override { return m_centre; }
     float GetRespawnFactor() const override { return m_respawnFactor; }
     LevelObject* GetHoveredObject() const override { return m_hovered; }
-    void ClearHover() override { m_hovered = nullptr; }
+    void ClearHover() override;
     int GetDestroyedQuestObjects() const override { return GetQuestObjects()[1]; }
     float GetWalkSpeed() const override;
     bool IsLevelEnding() const override { return m_walkHome != 0; }
@@ -185,6 +191,45 @@ public:
     int GetForcedResult() const { return m_forcedResult; }
     bool IsTrophyCheat() const { return m_trophyCheat; }
     LevelEndRun DescribeRun() const;
+
+    // Hover and tooltips. The tick hovers the mouse point set here (the
+    // application's, centred, y up).
+    void SetMousePoint(Vec2 mouse) { m_mouse = mouse; }
+    // The bird or target under the point; true when the hovered object
+    // changed (its tooltip shows, or the hint goes).
+    bool UpdateHover(Vec2 mouse);
+    // The object becomes the click target and its tooltip shows; none hides
+    // the hint.
+    void ShowObjectTooltip(LevelObject* object);
+
+    // Selectors and queue numbers, drawn by the level.
+    struct SelectorLook
+    {
+        int slot = 0;      // selector frame 0-6
+        float fill = 1.0f; // share of the costs in stock, 0..1
+        bool ready = true; // a worker can start the job now
+    };
+    SelectorLook GetSelectorLook(const LevelObject& target) const;
+    void DrawSelector(LevelObject& target) override;
+    void DrawQueueNumber(LevelObject& waypoint) override;
+
+    // Every frame: the objects' motion, the scene clock, the signs' and the
+    // birds' motion. The application clock times the ornament's pulse.
+    void AnimateScene(float frameTime);
+    void ResetSceneClock() override { m_sceneClock = 0.0f; }
+    float GetSceneClock() const override { return m_sceneClock; }
+    SceneHelpers& Helpers() { return m_helpers; }
+    void SetClock(Clock* clock);
+
+    // Birds: bird i (or a new one) enters at its edge with a random look.
+    void SpawnBird(size_t index);
+    void MoveBirds(float frameTime);
+    const ObjectList& Birds() const { return m_birds; }
+    Vec2 GetBirdVelocity(size_t index) const;
+
+    // A running normal level with objects is written as the profile's
+    // saved level; nothing otherwise.
+    void SaveGame();
 
 private:
     bool StartLevelPlay();
@@ -246,4 +291,26 @@ private:
     bool m_forcedByCheat = false;
     bool m_trophyCheat = false;
     int m_forcedResult = -1;
+
+    // Hover and scene.
+    LevelObject* FindHoverCandidate(Vec2 point);
+    bool IsHoverable(const LevelObject& object) const;
+    void ShowTargetTooltip(LevelObject& waypoint, LevelObject& target);
+    bool WorkerWalkingHome() const;
+    Vec2 SelectorPosition(const LevelObject& target) const;
+    void OnBirdClick(LevelObject& bird);
+    void DrawBirds(float frameTime);
+    void ClearBirds();
+
+    Vec2 m_mouse;
+    float m_sceneClock = 0.0f;
+    SceneHelpers m_helpers;
+    ObjectTooltip m_tooltip;
+    ObjectList m_birds;
+    std::vector<Vec2> m_birdVelocity; // units per ms, by bird
+    Clock* m_clock;
+    std::string m_saveText; // kept for its capacity
+    int m_queueFont = -1;   // read from the value table at the first draw
+    float m_queueFontSize = 0.0f;
+    std::u16string m_queueText;
 };

@@ -161,6 +161,10 @@ LevelController::ClickResult LevelController::OnMouseDown()
 LevelController::ClickResult LevelController::OnClick(LevelObject* object)
 {
     ClickResult result;
+    if (object && object->Is(ObjectClass::Bird)) {
+        OnBirdClick(*object);
+        return result;
+    }
     if (!m_started || m_stateTime >= 0.0f || !object)
         return result;
     m_hovered = nullptr;

@@ -88,6 +88,9 @@ public:
     bool IsExtraWorkerEndPending() const { return m_extraWorkerEndPending; }
     int RunningBonuses() const { return m_runningBonuses; }
     int DeliveryBonus() const { return m_deliveryBonus; }
+    // What each delivered income brings on top: the gather bonus and the
+    // storage buildings' delivery bonus.
+    int DeliveryExtra() const { return m_gatherBonus + m_deliveryBonus; }
     void AddDeliveryBonus(int amount) { m_deliveryBonus += amount; }
     const std::array<int, kResources>& Lost() const { return m_lost; }
 

@@ -96,7 +96,7 @@ void Economy::DeliverGoods(LevelObject& target)
             const int yield = target.description->income[r];
             if (yield == 0)
                 continue;
-            const int amount = yield + m_gatherBonus + m_deliveryBonus;
+            const int amount = yield + DeliveryExtra();
             CountGathered(amount);
             AddResource(r, amount);
             if (m_gainText.empty())

@@ -1,10 +1,19 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/math/vectors.h"
 #include "world/objects/message_record.h"
+
+// Where an object hint points: a level point and the four corner offsets
+// of the object's outline (top left, top right, bottom right, bottom left).
+struct ObjectHintBox
+{
+    Vec2 centre;
+    std::array<Vec2, 4> corners{};
+};
 
 // What the level tells the level screen and reads back from it. The level
 // screen implements it; the base is the screen that shows nothing and
@@ -66,6 +75,10 @@ public:
     virtual bool IsBonusRunning(int /*bonus*/) const { return false; }
     // The pointer arrow of the message shown now goes.
     virtual void HideMessageArrow() {}
+
+    // The object hint with the text beside the box; with either null the
+    // hint fades out.
+    virtual void ShowObjectHint(const std::u16string* /*text*/, const ObjectHintBox* /*box*/) {}
 
     static LevelScreen& None();
 };

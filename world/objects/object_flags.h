@@ -42,6 +42,8 @@ enum ObjectFlag : uint32_t
     kFlagUnusedD = 1u << 29,       // D-F: kept as read
     kFlagUnusedE = 1u << 30,
     kFlagUnusedF = 1u << 31,
+
+    kFlagScaleToTarget = kFlagAfterDestroy, // n: helper signs: scaled to cover their target
 };
 
 // The bit a flag letter sets: a-z bits 0-25 and A-F bits 26-31; any other

@@ -12,14 +12,14 @@ constexpr const char* kResourceSymbols[kResourceCount] = {"food", "wood", "gold"
 
 int g_resourceIconCodes[kResourceCount] = {kNoIconCode, kNoIconCode, kNoIconCode};
 
+} // namespace
+
 void LoadResourceIcons()
 {
     for (int i = 0; i < kResourceCount; ++i)
         g_resourceIconCodes[i] =
             g_fontManager ? g_fontManager->GetIconCode(kResourceSymbols[i]) : kNoIconCode;
 }
-
-} // namespace
 
 bool LoadGameTables()
 {

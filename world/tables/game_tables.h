@@ -9,6 +9,9 @@ constexpr int kResourceCount = 3;
 // Stops with false at the first that fails.
 bool LoadGameTables();
 
+// Takes the inline-icon codes of the symbols "food", "wood" and "gold"
+// from the font manager (done by LoadGameTables).
+void LoadResourceIcons();
 // The inline-icon codes of "food", "wood" and "gold" (32, a space, until
 // the tables are loaded or when a symbol is missing).
 int GetResourceIconCode(int resource);

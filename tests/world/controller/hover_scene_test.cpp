@@ -1,0 +1,189 @@
+// Selector looks and colours, the queue badge's frame, the ornament's
+// pulse and the saving of the running level.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/world/controller/hover_fixture.h"
+#include "world/controller/scene_helpers.h"
+#include "world/objects/level_object.h"
+#include "world/objects/object_behaviour.h"
+#include "world/tables/object_desc.h"
+#include "world/tables/profile_progress_files.h"
+
+namespace {
+
+TEST(SelectorColourTest, RedToYellowWhileShortGreenWhenDoableFadedWithoutAWorker)
+{
+    struct Case
+    {
+        float fill;
+        bool ready;
+        uint32_t colour; // ARGB
+    };
+    const Case cases[] = {
+        {0.0f, true, 0x80FF0000u}, {0.5f, true, 0x80FF7F00u},  {0.999f, false, 0x80FFFE00u},
+        {1.0f, true, 0xFF00FF00u}, {1.0f, false, 0x6800FF00u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fill);
+        EXPECT_EQ(SelectorColour(c.fill, c.ready), c.colour);
+    }
+}
+
+TEST(OrnamentTest, AlphaSwingsWithin64And192)
+{
+    int lowest = 255;
+    int highest = 0;
+    for (uint32_t ms = 0; ms < 5000; ms += 7) {
+        const int alpha = OrnamentAlpha(ms);
+        lowest = std::min(lowest, alpha);
+        highest = std::max(highest, alpha);
+    }
+    EXPECT_GE(lowest, 64);
+    EXPECT_LE(lowest, 66);
+    EXPECT_LE(highest, 192);
+    EXPECT_GE(highest, 190);
+    EXPECT_EQ(OrnamentAlpha(0), 128);
+}
+
+// Records the frame each drawn object shows.
+class FrameRecorder : public ObjectBehaviour
+{
+public:
+    void Draw(LevelObject& object, bool, float) override
+    {
+        frames.push_back(object.animation ? object.animation->currentFrame : -1);
+    }
+    std::vector<int> frames;
+};
+
+TEST(QueueBadgeTest, TheFrameMovesOnByTheNumberAndIsPutBack)
+{
+    LevelObject badge;
+    badge.animation = std::make_unique<ObjectAnimation>();
+    badge.animation->columns = 3;
+    badge.animation->rows = 3;
+    badge.animation->currentFrame = 7;
+    badge.animation->timer = 12.0f;
+    FrameRecorder recorder;
+    DrawShiftedFrame(badge, 1, recorder);
+    DrawShiftedFrame(badge, 3, recorder);
+    EXPECT_EQ(recorder.frames, (std::vector<int>{8, 1}));
+    EXPECT_EQ(badge.animation->currentFrame, 7);
+    EXPECT_EQ(badge.animation->timer, 12.0f);
+
+    // A sheet without frames, and a sign without a sheet, are drawn as
+    // they are.
+    badge.animation->endFrame = -1;
+    DrawShiftedFrame(badge, 2, recorder);
+    EXPECT_EQ(recorder.frames.back(), 7);
+    badge.animation.reset();
+    DrawShiftedFrame(badge, 2, recorder);
+    EXPECT_EQ(recorder.frames.size(), 4u);
+}
+
+// The tree (object 10) costs what the case gives; house 30 is a building.
+class SelectorLookTest : public HoverFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(HoverFixture::SetUp());
+        ASSERT_TRUE(Start());
+        Object(10).description = &desc;
+    }
+
+    ObjectDesc desc;
+};
+
+TEST_F(SelectorLookTest, FillIsTheShareInStockOfTheScarcestCost)
+{
+    struct Case
+    {
+        const char* name;
+        std::array<int, 3> cost;
+        std::array<int, 3> stock;
+        int work;
+        float fill;
+    };
+    const Case cases[] = {
+        {"affordable", {0, 4, 0}, {0, 4, 0}, 0, 1.0f},
+        {"nothing in stock", {0, 4, 0}, {0, 0, 0}, 0, 0.0f},
+        {"almost enough", {0, 4, 0}, {0, 3, 0}, 0, 0.75f},
+        {"the scarcer of two", {2, 4, 0}, {1, 3, 0}, 0, 0.5f},
+        {"no such worker here", {0, 0, 0}, {0, 0, 0}, 3, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::copy(c.cost.begin(), c.cost.end(), desc.cost);
+        desc.work = c.work;
+        level.resources = c.stock;
+        EXPECT_FLOAT_EQ(control.GetSelectorLook(Object(10)).fill, c.fill);
+    }
+}
+
+TEST_F(SelectorLookTest, ReadinessAndSlots)
+{
+    level.questObjectCount = 0;
+    Object(10).flags &= ~kFlagAfterDestroy;
+    LevelController::SelectorLook look = control.GetSelectorLook(Object(10));
+    EXPECT_TRUE(look.ready) << "an idle worker";
+    EXPECT_EQ(look.slot, 0);
+    level.GetWorker(0)->flags |= kFlagBusy;
+    level.GetWorker(1)->flags |= kFlagBusy;
+    EXPECT_FALSE(control.GetSelectorLook(Object(10)).ready) << "every worker is out";
+
+    Object(30).description = &desc;
+    EXPECT_EQ(control.GetSelectorLook(Object(30)).slot, 1) << "a building";
+
+    desc.work = 2;
+    level.workerTypes |= 1 << 2;
+    Object(10).flags |= kFlagSpecialReach;
+    look = control.GetSelectorLook(Object(10));
+    EXPECT_EQ(look.slot, 3);
+    EXPECT_FLOAT_EQ(look.fill, 1.0f);
+    Object(10).flags &= ~kFlagSpecialReach;
+    look = control.GetSelectorLook(Object(10));
+    EXPECT_FLOAT_EQ(look.fill, 0.0f) << "out of the special worker's reach";
+    EXPECT_TRUE(look.ready);
+}
+
+TEST_F(SelectorLookTest, AQuestGatedTargetIsEmptyWhileQuestObjectsAreLeft)
+{
+    Object(10).flags |= kFlagAfterDestroy;
+    EXPECT_FLOAT_EQ(control.GetSelectorLook(Object(10)).fill, 0.0f) << "the tree itself is left";
+}
+
+class SaveGameTest : public HoverFixture
+{
+protected:
+    bool Saved()
+    {
+        DeleteGameFile();
+        control.SaveGame();
+        return HasGameFile();
+    }
+};
+
+TEST_F(SaveGameTest, OnlyARunningNormalLevelWithObjectsIsSaved)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(Saved());
+    const std::optional<std::string> text = ReadGameFile();
+    ASSERT_TRUE(text.has_value());
+    Level reread;
+    ASSERT_TRUE(reread.ReadXml(text->data(), text->size(), "saved level"));
+    EXPECT_EQ(reread.objects.Size(), level.objects.Size());
+
+    level.mode = Level::kModeMiniGame;
+    EXPECT_FALSE(Saved()) << "a mini-game";
+    level.mode = Level::kModeNormal;
+    control.DecideLevel();
+    EXPECT_FALSE(Saved()) << "a decided level";
+    ASSERT_TRUE(Start());
+    control.UnloadLevel();
+    EXPECT_FALSE(Saved()) << "no level";
+}
+
+} // namespace
