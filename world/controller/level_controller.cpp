@@ -133,6 +133,9 @@ bool LevelController::StartLevelPlay()
     SpawnBird(1);
     PrepareLevel();
     m_started = true;
+    // A fresh level has its saved copy at once.
+    if (m_level.state != Level::kStateResumed)
+        SaveGame();
     return true;
 }
 

@@ -166,6 +166,19 @@ protected:
     }
 };
 
+TEST_F(SaveGameTest, AFreshLevelIsSavedAtItsStart)
+{
+    DeleteGameFile();
+    ASSERT_TRUE(Start());
+    const std::optional<std::string> text = ReadGameFile();
+    ASSERT_TRUE(text.has_value());
+    DeleteGameFile();
+    host.save = *text;
+    control.SetResumeSavedLevel(true);
+    ASSERT_TRUE(control.LoadAndStart());
+    EXPECT_FALSE(HasGameFile()) << "a resumed level is not written again at once";
+}
+
 TEST_F(SaveGameTest, OnlyARunningNormalLevelWithObjectsIsSaved)
 {
     ASSERT_TRUE(Start());
