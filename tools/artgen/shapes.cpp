@@ -72,6 +72,33 @@ void FillRing(RgbaImage& image, float cx, float cy, float inner, float outer, Co
     });
 }
 
+void FillEllipse(RgbaImage& image, float cx, float cy, float rx, float ry, Colour colour)
+{
+    if (rx <= 0 || ry <= 0)
+        return;
+    const float scale = std::min(rx, ry);
+    ForPixels(image, {cx - rx, cy - ry, rx * 2, ry * 2}, [&](int x, int y, float px, float py) {
+        const float r = std::hypot((px - cx) / rx, (py - cy) / ry);
+        BlendPixel(image, x, y, colour, Coverage((r - 1) * scale));
+    });
+}
+
+void FillCapsule(RgbaImage& image, float x0, float y0, float x1, float y1, float radius,
+                 Colour colour)
+{
+    const Box bounds{std::min(x0, x1) - radius, std::min(y0, y1) - radius,
+                     std::fabs(x1 - x0) + radius * 2, std::fabs(y1 - y0) + radius * 2};
+    const float dx = x1 - x0;
+    const float dy = y1 - y0;
+    const float length2 = dx * dx + dy * dy;
+    ForPixels(image, bounds, [&](int x, int y, float px, float py) {
+        const float t =
+            length2 > 0 ? std::clamp(((px - x0) * dx + (py - y0) * dy) / length2, 0.0f, 1.0f) : 0;
+        const float d = std::hypot(px - (x0 + t * dx), py - (y0 + t * dy));
+        BlendPixel(image, x, y, colour, Coverage(d - radius));
+    });
+}
+
 void FillColumnBelow(RgbaImage& image, int x, float edgeY, Colour top, Colour bottom)
 {
     const int first = std::max(0, static_cast<int>(std::floor(edgeY)));

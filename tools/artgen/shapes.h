@@ -18,6 +18,11 @@ void StrokeRoundedBox(RgbaImage& image, const Box& box, float radius, float widt
 void FillCircle(RgbaImage& image, float cx, float cy, float radius, Colour colour);
 // The band between the two radii.
 void FillRing(RgbaImage& image, float cx, float cy, float inner, float outer, Colour colour);
+// An axis-aligned ellipse with radii rx and ry.
+void FillEllipse(RgbaImage& image, float cx, float cy, float rx, float ry, Colour colour);
+// A thick line from (x0, y0) to (x1, y1) with round ends, radius half its width.
+void FillCapsule(RgbaImage& image, float x0, float y0, float x1, float y1, float radius,
+                 Colour colour);
 
 // Fills every column from the curve's y at the column's centre down to the
 // image's bottom, with a gradient from `top` at the curve to `bottom` at

@@ -4,20 +4,53 @@
 #include <utility>
 
 #include "tools/contentgen/house_style.h"
+#include "tools/contentgen/worker_sheets.h"
 
 StyleFunction FindStyle(std::string_view name)
 {
     static const std::pair<std::string_view, StyleFunction> kStyles[] = {
-        {"backdrop", DrawBackdrop}, {"meadow", DrawMeadow},   {"tile", DrawTile},
-        {"glow", DrawGlow},         {"frame", DrawFrame},     {"solid", DrawSolid},
-        {"panel", DrawPanel},       {"button", DrawButton},   {"bands", DrawBands},
-        {"check", DrawCheck},       {"bar", DrawBar},         {"icon", DrawIcon},
-        {"cursor", DrawCursor},     {"spinner", DrawSpinner}, {"loading", DrawLoading},
+        {"backdrop", DrawBackdrop},
+        {"meadow", DrawMeadow},
+        {"tile", DrawTile},
+        {"glow", DrawGlow},
+        {"frame", DrawFrame},
+        {"solid", DrawSolid},
+        {"panel", DrawPanel},
+        {"button", DrawButton},
+        {"bands", DrawBands},
+        {"check", DrawCheck},
+        {"bar", DrawBar},
+        {"icon", DrawIcon},
+        {"cursor", DrawCursor},
+        {"spinner", DrawSpinner},
+        {"loading", DrawLoading},
+        {"home", DrawHome},
+        {"home_empty", DrawHomeEmpty},
+        {"bush", DrawBush},
+        {"bush_empty", DrawBushEmpty},
+        {"pine", DrawPine},
+        {"stump", DrawStump},
+        {"logs", DrawLogs},
+        {"gold_vein", DrawGoldVein},
+        {"gold_vein_empty", DrawGoldVeinEmpty},
+        {"boulder", DrawBoulder},
+        {"fallen_log", DrawFallenLog},
+        {"wall", DrawWall},
+        {"valley_meadow", DrawValleyMeadow},
+        {"valley_forest", DrawValleyForest},
+        {"valley_river", DrawValleyRiver},
+        {"valley_hills", DrawValleyHills},
+        {"valley_autumn", DrawValleyAutumn},
+        {"valley_quarry", DrawValleyQuarry},
+        {"valley_lake", DrawValleyLake},
+        {"valley_orchard", DrawValleyOrchard},
+        {"valley_evening", DrawValleyEvening},
+        {"valley_highland", DrawValleyHighland},
     };
     for (const auto& [styleName, function] : kStyles)
         if (styleName == name)
             return function;
-    return nullptr;
+    return FindWorkerStyle(name);
 }
 
 void DrawLabel(RgbaImage& image, const StyleInput& input, float cx, float cy, float size,

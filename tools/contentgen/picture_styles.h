@@ -21,7 +21,8 @@ using StyleFunction = void (*)(RgbaImage& image, const Box& area, const StyleInp
 
 // The style of that name, or null. Styles: backdrop, meadow, tile, glow,
 // frame, solid (whole pictures); panel, button, bands, check, bar, icon,
-// cursor, spinner, loading (also atlas cells).
+// cursor, spinner, loading (also atlas cells); the level props and
+// backgrounds below; the worker sheets of worker_sheets.h.
 StyleFunction FindStyle(std::string_view name);
 
 // The label centred on (cx, cy), size pixels high, over a soft shadow;
@@ -42,6 +43,32 @@ void DrawBands(RgbaImage& image, const Box& area, const StyleInput& input);
 void DrawCheck(RgbaImage& image, const Box& area, const StyleInput& input);
 void DrawBar(RgbaImage& image, const Box& area, const StyleInput& input);
 void DrawIcon(RgbaImage& image, const Box& area, const StyleInput& input);
+
+// Level props, each drawn to fill its area.
+void DrawHome(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawHomeEmpty(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawBush(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawBushEmpty(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawPine(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawStump(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawLogs(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawGoldVein(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawGoldVeinEmpty(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawBoulder(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawFallenLog(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawWall(RgbaImage& image, const Box& area, const StyleInput& input);
+
+// Level backgrounds (valley_scenery.h).
+void DrawValleyMeadow(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawValleyForest(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawValleyRiver(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawValleyHills(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawValleyAutumn(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawValleyQuarry(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawValleyLake(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawValleyOrchard(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawValleyEvening(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawValleyHighland(RgbaImage& image, const Box& area, const StyleInput& input);
 
 void DrawCursor(RgbaImage& image, const Box& area, const StyleInput& input);
 void DrawSpinner(RgbaImage& image, const Box& area, const StyleInput& input);
