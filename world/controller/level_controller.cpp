@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/app/clock.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/math/matrix4.h"
 #include "engine/render/renderer.h"
@@ -52,7 +51,7 @@ Vec2 VirtualSize()
 
 LevelController::LevelController(Level& level, LevelControllerHost* host)
     : m_level(level), m_host(host ? host : &LevelControllerHost::None()),
-      m_sounds(&GameSounds::Audio()), m_clock(&SystemClock())
+      m_sounds(&GameSounds::Audio())
 {
     m_level.SetController(this);
 }

@@ -15,7 +15,6 @@
 #include "world/objects/level_effect.h"
 
 class AchievementAwards;
-class Clock;
 class Economy;
 class GameSounds;
 class Level;
@@ -214,12 +213,11 @@ public:
     void DrawQueueNumber(LevelObject& waypoint) override;
 
     // Every frame: the objects' motion, the scene clock, the signs' and the
-    // birds' motion. The application clock times the ornament's pulse.
+    // birds' motion. The application's time of the frame times the
+    // ornament's pulse.
     void AnimateScene(float frameTime);
     void ResetSceneClock() override { m_sceneClock = 0.0f; }
     float GetSceneClock() const override { return m_sceneClock; }
-    SceneHelpers& Helpers() { return m_helpers; }
-    void SetClock(Clock* clock);
 
     // Birds: bird i (or a new one) enters at its edge with a random look.
     void SpawnBird(size_t index);
@@ -308,9 +306,8 @@ private:
     ObjectTooltip m_tooltip;
     ObjectList m_birds;
     std::vector<Vec2> m_birdVelocity; // units per ms, by bird
-    Clock* m_clock;
-    std::string m_saveText; // kept for its capacity
-    int m_queueFont = -1;   // read from the value table at the first draw
+    std::string m_saveText;           // kept for its capacity
+    int m_queueFont = -1;             // read from the value table at the first draw
     float m_queueFontSize = 0.0f;
     std::u16string m_queueText;
 };

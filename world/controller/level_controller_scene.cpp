@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "engine/app/clock.h"
+#include "engine/app/application.h"
 #include "engine/data/value_table.h"
 #include "engine/fonts/font_manager.h"
 #include "engine/text/format.h"
@@ -32,18 +32,13 @@ bool CostsNothing(const ObjectDesc& desc)
 
 } // namespace
 
-void LevelController::SetClock(Clock* clock)
-{
-    m_clock = clock ? clock : &SystemClock();
-}
-
 void LevelController::AnimateScene(float frameTime)
 {
     if (!m_started)
         return;
     m_level.MoveObjects(frameTime);
     m_sceneClock += frameTime * 0.001f;
-    m_helpers.Animate(frameTime, m_clock->GetTime());
+    m_helpers.Animate(frameTime, g_application ? g_application->GetLastTime() : 0);
     const LevelScreen& screen = m_level.Screen();
     const bool menuPause = screen.IsPausedByMenu() && !screen.IsStartTextVisible();
     const bool resumePrompt = m_level.state == Level::kStateResumed && screen.IsStartTextVisible();

@@ -35,15 +35,6 @@ void SceneHelpers::Make()
         m_ornamentHalf = m_ornament->box.halfSize;
 }
 
-void SceneHelpers::Forget()
-{
-    m_made = false;
-    m_queue.reset();
-    for (auto& selector : m_selectors)
-        selector.reset();
-    m_ornament.reset();
-}
-
 LevelObject* SceneHelpers::Queue()
 {
     Make();

@@ -22,15 +22,11 @@ public:
     // The frame of the slot, or the general one when the slot has none.
     LevelObject* Selector(int slot);
     LevelObject* Ornament();
-    // The ornament's size before its pulse.
-    Vec2 OrnamentHalfSize() const { return m_ornamentHalf; }
 
     // Selectors with a turning period turn, the ornament turns and pulses
     // in size and alpha by the application's milliseconds, the queue badge's
     // frames run.
     void Animate(float frameTime, uint32_t applicationMs);
-    // Made again from the table when next asked for.
-    void Forget();
 
 private:
     void Make();

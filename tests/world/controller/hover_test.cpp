@@ -96,6 +96,29 @@ TEST_F(HoverTest, ABusyResourceShowsProcessingAndCannotBeClickedUnlessItRespawns
     EXPECT_EQ(control.GetClickTarget(), &Object(2));
 }
 
+TEST_F(HoverTest, FinishedBuildingsAndOnesBeingMadeShowTheirTooltipButCannotBeClicked)
+{
+    LevelObject& store = Object(33);
+    LevelObject& waypoint = level.AddObject("", {200.0f, 150.0f});
+    waypoint.objectClass = ObjectClass::Waypoint;
+    waypoint.box.Set({200.0f, 150.0f}, {20.0f, 20.0f}, 0.0f);
+    waypoint.linkedObject = &store;
+    EXPECT_EQ(HoveredAt({200.0f, 150.0f}), &waypoint);
+    ASSERT_TRUE(screen.hints.back().text.has_value());
+    EXPECT_EQ(screen.hints.back().centre.y, store.box.centre.y) << "shown at the building";
+    EXPECT_EQ(control.GetClickTarget(), nullptr) << "finished";
+    EXPECT_EQ(control.GetCommandState(), LevelController::kUnreachable);
+
+    // A site leads on to what it becomes.
+    store.linkedObject = &Object(3);
+    EXPECT_EQ(HoveredAt({200.0f, 150.0f}), &waypoint);
+    EXPECT_EQ(control.GetClickTarget(), &waypoint);
+    store.flags |= kFlagAssigned;
+    EXPECT_EQ(HoveredAt({200.0f, 150.0f}), &waypoint);
+    EXPECT_EQ(control.GetClickTarget(), nullptr) << "being made";
+    store.linkedObject = nullptr;
+}
+
 TEST_F(HoverTest, NothingIsHoveredUnderTheDimmerAndThePromptStillHovers)
 {
     screen.dimmer = true;
