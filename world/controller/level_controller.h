@@ -179,9 +179,9 @@ public:
     void DeliverGoods(LevelObject& target) override;
     void AddDeliveryBonus(int amount) override;
 
-    // The level's end. A forced end (pause menu or cheat; result 1-3 is the
-    // medal index + 1, anything else leaves the medal to the clock) decides
-    // the running level on the next tick. A lost mini-game is decided at
+    // The level's end. A forced end of the running level (pause menu or
+    // cheat; result 1-3 is the medal index + 1, anything else leaves the
+    // medal to the clock) decides it on the next tick. A lost mini-game is decided at
     // once. The end sequence is told these with the current level.
     void ForceLevelEnd(int result);
     void LoseLevel();
@@ -228,6 +228,13 @@ public:
     // A running normal level with objects is written as the profile's
     // saved level; nothing otherwise.
     void SaveGame();
+
+    // Developer cheats, only while the application's cheat mode is on: a
+    // typed character that ends a command word ("res", "win", "loose",
+    // "trophy") runs it with its notice; the number-pad keys multiply, plus
+    // and minus set and step the application's time scale.
+    void ApplyCheat(int character);
+    void OnKeyDown(int key);
 
 private:
     bool StartLevelPlay();

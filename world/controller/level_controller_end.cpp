@@ -12,6 +12,8 @@ constexpr int kForcedResults = 3;
 
 void LevelController::ForceLevelEnd(int result)
 {
+    if (!IsRunning())
+        return;
     m_forcedEnd = true;
     m_forcedResult = result >= 1 && result <= kForcedResults ? result : -1;
 }
