@@ -110,6 +110,9 @@ public:
     {
         m_hud.FlashResourceCounter(resource, spent);
     }
+    void SetFacesAnchor(Vec2 point) override { m_hud.SetFacesAnchor(point); }
+    void LayoutWorkerFaces(int idle) override { m_hud.LayoutWorkerFaces(idle); }
+    void FlashMissingResource(int resource) override { m_hud.FlashMissingResource(resource); }
     void AddFloatingLabel(const std::u16string& text, Vec2 point) override
     {
         m_hud.AddFloatingLabel(text, point);

@@ -141,6 +141,15 @@ public:
     // Starts at most one queued command whose job is ready.
     void RunQueue() override;
     void MaintainWorkers();
+    // An ordinary worker walking home with nothing more to do, the best
+    // placed for the waypoint (any without one); null when none is as near
+    // as the home node.
+    LevelObject* FindReturningWorker(const LevelObject* waypoint);
+    // Leaving and coming home: achievements, sounds, the special house's
+    // picture and particles.
+    void OnWorkerSent(LevelObject& worker);
+    // The extra worker of an ended bonus leaves once an ordinary one is idle.
+    void RemoveExtraWorker();
     // An ordinary worker was idle when the level was last drawn.
     bool HasFreeWorker() const { return m_freeWorker; }
     void UpdateFreeWorkerFlag() override;
@@ -250,6 +259,15 @@ private:
                       int workerType);
     LevelObject* TargetOf(const LevelObject* waypoint) const;
     bool QuestObjectsLeft() const;
+    bool SendReturning(LevelObject& worker, LevelObject& waypoint, LevelObject& target);
+    void StartTargetWork(LevelObject& target);
+    void StartWorkerWalk(LevelObject& worker);
+    const LevelObject* NodeWaypoint(int node) const;
+    int WorkerTypeOf(const LevelObject& worker) const;
+    void ShowHouseEmpty(int type, bool empty);
+    void CheckWorkerAchievements();
+    void CheckIdleAchievement();
+    bool IsExtraWorkerLeaving() const;
     void RevealReachableTargets();
 
     Level& m_level;
@@ -289,6 +307,8 @@ private:
     std::array<LevelObject*, 6> m_houses{};
     bool m_clockStopped = false;
     CommandQueue m_queue;
+
+    std::vector<int> m_route; // route searches reuse it
 
     // How the level ends; cleared at each start.
     bool m_lost = false;

@@ -81,6 +81,8 @@ int LevelController::CheckCommand()
         m_commandState = kUnreachable;
     else if (!m_economy || !m_economy->CanAfford(*target))
         m_commandState = kNoResources;
+    else if (desc.work == 0 && m_economy->IsFree(*target) && FindReturningWorker(m_clickTarget))
+        m_commandState = kReady;
     else if (FindFreeWorker(desc.work))
         m_commandState = kReady;
     return m_commandState;
@@ -96,34 +98,32 @@ bool LevelController::SendFromHome(LevelObject& worker, LevelObject& waypoint, L
         return false;
     }
     job.returnPath.assign(job.path.rbegin(), job.path.rend());
-    target.flags &= ~(kFlagReachable | kFlagPulsing);
-    target.flags |= kFlagAssigned;
-    const Vec2 start = m_level.GetNodePosition(job.path.back());
-    job.destination = start;
-    worker.box.centre = start;
-    worker.flags |= kFlagBusy;
-    m_behaviour->SetActive(worker, true);
-    worker.SetWorkerAnim(0);
-    FaceDirection(
-        worker, {job.destination.x - worker.box.centre.x, job.destination.y - worker.box.centre.y});
+    StartTargetWork(target);
+    worker.box.centre = m_level.GetNodePosition(job.path.back());
+    StartWorkerWalk(worker);
     return true;
 }
 
+// A cost-less job of an ordinary worker goes to one walking home when it is
+// as near; otherwise, or when its way cannot be found, to one from home.
 bool LevelController::DispatchWorker()
 {
+    m_commandState = kNoFreeWorker;
     LevelObject* waypoint = m_clickTarget;
     LevelObject* target = TargetOf(waypoint);
-    const int type = target ? DescriptionOf(*target).work : 0;
-    LevelObject* worker = target ? FindFreeWorker(type) : nullptr;
-    const bool sent = worker && worker->job && m_economy && m_behaviour &&
-                      SendFromHome(*worker, *waypoint, *target, type);
-    if (sent) {
-        m_clickTarget = nullptr;
-        if (m_stateTime < 0.0f)
-            m_sounds->Play("worker_out");
+    if (!target || !m_economy || !m_behaviour)
+        return false;
+    const int type = DescriptionOf(*target).work;
+    if (type == 0 && m_economy->IsFree(*target)) {
+        LevelObject* returning = FindReturningWorker(waypoint);
+        if (returning && SendReturning(*returning, *waypoint, *target))
+            return true;
     }
-    m_commandState = kNoFreeWorker;
-    return sent;
+    LevelObject* worker = FindFreeWorker(type);
+    if (!worker || !worker->job || !SendFromHome(*worker, *waypoint, *target, type))
+        return false;
+    OnWorkerSent(*worker);
+    return true;
 }
 
 bool LevelController::WorkerArrivesSoon() const
@@ -241,14 +241,23 @@ LevelController::ClickResult LevelController::OnClick(LevelObject* object)
     return result;
 }
 
+// While the extra worker of bonus 3 is to leave, an idle worker leaves
+// first; with none idle only the queue is walked.
 void LevelController::RunQueue()
 {
+    const bool leaving = IsExtraWorkerLeaving();
+    if (leaving && (FindFreeWorker(0) || m_queue.Empty()))
+        return;
     LevelObject* previous = m_clickTarget;
-    if (LevelObject* parked = m_parked) {
-        m_parked = nullptr;
-        m_clickTarget = parked;
-        CheckCommand();
-        OnClick(parked);
+    if (!leaving) {
+        m_level.Screen().LayoutWorkerFaces(CountFreeWorkers());
+        CheckIdleAchievement();
+        if (LevelObject* parked = m_parked) {
+            m_parked = nullptr;
+            m_clickTarget = parked;
+            CheckCommand();
+            OnClick(parked);
+        }
     }
     for (size_t i = 0; i < m_queue.Size(); ++i) {
         LevelObject* waypoint = m_queue.At(i);
@@ -288,6 +297,8 @@ void LevelController::MaintainWorkers()
         RevealReachableTargets();
         CheckCommand();
     }
+    if (IsExtraWorkerLeaving() && FindFreeWorker(0))
+        RemoveExtraWorker();
     if (FindFreeWorker(0) || !m_queue.Empty() || m_parked)
         RunQueue();
 }
@@ -301,9 +312,4 @@ void LevelController::UpdateFreeWorkerFlag()
 {
     if (m_level.IsNormalMode())
         m_freeWorker = CountFreeWorkers() > 0;
-}
-
-void LevelController::OnWorkerReturned(LevelObject& /*worker*/)
-{
-    m_sounds->Play("worker_return");
 }

@@ -75,6 +75,11 @@ public:
     virtual bool IsBonusRunning(int /*bonus*/) const { return false; }
     // The pointer arrow of the message shown now goes.
     virtual void HideMessageArrow() {}
+    // Workers: the faces of the idle ones around house 0's point; a
+    // resource's counter flashes as missing for a refused job.
+    virtual void SetFacesAnchor(Vec2 /*point*/) {}
+    virtual void LayoutWorkerFaces(int /*idle*/) {}
+    virtual void FlashMissingResource(int /*resource*/) {}
 
     // The object hint with the text beside the box; with either null the
     // hint fades out.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/world/controller/controller_fixture.h"
+#include "tests/world/income/recording_sounds.h"
 #include "world/behaviour/level_behaviour.h"
 #include "world/controller/level_controller.h"
 #include "world/income/economy.h"
@@ -213,21 +214,9 @@ TEST_F(ClickTest, MouseDownCountsClicksClicksTheHoveredObjectAndHurriesTheEnd)
 
 namespace {
 
-class SoundLog : public GameSounds
-{
-public:
-    SoundHandle Play(std::string_view name, bool /*loop*/) override
-    {
-        played.emplace_back(name);
-        return {};
-    }
-    void Stop(SoundHandle) override {}
-    std::vector<std::string> played;
-};
-
 TEST_F(ClickTest, WorkersLeaveAndComeHomeWithTheirSoundsAndTheFreeWorkerFlagFollows)
 {
-    SoundLog sounds;
+    RecordingSounds sounds;
     play.SetSounds(&sounds);
     level.workerCount = 1;
     play.UpdateFreeWorkerFlag();

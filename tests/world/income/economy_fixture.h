@@ -8,6 +8,7 @@
 #include "engine/effects/effect_manager.h"
 #include "tests/engine/effects/effect_fixture.h"
 #include "tests/world/behaviour/behaviour_fixture.h"
+#include "tests/world/income/recording_sounds.h"
 #include "tools/effectgen/pyro_writer.h"
 #include "world/income/economy.h"
 #include "world/income/game_sounds.h"
@@ -57,22 +58,6 @@ public:
     std::vector<float> barSeconds;
     std::map<int, bool> running;
     int arrowsHidden = 0;
-};
-
-// Sounds played and stopped, with handles counting from 1.
-class RecordingSounds : public GameSounds
-{
-public:
-    SoundHandle Play(std::string_view name, bool loop) override
-    {
-        played.push_back(std::string(name) + (loop ? " loop" : ""));
-        return ++last;
-    }
-    void Stop(SoundHandle sound) override { stopped.push_back(sound); }
-
-    std::vector<std::string> played;
-    std::vector<SoundHandle> stopped;
-    SoundHandle last = 0;
 };
 
 // Controller hooks with house 0, the queue and the achievements recorded.
