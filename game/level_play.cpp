@@ -2,11 +2,14 @@
 
 #include "engine/app/application.h"
 #include "engine/render/renderer.h"
+#include "screens/level/mode_game.h"
+#include "screens/map/mode_stage.h"
 #include "world/level/level.h"
 
 LevelPlay::LevelPlay(Level& level)
     : m_level(level), m_behaviour(level), m_workers(level, m_behaviour),
-      m_jobs(level, m_behaviour, m_workers), m_economy(level, m_behaviour), m_controller(level)
+      m_jobs(level, m_behaviour, m_workers), m_economy(level, m_behaviour), m_controller(level),
+      m_end(level, m_controller, g_modeGame, g_modeStage)
 {
     m_behaviour.SetJobs(&m_jobs);
     m_level.SetBehaviour(&m_behaviour);
@@ -22,11 +25,13 @@ LevelPlay::~LevelPlay()
 
 bool LevelPlay::StartLevel()
 {
+    m_end.Prepare();
     return m_controller.LoadAndStart();
 }
 
 void LevelPlay::RestartLevel()
 {
+    m_end.Prepare();
     m_controller.Restart();
 }
 
@@ -149,5 +154,10 @@ void LevelPlay::PlayScreenEffect(std::string_view name, Vec2 point)
 
 void LevelPlay::LoseLevel()
 {
-    m_controller.DecideLevel();
+    m_controller.LoseLevel();
+}
+
+bool LevelPlay::IsLevelLost() const
+{
+    return m_controller.IsLost();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/level_end_play.h"
 #include "screens/level/level_driver.h"
 #include "world/behaviour/level_behaviour.h"
 #include "world/controller/level_controller.h"
@@ -50,6 +51,7 @@ public:
 
     void PlayScreenEffect(std::string_view name, Vec2 point) override;
     void LoseLevel() override;
+    bool IsLevelLost() const override;
 
 private:
     // The waypoint at the cursor (screen units): its own box or its target's.
@@ -61,5 +63,6 @@ private:
     MiniGameObjects m_jobs;
     Economy m_economy;
     LevelController m_controller;
+    LevelEndPlay m_end;
     float m_frameTime = 0.0f; // of the last animated frame, for drawing
 };

@@ -16,26 +16,7 @@
 
 namespace {
 
-// A new game through the opening comic into the game's first level.
-class LevelPlayTest : public RealAppTest
-{
-protected:
-    void EnterFirstLevel()
-    {
-        Enter(FirstScreen());
-        ASSERT_TRUE(RunUntil([] { return g_application->GetCurrentMode() == &g_modeMenu; }));
-        g_modeMenu.OnCommand(kMenuPlay);
-        ASSERT_TRUE(RunUntil([] { return g_modeMenu.GetDifficultyDialog()->IsVisible(); }));
-        g_modeMenu.GetDifficultyDialog()->SetPendingResult(2);
-        ASSERT_TRUE(RunUntil([] { return g_application->GetCurrentMode() == &g_modeComics; }));
-        g_application->OnInput(kEventKeyDown, kKeyEscape);
-        g_application->OnInput(kEventKeyUp, kKeyEscape);
-        ASSERT_TRUE(RunUntil([] {
-            return g_application->GetCurrentMode() == &g_modeGame &&
-                   g_application->GetFadeKind() == kFadeNone;
-        }));
-    }
-};
+using LevelPlayTest = RealAppTest;
 
 TEST_F(LevelPlayTest, TheFirstLevelLoadsItsMapAndWorkersAndKeepsRunning)
 {

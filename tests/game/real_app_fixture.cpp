@@ -8,6 +8,13 @@
 #include "engine/render/renderer.h"
 #include "game/application_maker.h"
 #include "game/engine_services.h"
+#include "game/first_screen.h"
+#include "engine/platform/input_event.h"
+#include "engine/platform/key_table.h"
+#include "screens/comics/mode_comics.h"
+#include "screens/level/mode_game.h"
+#include "screens/menu/menu_choice_dlgs.h"
+#include "screens/menu/mode_menu.h"
 
 void RealAppTest::SetUp()
 {
@@ -21,6 +28,7 @@ void RealAppTest::SetUp()
     ASSERT_TRUE(CreateMainWindow(static_cast<int>(g_renderer->GetWidth()),
                                  static_cast<int>(g_renderer->GetHeight()), false));
     ASSERT_TRUE(g_application->Start());
+    BeforeContent();
     ASSERT_TRUE(g_application->LoadContent());
 }
 
@@ -39,6 +47,25 @@ void RealAppTest::Enter(Mode* first)
 {
     g_application->SetMode(first, false);
     g_application->ResetFrameTimer();
+}
+
+void RealAppTest::EnterFirstLevel()
+{
+    Enter(FirstScreen());
+    ASSERT_TRUE(RunUntil([] { return g_application->GetCurrentMode() == &g_modeMenu; }));
+    g_modeMenu.OnCommand(kMenuPlay);
+    ASSERT_TRUE(RunUntil([] {
+        const DiffSelDlg* difficulty = g_modeMenu.GetDifficultyDialog();
+        return difficulty && difficulty->IsVisible();
+    }));
+    g_modeMenu.GetDifficultyDialog()->SetPendingResult(2);
+    ASSERT_TRUE(RunUntil([] { return g_application->GetCurrentMode() == &g_modeComics; }));
+    g_application->OnInput(kEventKeyDown, kKeyEscape);
+    g_application->OnInput(kEventKeyUp, kKeyEscape);
+    ASSERT_TRUE(RunUntil([] {
+        return g_application->GetCurrentMode() == &g_modeGame &&
+               g_application->GetFadeKind() == kFadeNone;
+    }));
 }
 
 bool RealAppTest::Frame(uint32_t step)

@@ -29,8 +29,14 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Between the start of the services and the loading of the content: a
+    // test's own tables loaded here come first.
+    virtual void BeforeContent() {}
     // Makes the first screen current.
     void Enter(Mode* first);
+    // A new game through the title menu and the opening comic into the
+    // game's first level, its fade-in over.
+    void EnterFirstLevel();
     // Pumps the window's events and runs one frame `step` ms after the last.
     bool Frame(uint32_t step = 16);
     // Frames of 50 ms until done, for at most a minute.
