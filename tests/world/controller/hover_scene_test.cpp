@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/sprite_registry.h"
+#include "engine/render/texture_manager.h"
+#include "tests/support/scoped_services.h"
 #include "tests/world/controller/hover_fixture.h"
 #include "world/controller/scene_helpers.h"
 #include "world/objects/level_object.h"
 #include "world/objects/object_behaviour.h"
+#include "world/tables/helpers_desc.h"
 #include "world/tables/object_desc.h"
 #include "world/tables/profile_progress_files.h"
 
@@ -153,6 +157,104 @@ TEST_F(SelectorLookTest, AQuestGatedTargetIsEmptyWhileQuestObjectsAreLeft)
 {
     Object(10).flags |= kFlagAfterDestroy;
     EXPECT_FLOAT_EQ(control.GetSelectorLook(Object(10)).fill, 0.0f) << "the tree itself is left";
+}
+
+// Records what the controller draws: colour, centre and size.
+class DrawRecorder : public ObjectBehaviour
+{
+public:
+    struct Drawn
+    {
+        uint32_t colour;
+        Vec2 centre;
+        Vec2 half;
+        int frame;
+        float angle;
+    };
+    void Draw(LevelObject& object, bool, float) override
+    {
+        drawn.push_back({object.box.colour, object.box.centre, object.box.halfSize,
+                         object.animation ? object.animation->currentFrame : -1, object.box.angle});
+    }
+    std::vector<Drawn> drawn;
+};
+
+// The helper signs from pictures of their own; the level draws through
+// the recorder.
+class SceneDrawTest : public SelectorLookTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(SelectorLookTest::SetUp());
+        CreateTextureManager();
+        services.Hold(g_textureManager);
+        CreateSpriteRegistry();
+        services.Hold(g_spriteRegistry);
+        for (const char* name : {"sel", "sel_bld", "badge"}) {
+            std::vector<uint8_t> pixels(16 * 16 * 4, 0xFF);
+            ASSERT_NE(g_textureManager->CreateFromPixels(name, 16, 16, kPixelFormatArgb,
+                                                         kTextureHasAlpha, pixels.data()),
+                      nullptr);
+        }
+        Write("helpers_desc.xml", R"(<Helpers>
+  <Helper id="selector" tex="sel" spr="0" speed="100" w="40" h="20"/>
+  <Helper id="selector_bld" tex="sel_bld" spr="0" w="40" h="20" scale="1"/>
+  <Helper id="queue" tex="badge" x="3" y="3" time="100" w="16" h="16"/>
+</Helpers>)");
+        Mount();
+        LoadHelpers();
+        level.SetBehaviour(&recorder);
+    }
+
+    void TearDown() override
+    {
+        level.SetBehaviour(&behaviour);
+        FreeHelperObjects();
+        HoverFixture::TearDown();
+        services.Release();
+    }
+
+    DrawRecorder recorder;
+    ScopedServices services;
+};
+
+TEST_F(SceneDrawTest, TheSelectorIsDrawnAtTheTargetInItsColourAndGetsItsSizeBack)
+{
+    desc.cost[1] = 4;
+    level.resources = {0, 1, 0};
+    control.DrawSelector(Object(10));
+    level.resources = {0, 4, 0};
+    control.DrawSelector(Object(10));
+    ASSERT_EQ(recorder.drawn.size(), 2u);
+    EXPECT_EQ(recorder.drawn[0].colour, SelectorColour(0.25f, true));
+    EXPECT_EQ(recorder.drawn[1].colour, 0xFF00FF00u);
+    EXPECT_EQ(recorder.drawn[0].centre.x, Object(10).box.centre.x);
+    EXPECT_EQ(recorder.drawn[0].half.x, 20.0f) << "its own size: it does not scale";
+
+    // The building frame scales to cover the house and its aspect stays.
+    Object(30).description = &desc;
+    control.DrawSelector(Object(30));
+    ASSERT_EQ(recorder.drawn.size(), 3u);
+    EXPECT_EQ(recorder.drawn[2].half.x, Object(30).box.halfSize.x);
+    EXPECT_EQ(recorder.drawn[2].half.y, Object(30).box.halfSize.x / 2.0f);
+}
+
+TEST_F(SceneDrawTest, TheSelectorTurnsWithItsPeriodAndTheBadgeShowsTheQueuePlace)
+{
+    control.AnimateScene(150.0f);
+    ASSERT_TRUE(control.Queue().Push(Object(1)));
+    ASSERT_TRUE(control.Queue().Push(Object(2)));
+    control.DrawQueueNumber(Object(2));
+    control.DrawQueueNumber(Object(3)); // not queued: nothing
+    ASSERT_EQ(recorder.drawn.size(), 1u);
+    EXPECT_EQ(recorder.drawn[0].frame, 3) << "frame 1 after 150 ms, moved on by place 2";
+    EXPECT_EQ(recorder.drawn[0].centre.x, Object(2).box.centre.x);
+    control.Queue().Clear();
+
+    control.DrawSelector(Object(10));
+    ASSERT_EQ(recorder.drawn.size(), 2u);
+    EXPECT_NEAR(recorder.drawn[1].angle, 15.0f, 1e-3f) << "period 100: 0.1 degrees per ms";
 }
 
 class SaveGameTest : public HoverFixture
