@@ -118,6 +118,7 @@ public:
         const char* messageKey = nullptr; // string-table key of the hint, or null
         int workerType = 0;               // for "no_free_worker_%02d"
         LevelObject* pointer = nullptr;   // what the pointer arrow shows
+        std::array<int, 3> missing{};     // "insuf_res": each resource short by
     };
     // The left button: every press counts as a click of the level; a press
     // early in the end sequence brings the result at once. The hovered
@@ -150,6 +151,10 @@ public:
     void OnWorkerSent(LevelObject& worker);
     // The extra worker of an ended bonus leaves once an ordinary one is idle.
     void RemoveExtraWorker();
+    // What to point at for a resource short: a reachable target yielding it
+    // (an affordable one first), a building site or a resource of a
+    // building that would; null when nothing yields it.
+    LevelObject* FindProducerOf(int resource) const;
     // An ordinary worker was idle when the level was last drawn.
     bool HasFreeWorker() const { return m_freeWorker; }
     void UpdateFreeWorkerFlag() override;

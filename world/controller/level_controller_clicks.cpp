@@ -198,9 +198,15 @@ LevelController::ClickResult LevelController::OnClick(LevelObject* object)
     }
     case kNoResources:
         result.messageKey = "insuf_res";
-        for (int r = 0; r < 3; ++r)
-            if (DescriptionOf(*target).cost[r] > m_level.resources[r])
-                m_level.Screen().FlashResourceCounter(r, false);
+        for (int r = 0; r < 3; ++r) {
+            const int missing = DescriptionOf(*target).cost[r] - m_level.resources[r];
+            if (missing <= 0)
+                continue;
+            result.missing[r] = missing;
+            if (!result.pointer)
+                result.pointer = FindProducerOf(r);
+            m_level.Screen().FlashMissingResource(r);
+        }
         break;
     case kNoWorkerType:
         result.messageKey = "no_free_worker_%02d";

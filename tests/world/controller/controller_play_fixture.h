@@ -48,7 +48,9 @@ public:
         bars[id] = seconds * 1000.0f;
         barSeconds.push_back(seconds);
     }
+    void FlashMissingResource(int resource) override { missingFlashes.push_back(resource); }
     std::vector<float> barSeconds;
+    std::vector<int> missingFlashes;
 };
 
 // A profile whose saved level is the text set here; the music is logged.
