@@ -350,6 +350,7 @@ void LevelController::Draw(float frameTime)
     DrawBirds(frameTime);
     m_level.DrawFog();
     m_worldEffects.Render(frameTime, true, true);
+    DrawEndShade(frameTime);
     m_endEffects.Render(frameTime, true, true);
     if (moved && g_renderer)
         g_renderer->SetDefaultTransforms();

@@ -257,6 +257,7 @@ private:
     void UpdatePlay();
     void CheckLevelEnd();
     void EndPlay(bool lost);
+    void DrawEndShade(float frameTime);
     void FinishLevel(float frameTime);
     void ResetCamera();
     bool DispatchWorker();
@@ -321,6 +322,7 @@ private:
     bool m_forcedByCheat = false;
     bool m_trophyCheat = false;
     int m_forcedResult = -1;
+    float m_sinceFirework = 0.0f; // ms since the last firework of the end
 
     // Hover and scene.
     LevelObject* FindHoverCandidate(Vec2 point);

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/math/random.h"
+#include "engine/render/renderer.h"
 #include "world/controller/level_controller.h"
 #include "world/controller/level_controller_host.h"
 #include "world/income/economy.h"
@@ -8,6 +13,11 @@
 
 namespace {
 constexpr int kForcedResults = 3;
+constexpr float kShadeRate = 0.5f; // alpha per ms of the end sequence
+constexpr float kShadeMax = 192.0f;
+constexpr float kFireworkPause = 1000.0f; // ms between fireworks
+constexpr float kFireworkMargin = 100.0f;
+constexpr int kRandomSteps = 1000;
 } // namespace
 
 void LevelController::ForceLevelEnd(int result)
@@ -38,6 +48,7 @@ void LevelController::EndPlay(bool lost)
     if (!IsRunning())
         return;
     m_stateTime = 0.0f;
+    m_sinceFirework = kFireworkPause; // the first one goes up at once
     m_queue.Clear();
     m_parked = nullptr;
     if (m_levelEnd)
@@ -67,4 +78,27 @@ LevelEndRun LevelController::DescribeRun() const
     run.forcedResult = m_forcedEnd && m_forcedResult > 0 ? m_forcedResult : 0;
     run.trophyCheat = m_trophyCheat;
     return run;
+}
+
+// Over the end sequence the level darkens to alpha 192 in 384 ms; after a
+// won level a firework goes up once a second somewhere low on the screen.
+void LevelController::DrawEndShade(float frameTime)
+{
+    if (m_stateTime <= 0.0f || !g_renderer)
+        return;
+    const auto alpha = static_cast<uint32_t>(std::min(m_stateTime * kShadeRate, kShadeMax));
+    g_renderer->BindTexture(nullptr, 0);
+    g_renderer->SetBlendMode(0);
+    g_renderer->DrawQuad(m_view, {}, alpha << 24);
+    if (m_lost)
+        return;
+    m_sinceFirework += frameTime;
+    if (m_sinceFirework <= kFireworkPause)
+        return;
+    m_sinceFirework = 0.0f;
+    const int reach = std::max(0, static_cast<int>(g_renderer->GetHalfWidth() - kFireworkMargin));
+    const float x = static_cast<float>(RandomRange(-reach, reach + 1));
+    const float r = static_cast<float>(RandomRange(-kRandomSteps, kRandomSteps + 1)) / kRandomSteps;
+    const float y = 50.0f + 50.0f * r - g_renderer->GetHalfHeight(false);
+    m_endEffects.Add("firework", {x - m_centre.x, y - m_centre.y});
 }

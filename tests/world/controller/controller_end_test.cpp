@@ -100,3 +100,98 @@ TEST_F(ControllerEndTest, DestroyedQuestObjectsCountedByTheEconomyOpenGatedTarge
 }
 
 } // namespace
+
+#include <cmath>
+
+#include "engine/effects/effect_manager.h"
+#include "tests/engine/effects/effect_fixture.h"
+#include "tools/effectgen/pyro_writer.h"
+
+namespace {
+
+// The end sequence drawn: the darkening and the fireworks, whose effect
+// file is one that runs for ever.
+class EndShadeTest : public ControllerPlayFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(ControllerPlayFixture::SetUp());
+        const std::vector<uint8_t> bytes = WritePyroFile(EffectOf({LayerSpec{}}));
+        Write("effects/firework.pyro", std::string(bytes.begin(), bytes.end()));
+        Mount();
+        CreateEffectManager();
+        g_effectManager->Init();
+        ASSERT_TRUE(Start());
+    }
+
+    void TearDown() override
+    {
+        control.UnloadLevel();
+        delete g_effectManager;
+        g_effectManager = nullptr;
+        ControllerPlayFixture::TearDown();
+    }
+
+    // The alpha of the black quad over the whole view, -1 when none.
+    int ShadeAlpha()
+    {
+        const Rect view = control.GetCameraView();
+        int alpha = -1;
+        for (const DrawnQuad& quad : Quads()) {
+            float left = quad.corners[0].x, right = left, top = quad.corners[0].y, bottom = top;
+            for (const QuadVertex& corner : quad.corners) {
+                left = std::min(left, corner.x);
+                right = std::max(right, corner.x);
+                top = std::max(top, corner.y);
+                bottom = std::min(bottom, corner.y);
+            }
+            if ((quad.Colour() & 0xFFFFFFu) == 0 && left == view.x1 && right == view.x2 &&
+                top == view.y1 && bottom == view.y2)
+                alpha = quad.Alpha();
+        }
+        return alpha;
+    }
+};
+
+TEST_F(EndShadeTest, TheLevelDarkensToAFixedShadeWithAFireworkEverySecond)
+{
+    control.Draw(16.0f);
+    EXPECT_EQ(ShadeAlpha(), -1) << "not while the level runs";
+    EXPECT_EQ(control.EndEffects().Size(), 0u);
+
+    control.ForceLevelEnd(3);
+    control.Tick(20.0f);
+    ASSERT_EQ(control.GetStateTime(), 20.0f);
+    const struct
+    {
+        float tick;
+        int alpha;
+    } steps[] = {{80.0f, 50}, {284.0f, 192}, {4616.0f, 192}};
+    for (const auto& step : steps) {
+        control.Tick(step.tick);
+        control.Draw(16.0f);
+        EXPECT_EQ(ShadeAlpha(), step.alpha) << control.GetStateTime();
+    }
+    ASSERT_EQ(control.EndEffects().Size(), 1u) << "the first goes up at once";
+    const Vec2 spot = control.EndEffects().At(0).point;
+    EXPECT_LE(std::fabs(spot.x), 640.0f - 100.0f);
+    EXPECT_GE(spot.y, -360.0f);
+    EXPECT_LE(spot.y, -360.0f + 100.0f);
+    EXPECT_EQ(control.EndEffects().At(0).GetName(), "firework");
+    control.Draw(968.0f);
+    EXPECT_EQ(control.EndEffects().Size(), 1u);
+    control.Draw(1.0f);
+    EXPECT_EQ(control.EndEffects().Size(), 2u) << "more than a second later";
+}
+
+TEST_F(EndShadeTest, ALostLevelDarkensWithoutFireworks)
+{
+    control.LoseLevel();
+    control.Tick(100.0f);
+    control.Draw(2000.0f);
+    EXPECT_EQ(ShadeAlpha(), 50);
+    EXPECT_EQ(control.EndEffects().Size(), 0u);
+}
+
+} // namespace
