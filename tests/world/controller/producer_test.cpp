@@ -28,7 +28,8 @@ const char* const kProducerDescs = R"(<DescTable>
 
 // The wall at waypoint 2; the bush, stone and nugget reachable; a plain
 // resource on the mine; the lot whose site turns into the sawmill.
-const char* const kProducerLevel = R"(<level mode="0" run_speed="20" storage="50" quest_res="0,0,99">
+const char* const kProducerLevel =
+    R"(<level mode="0" run_speed="20" storage="50" quest_res="0,0,99">
   <object id="1" class="3" subclass="1" pos="0,0" size="20,20" links="2"/>
   <object id="2" class="3" pos="100,0" size="20,20" obj_link="10"/>
   <object id="10" tex="wall" class="1" subclass="4" flags="e" pos="110,0" size="30,30" respawn="0,0"/>
