@@ -266,7 +266,7 @@ void LevelController::Tick(float frameTime)
     const bool running = m_stateTime < 0.0f;
     if (running && !IsClockStopped())
         m_level.gameTime += static_cast<int>(frameTime);
-    if (m_stateTime < 0.0f)
+    if (running)
         UpdateHover(m_mouse);
     UpdatePlay();
     if (running)

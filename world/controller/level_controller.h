@@ -222,7 +222,7 @@ public:
         float fill = 1.0f; // share of the costs in stock, 0..1
         bool ready = true; // a worker can start the job now
     };
-    SelectorLook GetSelectorLook(const LevelObject& target) const;
+    SelectorLook GetSelectorLook(const LevelObject& target);
     void DrawSelector(LevelObject& target) override;
     void DrawQueueNumber(LevelObject& waypoint) override;
 
@@ -328,7 +328,6 @@ private:
     LevelObject* FindHoverCandidate(Vec2 point);
     bool IsHoverable(const LevelObject& object) const;
     void ShowTargetTooltip(LevelObject& waypoint, LevelObject& target);
-    bool WorkerWalkingHome() const;
     Vec2 SelectorPosition(const LevelObject& target) const;
     void OnBirdClick(LevelObject& bird);
     void DrawBirds(float frameTime);

@@ -46,18 +46,7 @@ void LevelController::AnimateScene(float frameTime)
         MoveBirds(frameTime);
 }
 
-bool LevelController::WorkerWalkingHome() const
-{
-    for (int i = 0; i < m_level.workerCount; ++i) {
-        const LevelObject* worker = m_level.GetWorker(i);
-        if (worker && worker->job && worker->Has(kFlagBusy) && worker->job->returnPath.empty() &&
-            !worker->job->path.empty())
-            return true;
-    }
-    return false;
-}
-
-LevelController::SelectorLook LevelController::GetSelectorLook(const LevelObject& target) const
+LevelController::SelectorLook LevelController::GetSelectorLook(const LevelObject& target)
 {
     SelectorLook look;
     if (!target.description)
@@ -75,7 +64,7 @@ LevelController::SelectorLook LevelController::GetSelectorLook(const LevelObject
                                             static_cast<float>(desc.cost[r]));
     }
     if (desc.work == 0) {
-        look.ready = FindFreeWorker(0) || (CostsNothing(desc) && WorkerWalkingHome());
+        look.ready = FindFreeWorker(0) || (CostsNothing(desc) && FindReturningWorker(nullptr));
         look.slot = target.Is(ObjectClass::Building) ? 1 : 0;
     } else if (IsSpecialWork(desc.work)) {
         if (target.Has(kFlagSpecialReach))

@@ -137,6 +137,15 @@ TEST_F(SelectorLookTest, ReadinessAndSlots)
     level.GetWorker(0)->flags |= kFlagBusy;
     level.GetWorker(1)->flags |= kFlagBusy;
     EXPECT_FALSE(control.GetSelectorLook(Object(10)).ready) << "every worker is out";
+    // One walks home with nothing more to do: ready for a job that costs nothing.
+    LevelObject& worker = *level.GetWorker(0);
+    worker.job->path = {0};
+    worker.job->returnPath.clear();
+    EXPECT_TRUE(control.GetSelectorLook(Object(10)).ready);
+    desc.cost[0] = 1;
+    EXPECT_FALSE(control.GetSelectorLook(Object(10)).ready) << "it costs food";
+    desc.cost[0] = 0;
+    worker.job->path.clear();
 
     Object(30).description = &desc;
     EXPECT_EQ(control.GetSelectorLook(Object(30)).slot, 1) << "a building";
