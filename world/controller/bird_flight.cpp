@@ -24,11 +24,6 @@ void PickBirdStart(int side, Vec2 halfScreen, Vec2& point, Vec2& direction)
     direction = {drift, side == 0 ? 1.0f : -1.0f};
 }
 
-float RandomSpread(float x)
-{
-    return x * (2.0f * static_cast<float>(Random()) / static_cast<float>(kRandomMax) - 1.0f);
-}
-
 float DirectionAngle(Vec2 vector)
 {
     const float length = std::sqrt(vector.x * vector.x + vector.y * vector.y);

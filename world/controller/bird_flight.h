@@ -7,8 +7,6 @@
 // above the top edge flying down, x random across the screen and a random
 // drift of -0.5..0.49 per unit of height. Other sides leave both outputs.
 void PickBirdStart(int side, Vec2 halfScreen, Vec2& point, Vec2& direction);
-// A random value in [-x, x].
-float RandomSpread(float x);
 // The vector's angle in degrees, 0 to 360 counter-clockwise from +x; 0 for
 // the zero vector.
 float DirectionAngle(Vec2 vector);

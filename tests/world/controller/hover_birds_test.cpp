@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/math/random.h"
 #include "engine/render/renderer.h"
-#include "tests/support/scripted_random.h"
 #include "tests/world/controller/hover_fixture.h"
 #include "world/controller/bird_flight.h"
 #include "world/objects/level_object.h"
@@ -57,14 +57,6 @@ TEST(BirdFlightTest, DirectionAngles)
     };
     for (const Case& c : cases)
         EXPECT_NEAR(DirectionAngle(c.vector), c.degrees, 1e-3f) << c.vector.x << ", " << c.vector.y;
-}
-
-TEST(BirdFlightTest, RandomSpreadReachesBothEndsOfItsRange)
-{
-    ScriptedRandom draws{0, kRandomMax, kRandomMax / 2};
-    EXPECT_FLOAT_EQ(RandomSpread(50.0f), -50.0f);
-    EXPECT_FLOAT_EQ(RandomSpread(50.0f), 50.0f);
-    EXPECT_NEAR(RandomSpread(50.0f), 0.0f, 0.01f);
 }
 
 class BirdTest : public HoverFixture
