@@ -201,6 +201,10 @@ void LevelController::PrepareLevel()
     screen.LayoutWorkerFaces(CountFreeWorkers());
     if (saved)
         ReplaySavedBars();
+    m_phaseTimer = 0;
+    m_heroClickTime = 0.0f;
+    if (m_level.mode == Level::kModeMiniGame)
+        StartPhase();
 }
 
 // The bars of a resumed level start again; records naming no object or a
@@ -268,17 +272,19 @@ void LevelController::Tick(float frameTime)
         m_level.gameTime += static_cast<int>(frameTime);
     if (running)
         UpdateHover(m_mouse);
-    UpdatePlay();
+    UpdatePlay(frameTime);
     if (running)
         CheckLevelEnd();
     m_level.Update(frameTime);
     FinishLevel(frameTime);
 }
 
-void LevelController::UpdatePlay()
+void LevelController::UpdatePlay(float frameTime)
 {
     if (m_level.IsNormalMode())
         MaintainWorkers();
+    else if (m_level.mode == Level::kModeMiniGame)
+        UpdatePhase(frameTime);
 }
 
 void LevelController::FinishLevel(float frameTime)

@@ -250,11 +250,25 @@ public:
     void ApplyCheat(int character);
     void OnKeyDown(int key);
 
+    // Mini-game phases. The phase timer is below 0 while the next target
+    // number is waited for (ms to go), the active number above 0, 0 when
+    // none is active.
+    void StartPhase() override;
+    void ArmPhaseTimer();
+    void UpdatePhase(float frameTime);
+    // Draw the next number: the resource the hero fetches, the waypoint hit.
+    void PickPhaseTarget();
+    void PickPhaseWaypoint();
+    void OnPhaseHit(bool hit) override;
+    int GetPhaseTarget() const override { return m_phaseTimer; }
+    LevelObject* GetHero(int animation) override;
+    LevelObject* FindHero() const override;
+
 private:
     bool StartLevelPlay();
     void StartWeather();
     void ReplaySavedBars();
-    void UpdatePlay();
+    void UpdatePlay(float frameTime);
     void CheckLevelEnd();
     void EndPlay(bool lost);
     void DrawEndShade(float frameTime);
@@ -275,6 +289,14 @@ private:
     void CheckIdleAchievement();
     bool IsExtraWorkerLeaving() const;
     void RevealReachableTargets();
+    // Mini-game clicks and the hero.
+    ClickResult OnMiniGameClick(LevelObject& object);
+    void ClickPhaseWaypoint(LevelObject& waypoint, LevelObject& target, int type);
+    void ClickCreature(LevelObject& creature, int type);
+    bool WalkHero(LevelObject& waypoint, LevelObject& target, int type);
+    void PlayPhaseHit(const LevelObject& at);
+    void ShowHeroClick(const LevelObject& at);
+    void EndHeroClick(float frameTime);
 
     Level& m_level;
     LevelControllerHost* m_host;
@@ -343,4 +365,9 @@ private:
     int m_queueFont = -1;             // read from the value table at the first draw
     float m_queueFontSize = 0.0f;
     std::u16string m_queueText;
+
+    // Mini-game words.
+    int m_phaseTimer = 0;
+    int m_lastTarget = -1;
+    float m_heroClickTime = 0.0f; // ms the hero's click animation still runs
 };

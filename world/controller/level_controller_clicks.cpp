@@ -168,6 +168,8 @@ LevelController::ClickResult LevelController::OnClick(LevelObject* object)
     if (!m_started || m_stateTime >= 0.0f || !object)
         return result;
     m_hovered = nullptr;
+    if (m_level.mode == Level::kModeMiniGame)
+        return OnMiniGameClick(*object);
     LevelObject* target = TargetOf(object);
     if (!target || target->Is(ObjectClass::Plain))
         return result;

@@ -47,6 +47,10 @@ private:
     void FinishUpgrade(const Chain& chain);
     void ApplyBuildingType(LevelObject& built, LevelObject& old);
     void SendNewWorker(const Chain& chain, int value);
+    // Mini-games: a phase of hero walks runs; the hero stays at the
+    // waypoint it reached, which becomes its node, and the walk counts.
+    bool InHeroWalkPhase() const;
+    void ReachWalkTarget(const Chain& chain);
 
     // Path = return path without the node the worker stands on; no longer at
     // work; the target's looping sound stops.

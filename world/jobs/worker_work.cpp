@@ -117,6 +117,8 @@ void WorkerJobs::Complete(const Chain& chain)
     else
         target.respTime = -1;
     MoveWaypointOn(chain);
+    if (InHeroWalkPhase())
+        ReachWalkTarget(chain);
 
     TurnBack(chain.worker, &target);
     if (chain.last && chain.last->Is(ObjectClass::FogPatch))
@@ -227,7 +229,7 @@ void WorkerJobs::CompleteAnimation(const Chain& chain, bool carries)
         worker.SetWorkerAnim(2);
         return;
     }
-    worker.SetWorkerAnim(carries ? 1 : 0);
+    worker.SetWorkerAnim(carries || InHeroWalkPhase() ? 1 : 0);
     UpdateDirectionFrames(worker);
 }
 

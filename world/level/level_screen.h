@@ -35,6 +35,9 @@ public:
     // struck and loses a life.
     virtual void DecrementPhaseCounter() {}
     virtual void OnHeroHit() {}
+    // The mini-game hint: shows the picture of the target to fetch; goes.
+    virtual void ShowMiniGameHint(const std::string& /*picture*/) {}
+    virtual void HideMiniGameHint() {}
 
     // Obstacle bars: the remaining ms of the object's bar (0 without one),
     // and fading it out.
