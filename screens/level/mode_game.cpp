@@ -13,6 +13,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture_manager.h"
 #include "engine/text/format.h"
+#include "screens/level/dialogs/mini_game_hint.h"
 #include "screens/level/hud_helpers.h"
 #include "screens/level/level_driver.h"
 #include "world/level/current_level.h"
@@ -69,6 +70,7 @@ void ModeGame::BuildGui()
     m_hud.Build();
     m_pauseMenu = AddControl(std::make_unique<GUIDialog>(0, Rect{}, "menu_dlg"));
     BuildEndDialogs();
+    m_miniGameHint = AddControl(std::make_unique<MiniGameHint>());
     const float halfWidth = g_renderer ? g_renderer->GetHalfWidth() : 512.0f;
     const float height = std::min(g_renderer ? g_renderer->GetHeight() : 768.0f, 768.0f);
     m_dimmer = AddControl(std::make_unique<GUIPic>(0, -halfWidth, -height / 2.0f, 2.0f * halfWidth,
@@ -228,7 +230,8 @@ void ModeGame::ResetLevelHud()
         return;
     for (GUIControl* control :
          {static_cast<GUIControl*>(m_pauseMenu), static_cast<GUIControl*>(m_dimmer),
-          static_cast<GUIControl*>(m_startText), static_cast<GUIControl*>(m_objectHint)}) {
+          static_cast<GUIControl*>(m_startText), static_cast<GUIControl*>(m_objectHint),
+          static_cast<GUIControl*>(m_miniGameHint)}) {
         if (control)
             control->SetVisible(false);
     }

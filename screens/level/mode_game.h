@@ -18,6 +18,7 @@ class LevelDriver;
 class LooseDlg;
 class TrophyDlg;
 class WinDlg;
+class MiniGameHint;
 
 // Commands of the level screen's controls and dialogs.
 namespace game_command {
@@ -95,6 +96,9 @@ public:
     // LevelScreen.
     void DecrementPhaseCounter() override { m_hud.DecrementPhaseCounter(); }
     void OnHeroHit() override { m_hud.OnHeroHit(); }
+    // The hint fades in over 500 ms with the picture.
+    void ShowMiniGameHint(const std::string& picture) override;
+    void HideMiniGameHint() override;
     int GetObstacleProgress(int objectId) const override
     {
         return m_hud.GetObstacleProgress(objectId);
@@ -148,6 +152,7 @@ public:
     GUIText* GetStartText() const { return m_startText; }
     GUIPic* GetDimmer() const { return m_dimmer; }
     GUIHint* GetObjectHint() const { return m_objectHint; }
+    MiniGameHint* GetMiniGameHint() const { return m_miniGameHint; }
     bool IsPaused() const { return m_paused; }
     bool IsInPlay() const { return m_inPlay; }
     bool IsHudFaded() const { return m_hudFaded; }
@@ -189,6 +194,7 @@ private:
     WinDlg* m_winDlg = nullptr;
     LooseDlg* m_looseDlg = nullptr;
     TrophyDlg* m_trophyDlg = nullptr;
+    MiniGameHint* m_miniGameHint = nullptr;
 
     std::deque<int> m_trophies;
     std::vector<int> m_objectiveIds;

@@ -289,7 +289,8 @@ private:
     void CheckIdleAchievement();
     bool IsExtraWorkerLeaving() const;
     void RevealReachableTargets();
-    // Mini-game clicks and the hero.
+    // Mini-game clicks and the hero. The drawn number, 0 without a phase.
+    int DrawPhaseTarget();
     ClickResult OnMiniGameClick(LevelObject& object);
     void ClickPhaseWaypoint(LevelObject& waypoint, LevelObject& target, int type);
     void ClickCreature(LevelObject& creature, int type);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/math/random.h"
@@ -18,16 +19,10 @@
 
 namespace {
 
-enum PhaseType
-{
-    kAttackers = 0,
-    kPopUps = 1,
-    kCreatures = 2,
-    kHeroWalks = 3,
-    kEagles = 4,
-    kHeroFetches = 5,
-    kNumberedTargets = 6,
-};
+using minigame::kEagles;
+using minigame::kHeroFetches;
+using minigame::kHeroWalks;
+using minigame::kNumberedTargets;
 
 // The hero's worker animations.
 constexpr int kWalkAnim = 0;
@@ -126,30 +121,38 @@ void LevelController::UpdatePhase(float frameTime)
         RevealReachableTargets();
 }
 
-void LevelController::PickPhaseTarget()
+int LevelController::DrawPhaseTarget()
 {
     const MiniGamePhase* phase = m_level.CurrentPhase();
     if (!phase)
-        return;
+        return 0;
     m_phaseTimer = m_lastTarget = DrawPhaseNumber(phase->speed, m_lastTarget);
-    const LevelObject* target = FindFetchTarget(m_level, m_phaseTimer);
+    return m_phaseTimer;
+}
+
+void LevelController::PickPhaseTarget()
+{
+    const int number = DrawPhaseTarget();
+    if (number <= 0)
+        return;
+    const LevelObject* target = FindFetchTarget(m_level, number);
     if (!target) {
         // Nothing carries that number: wait for the next one.
         ArmPhaseTimer();
         return;
     }
-    if (!phase->sound2.empty())
-        m_sounds->Play(phase->sound2);
+    const std::string& sound = m_level.CurrentPhase()->sound2;
+    if (!sound.empty())
+        m_sounds->Play(sound);
     m_level.Screen().ShowMiniGameHint(target->textureName);
 }
 
 void LevelController::PickPhaseWaypoint()
 {
-    const MiniGamePhase* phase = m_level.CurrentPhase();
-    if (!phase)
+    const int number = DrawPhaseTarget();
+    if (number <= 0)
         return;
-    m_phaseTimer = m_lastTarget = DrawPhaseNumber(phase->speed, m_lastTarget);
-    const LevelObject* waypoint = FindNumberedWaypoint(m_level, m_phaseTimer);
+    const LevelObject* waypoint = FindNumberedWaypoint(m_level, number);
     if (!waypoint) {
         ArmPhaseTimer();
         return;
@@ -179,9 +182,8 @@ LevelController::ClickResult LevelController::OnMiniGameClick(LevelObject& objec
     if (type < 0)
         return result;
     if (object.Is(ObjectClass::Waypoint) && object.linkedObject) {
-        if (type == kHeroWalks ||
-            (type == kHeroFetches && m_phaseTimer > 0 &&
-             object.linkedObject->Is(ObjectClass::Respawning))) {
+        if (type == kHeroWalks || (type == kHeroFetches && m_phaseTimer > 0 &&
+                                   object.linkedObject->Is(ObjectClass::Respawning))) {
             if (WalkHero(object, *object.linkedObject, type))
                 result.outcome = ClickOutcome::Dispatched;
         } else {
@@ -300,7 +302,8 @@ void LevelController::ShowHeroClick(const LevelObject& at)
         HeadingSector({at.box.centre.x - hero->box.centre.x, at.box.centre.y - hero->box.centre.y});
     UpdateDirectionFrames(*hero);
     const int frames = std::max(click->frames, 1);
-    m_heroClickTime = static_cast<float>(frames) * static_cast<float>(std::max(click->frameTime, 1));
+    m_heroClickTime =
+        static_cast<float>(frames) * static_cast<float>(std::max(click->frameTime, 1));
 }
 
 // The click animation plays once; then the hero takes its pose again.

@@ -24,9 +24,8 @@ Vec2 HeroSize(int animation)
         return {kDefaultHeroSize, kDefaultHeroSize};
     if (record->width != 0 && record->height != 0)
         return {static_cast<float>(record->width), static_cast<float>(record->height)};
-    const Sprite* sprite = g_spriteRegistry && !record->name.empty()
-                               ? g_spriteRegistry->Get(record->name)
-                               : nullptr;
+    const Sprite* sprite =
+        g_spriteRegistry && !record->name.empty() ? g_spriteRegistry->Get(record->name) : nullptr;
     if (!sprite)
         return {kDefaultHeroSize, kDefaultHeroSize};
     return {sprite->m_width / static_cast<float>(record->CellColumns()),

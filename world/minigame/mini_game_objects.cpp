@@ -9,18 +9,14 @@
 
 namespace {
 
+using minigame::kAttackers;
+using minigame::kCreatures;
+using minigame::kEagles;
+using minigame::kHeroFetches;
 using minigame::kHeroSubclass;
+using minigame::kHeroWalks;
+using minigame::kPopUps;
 using minigame::kWalkerSubclass;
-
-enum PhaseType
-{
-    kAttackers = 0,
-    kPopUps = 1,
-    kCreatures = 2,
-    kHeroWalks = 3,
-    kEagles = 4,
-    kHeroFetches = 5,
-};
 
 enum WaypointRole
 {
