@@ -84,7 +84,8 @@ TEST_F(DemoContentTest, AtLeastThreeFontsWithTheGlyphsTextNeeds)
     for (int font = 0; font < g_fontManager->GetFontCount(); ++font) {
         g_fontManager->SelectFont(font);
         const FontDescription& description = g_fontManager->GetCurrentFont()->GetDescription();
-        for (char16_t c : std::u16string(u"?F\\"))
+        // The level-time text's default is drawn when its table entry is missing.
+        for (char16_t c : std::u16string(u"?F\\\u5173\u5361\u65F6\u95F4:"))
             EXPECT_NE(description.Find(c), nullptr)
                 << "font " << font << " char " << static_cast<int>(c);
     }

@@ -5,7 +5,8 @@
 # files under "music/" go to the music folder, everything else to the
 # content folder at the same relative path:
 #   *.pic   picture manifest -> <name>.<ext> (or _<name>_comp.<ext>), contentgen
-#   *.font  font manifest    -> <name>.fnt and <name>_0.png, fontgen
+#   *.font  font manifest    -> <name>.fnt and <name>_0.png, fontgen (a
+#           "fallback" face gives the characters the "source" lacks)
 #   *.snd   sound manifest   -> <name>.ogg, contentgen
 #   *.say   voice line       -> <name>.ogg, espeak-ng then oggenc (left out,
 #           with a note, when either is missing)
@@ -16,6 +17,8 @@
 
 set(KALVERIN_FONT_DIR "/usr/share/fonts/truetype/dejavu" CACHE PATH
     "Folder of the TrueType fonts named by font manifests (fonts-dejavu-core)")
+set(KALVERIN_FALLBACK_FONT_DIR "/usr/share/fonts/truetype/droid" CACHE PATH
+    "Folder of the fallback fonts named by font manifests (fonts-droid-fallback)")
 
 # The value of the first "key = value" line of a manifest, or empty.
 function(_kalverin_manifest_value file key out)
@@ -83,14 +86,29 @@ function(kalverin_game_content target)
       _kalverin_manifest_value(${src} source face)
       _kalverin_manifest_value(${src} size size)
       _kalverin_manifest_value(${src} characters chars)
+      _kalverin_manifest_value(${src} fallback fallback)
       if(NOT IS_ABSOLUTE "${face}")
         set(face ${KALVERIN_FONT_DIR}/${face})
+      endif()
+      set(fallback_options "")
+      set(fallback_deps "")
+      if(NOT fallback STREQUAL "")
+        if(NOT IS_ABSOLUTE "${fallback}")
+          set(fallback ${KALVERIN_FALLBACK_FONT_DIR}/${fallback})
+        endif()
+        if(EXISTS ${fallback})
+          set(fallback_options --fallback ${fallback})
+          set(fallback_deps ${fallback})
+        else()
+          message(STATUS "${rel}: no fallback font ${fallback}; its characters are left out")
+        endif()
       endif()
       set(out ${dest_dir}/${name}.fnt ${dest_dir}/${name}_0.png)
       add_custom_command(OUTPUT ${out}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${dest_dir}
-        COMMAND fontgen ${dest_dir} ${name} --font ${face} --size ${size} --chars "${chars}"
-        DEPENDS ${src} ${face} fontgen
+        COMMAND fontgen ${dest_dir} ${name} --font ${face} ${fallback_options} --size ${size}
+                --chars "${chars}"
+        DEPENDS ${src} ${face} ${fallback_deps} fontgen
         COMMENT "Font ${name}" VERBATIM)
       set(font_${name} ${dest_dir}/${name}.fnt)
       list(APPEND ${folder}_outputs ${out})

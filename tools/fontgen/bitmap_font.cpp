@@ -70,6 +70,24 @@ bool RenderGlyph(FT_Face face, char16_t c, int ascender, GlyphPicture& picture)
     return true;
 }
 
+using Face = std::unique_ptr<FT_FaceRec_, FaceCloser>;
+
+// The face at the pixel size; null, with a message, when it cannot be had.
+Face OpenFace(FT_Library library, const std::string& file, int pixelSize, std::string& error)
+{
+    FT_Face rawFace = nullptr;
+    if (FT_New_Face(library, file.c_str(), 0, &rawFace) != 0) {
+        error = "cannot read the font " + file;
+        return nullptr;
+    }
+    Face face(rawFace);
+    if (pixelSize <= 0 || FT_Set_Pixel_Sizes(face.get(), 0, pixelSize) != 0) {
+        error = "the font has no size " + std::to_string(pixelSize);
+        return nullptr;
+    }
+    return face;
+}
+
 } // namespace
 
 bool RenderBitmapFont(const BitmapFontOptions& options, BitmapFont& font, std::string& error)
@@ -80,15 +98,14 @@ bool RenderBitmapFont(const BitmapFontOptions& options, BitmapFont& font, std::s
         return false;
     }
     const std::unique_ptr<FT_LibraryRec_, LibraryCloser> library(rawLibrary);
-    FT_Face rawFace = nullptr;
-    if (FT_New_Face(library.get(), options.fontFile.c_str(), 0, &rawFace) != 0) {
-        error = "cannot read the font " + options.fontFile;
+    Face face = OpenFace(library.get(), options.fontFile, options.pixelSize, error);
+    if (!face)
         return false;
-    }
-    const std::unique_ptr<FT_FaceRec_, FaceCloser> face(rawFace);
-    if (options.pixelSize <= 0 || FT_Set_Pixel_Sizes(face.get(), 0, options.pixelSize) != 0) {
-        error = "the font has no size " + std::to_string(options.pixelSize);
-        return false;
+    Face fallback;
+    if (!options.fallbackFile.empty()) {
+        fallback = OpenFace(library.get(), options.fallbackFile, options.pixelSize, error);
+        if (!fallback)
+            return false;
     }
     const FT_Size_Metrics& metrics = face->size->metrics;
     font.base = RoundUp26_6(metrics.ascender);
@@ -101,7 +118,8 @@ bool RenderBitmapFont(const BitmapFontOptions& options, BitmapFont& font, std::s
         if (!seen.insert(c).second)
             continue;
         GlyphPicture picture;
-        if (!RenderGlyph(face.get(), c, font.base, picture))
+        if (!RenderGlyph(face.get(), c, font.base, picture) &&
+            !(fallback && RenderGlyph(fallback.get(), c, font.base, picture)))
             continue;
         boxes.push_back({picture.glyph.width, picture.glyph.height});
         pictures.push_back(std::move(picture));

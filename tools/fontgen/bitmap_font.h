@@ -36,6 +36,9 @@ struct BitmapFont
 struct BitmapFontOptions
 {
     std::string fontFile = kDefaultFontFile;
+    // A second face for the characters the first lacks (on its baseline and
+    // at its size); none when empty.
+    std::string fallbackFile;
     int pixelSize = 32;
     // UTF-16 code units, each rendered once; characters the face lacks
     // (and surrogates) are left out.
@@ -49,5 +52,5 @@ std::u16string PrintableAscii();
 
 // Renders the characters with FreeType into the smallest power-of-two page
 // that holds them (width equal to or twice the height). False, with a
-// message, when the face cannot be read or the glyphs do not fit in 4096².
+// message, when a face cannot be read or the glyphs do not fit in 4096².
 bool RenderBitmapFont(const BitmapFontOptions& options, BitmapFont& font, std::string& error);

@@ -1,11 +1,12 @@
 // fontgen: renders a TrueType font into a bitmap-font page and its
 // description.
 //
-//   fontgen <output folder> <name> [--font FILE] [--size PIXELS]
-//           [--chars UTF-8] [--advance-mod FACTOR] [--padding TEXELS]
+//   fontgen <output folder> <name> [--font FILE] [--fallback FILE]
+//           [--size PIXELS] [--chars UTF-8] [--advance-mod FACTOR]
+//           [--padding TEXELS]
 //
 // writes <name>.fnt and <name>_0.png; the printable ASCII characters are
-// always included.
+// always included; characters the font lacks come from the fallback font.
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,9 +19,9 @@
 
 static int Usage()
 {
-    std::fprintf(stderr,
-                 "usage: fontgen <output folder> <name> [--font FILE] [--size PIXELS]\n"
-                 "               [--chars UTF-8] [--advance-mod FACTOR] [--padding TEXELS]\n");
+    std::fprintf(stderr, "usage: fontgen <output folder> <name> [--font FILE] [--fallback FILE]\n"
+                         "               [--size PIXELS] [--chars UTF-8] [--advance-mod FACTOR]\n"
+                         "               [--padding TEXELS]\n");
     return 2;
 }
 
@@ -40,6 +41,8 @@ int main(int argc, char** argv)
         const char* value = argv[++i];
         if (option == "--font")
             options.fontFile = value;
+        else if (option == "--fallback")
+            options.fallbackFile = value;
         else if (option == "--size")
             options.pixelSize = std::atoi(value);
         else if (option == "--chars")
