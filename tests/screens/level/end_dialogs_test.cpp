@@ -13,10 +13,12 @@
 #include "screens/level/dialogs/loose_dlg.h"
 #include "screens/level/dialogs/trophy_dlg.h"
 #include "screens/level/dialogs/win_dlg.h"
+#include "screens/level/hud_helpers.h"
 #include "tests/engine/audio/support/fake_audio_backend.h"
 #include "tests/engine/audio/support/fake_audio_clock.h"
 #include "tests/engine/audio/support/heard_sounds.h"
 #include "tests/screens/level/level_fixture.h"
+#include "tests/support/scripted_random.h"
 #include "world/level/current_level.h"
 
 namespace {
@@ -236,6 +238,15 @@ TEST_F(EndDialogsTest, PlayAgainRestartsAndNextLevelGoesOnThroughTheMap)
     EXPECT_EQ(driver.Count("result shown"), 1);
     Settle();
     EXPECT_EQ(g_application->GetCurrentMode(), &map);
+}
+
+TEST_F(EndDialogsTest, ARandomSoundTakesItsNumberFromTheGamesGenerator)
+{
+    const ScriptedRandom draws{5, 3, 0};
+    for (int play = 0; play < 3; ++play)
+        hud::PlayRandomSound("star_%d", 3);
+    hud::PlayRandomSound("star_%d", 0);
+    EXPECT_EQ(Heard(), (Names{"star_3", "star_1", "star_1"}));
 }
 
 TEST_F(EndDialogsTest, ASavedLevelGivesItsBarsTrophiesAndObjectivesBack)
