@@ -195,6 +195,7 @@ void LevelController::PrepareLevel()
     }
     if (m_economy)
         m_economy->Start(saved);
+    PreloadTextures();
     LevelScreen& screen = m_level.Screen();
     if (m_level.IsNormalMode() && m_houses[0])
         screen.SetFacesAnchor(m_houses[0]->box.centre);

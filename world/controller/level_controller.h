@@ -269,6 +269,7 @@ private:
     void StartWeather();
     void ReplaySavedBars();
     void UpdatePlay(float frameTime);
+    void PreloadTextures();
     void CheckLevelEnd();
     void EndPlay(bool lost);
     void DrawEndShade(float frameTime);

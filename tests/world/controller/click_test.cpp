@@ -138,17 +138,20 @@ TEST_F(ClickTest, RandomClicksKeepEveryCounterWithinItsLimits)
         if (click % 500 == 0) {
             ASSERT_TRUE(play.Restart());
             tree().description = &desc;
+            level.storage = 10;
         }
         std::uniform_int_distribution<int> pick(0, static_cast<int>(level.objects.Size()));
         LevelObject* object = level.objects.At(static_cast<size_t>(pick(random)));
         if (random() % 3 == 0)
             tree().flags ^= kFlagPulsing;
         if (random() % 5 == 0)
-            level.resources[random() % 3] = static_cast<int>(random() % 12);
+            economy.AddResource(static_cast<int>(random() % 3), static_cast<int>(random() % 12));
         play.OnClick(object);
         play.Tick(static_cast<float>(random() % 40));
-        for (int r = 0; r < 3; ++r)
+        for (int r = 0; r < 3; ++r) {
             ASSERT_GE(level.resources[r], 0) << click;
+            ASSERT_LE(level.resources[r], level.storage) << click;
+        }
         ASSERT_LE(play.CountFreeWorkers(), level.workerCount) << click;
         ASSERT_LE(play.Queue().Size(), play.Queue().Capacity()) << click;
     }

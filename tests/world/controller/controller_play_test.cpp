@@ -108,3 +108,40 @@ TEST_F(ControllerPlayTest, CameraViewFollowsCentreAndScale)
     EXPECT_EQ(control.GetCameraView().y1, 360.0f);
     EXPECT_EQ(control.TopEffects().Size(), 0u);
 }
+
+#include "engine/render/sprite_registry.h"
+#include "engine/render/texture_manager.h"
+#include "tests/engine/render_textures/test_pictures.h"
+#include "tests/support/scoped_services.h"
+#include "tools/imagelib/png_writer.h"
+
+TEST_F(ControllerPlayTest, StartPreloadsTheSheetsOfWorkersWithAHomeAndTheWorkTheyDo)
+{
+    ScopedServices services;
+    CreateTextureManager();
+    services.Hold(g_textureManager);
+    CreateSpriteRegistry();
+    services.Hold(g_spriteRegistry);
+    // Ordinary records 0-2, the tree's chopping (4) and an unused one (5);
+    // type 2 has a home, type 3 none.
+    Write("anim_params.xml", JobAnims(R"(<Worker wp="0" id="2" name="idle"/>
+  <Worker wp="0" id="5" name="dig"/>
+  <Worker wp="2" id="1" name="carry2"/>
+  <Worker wp="3" id="2" name="idle3"/>
+)"));
+    const std::vector<uint8_t> png = EncodePng(Solid(8, 8, 1, 2, 3));
+    for (const char* name : {"walk", "carry", "idle", "chop", "dig", "walk2", "carry2", "idle3"})
+        Write(std::string(name) + ".png", std::string(png.begin(), png.end()));
+    Mount();
+    ASSERT_TRUE(LoadAnimDescs());
+    ASSERT_TRUE(Start());
+    const struct
+    {
+        const char* name;
+        bool loaded;
+    } cases[] = {{"walk", true}, {"carry", true}, {"idle", true},    {"chop", true},
+                 {"dig", false}, {"walk2", true}, {"carry2", false}, {"idle3", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(g_textureManager->Find(c.name, false) != nullptr, c.loaded) << c.name;
+    control.UnloadLevel();
+}
