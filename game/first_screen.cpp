@@ -1,5 +1,6 @@
 #include "game/first_screen.h"
 
+#include "game/level_host.h"
 #include "game/level_play.h"
 
 #include "screens/comics/mode_comics.h"
@@ -18,6 +19,24 @@ void PlayComic(int comic, Mode* after)
     g_modeComics.Play(comic, after);
 }
 
+// The running level and the game around it.
+GameLevelHost& Host()
+{
+    static GameLevelHost host;
+    return host;
+}
+
+LevelPlay& Play()
+{
+    static LevelPlay play(g_level, &Host());
+    return play;
+}
+
+void ContinueSavedLevel()
+{
+    Play().Controller().SetResumeSavedLevel(true);
+}
+
 // How the screens lead to each other.
 void WireScreens()
 {
@@ -27,6 +46,7 @@ void WireScreens()
     menu.comics = &g_modeComics;
     menu.credits = &g_modeCredits;
     menu.playComic = PlayComic;
+    menu.continueSavedLevel = ContinueSavedLevel;
     g_modeMenu.SetScreens(menu);
     g_modeCredits.SetTitleMenu(&g_modeMenu);
     ComicsScreens comics;
@@ -49,8 +69,8 @@ void WireScreens()
     ratings.map = &g_modeStage;
     g_modeRatings.SetScreens(ratings);
     g_level.SetScreen(&g_modeGame);
-    static LevelPlay play(g_level);
-    g_modeGame.SetDriver(&play);
+    Host().SetEpisodeMap(&g_modeStage);
+    g_modeGame.SetDriver(&Play());
 }
 
 } // namespace

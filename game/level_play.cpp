@@ -2,14 +2,15 @@
 
 #include "engine/app/application.h"
 #include "engine/render/renderer.h"
+#include "game/click_feedback.h"
 #include "screens/level/mode_game.h"
 #include "screens/map/mode_stage.h"
 #include "world/level/level.h"
 
-LevelPlay::LevelPlay(Level& level)
+LevelPlay::LevelPlay(Level& level, LevelControllerHost* host)
     : m_level(level), m_behaviour(level), m_workers(level, m_behaviour),
-      m_jobs(level, m_behaviour, m_workers), m_economy(level, m_behaviour), m_controller(level),
-      m_end(level, m_controller, g_modeGame, g_modeStage)
+      m_jobs(level, m_behaviour, m_workers), m_economy(level, m_behaviour),
+      m_controller(level, host), m_end(level, m_controller, g_modeGame, g_modeStage)
 {
     m_behaviour.SetJobs(&m_jobs);
     m_level.SetBehaviour(&m_behaviour);
@@ -26,7 +27,7 @@ LevelPlay::~LevelPlay()
 bool LevelPlay::StartLevel()
 {
     m_end.Prepare();
-    return m_controller.LoadAndStart();
+    return m_controller.EnterLevel();
 }
 
 void LevelPlay::RestartLevel()
@@ -98,14 +99,23 @@ void LevelPlay::OnButtonDown(Vec2 cursor)
     if (!m_controller.IsStarted())
         return;
     m_controller.BeginPlay();
-    m_controller.SetHoveredObject(WaypointAt(cursor));
-    m_controller.OnMouseDown();
+    LevelObject* waypoint = WaypointAt(cursor);
+    m_controller.SetHoveredObject(waypoint);
+    const LevelController::ClickResult result = m_controller.OnMouseDown();
+    if (waypoint)
+        ShowClickFeedback(m_level, *waypoint, result,
+                          m_controller.GetCommandState() == LevelController::kQuestObjectsLeft);
 }
 
 void LevelPlay::OnButtonUp(Vec2 /*cursor*/)
 {
     m_controller.OnMouseUp();
 }
+
+// The controller's speed keys and typed commands.
+void LevelPlay::OnKeyDown(int /*key*/) {}
+
+void LevelPlay::OnCharacter(int /*character*/) {}
 
 void LevelPlay::ActivateBonus(int index)
 {
@@ -160,4 +170,14 @@ void LevelPlay::LoseLevel()
 bool LevelPlay::IsLevelLost() const
 {
     return m_controller.IsLost();
+}
+
+void LevelPlay::ForceLevelEnd(int result)
+{
+    m_controller.ForceLevelEnd(result);
+}
+
+void LevelPlay::AddResources(int amount)
+{
+    m_economy.AddAllResources(amount);
 }

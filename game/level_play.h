@@ -9,14 +9,16 @@
 #include "world/minigame/mini_game_objects.h"
 
 class Level;
+class LevelControllerHost;
 
 // The running level behind the level screen: the level's behaviour, its
 // workers' jobs wrapped by the mini-game objects, the economy and the
 // controller, all for one level. Sets the level's behaviour while it lives.
+// The host is the game around the level (none: the one that does nothing).
 class LevelPlay final : public LevelDriver
 {
 public:
-    explicit LevelPlay(Level& level);
+    explicit LevelPlay(Level& level, LevelControllerHost* host = nullptr);
     ~LevelPlay() override;
     LevelPlay(const LevelPlay&) = delete;
     LevelPlay& operator=(const LevelPlay&) = delete;
@@ -24,6 +26,7 @@ public:
     LevelController& Controller() { return m_controller; }
     Economy& GetEconomy() { return m_economy; }
 
+    // A level that cannot start leads to the map through the host.
     bool StartLevel() override;
     void RestartLevel() override;
     // The running normal level as the profile's saved level.
@@ -38,6 +41,8 @@ public:
 
     void OnButtonDown(Vec2 cursor) override;
     void OnButtonUp(Vec2 cursor) override;
+    void OnKeyDown(int key) override;
+    void OnCharacter(int character) override;
 
     void ActivateBonus(int index) override;
     void EndBonus(int index) override;
@@ -52,6 +57,8 @@ public:
     void PlayScreenEffect(std::string_view name, Vec2 point) override;
     void LoseLevel() override;
     bool IsLevelLost() const override;
+    void ForceLevelEnd(int result) override;
+    void AddResources(int amount) override;
 
 private:
     // The waypoint at the cursor (screen units): its own box or its target's.

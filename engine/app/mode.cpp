@@ -44,6 +44,8 @@ void Mode::Release()
 {
     m_controls.Clear();
     m_notice = nullptr;
+    // Entered again, the screen builds its controls again.
+    m_loaded = false;
 }
 
 void Mode::OnFadeDone(int) {}

@@ -26,7 +26,8 @@ public:
     virtual bool Load();
     virtual void Update();
     virtual void Draw();
-    // Deletes every control; once per screen, at shutdown.
+    // Deletes every control (at shutdown); entered again, the screen loads
+    // again.
     virtual void Release();
     // kind: 1 fade in, 2 fade out.
     virtual void OnFadeDone(int kind);

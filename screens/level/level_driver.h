@@ -59,6 +59,10 @@ public:
     virtual void LoseLevel() {}
     // The decided level was lost.
     virtual bool IsLevelLost() const { return false; }
+    // Ends the running level at once with the medal index + 1 (1-3).
+    virtual void ForceLevelEnd(int /*result*/) {}
+    // Adds that much of every resource, up to the storage.
+    virtual void AddResources(int /*amount*/) {}
 
     static LevelDriver& None();
 };

@@ -227,6 +227,8 @@ void LevelHud::ShowIncomeIndicators()
 void LevelHud::SetScore(int score)
 {
     m_shownScore = m_scoreTarget = std::max(score, 0);
+    // Hidden by the last unload.
+    SetVisible(m_scoreText, true);
     ShowScoreText();
 }
 

@@ -16,6 +16,7 @@
 #include "screens/level/dialogs/mini_game_hint.h"
 #include "screens/level/hud_helpers.h"
 #include "screens/level/level_driver.h"
+#include "screens/menu/settings_dlg.h"
 #include "world/level/current_level.h"
 #include "world/level/level.h"
 #include "world/tables/profile_progress_files.h"
@@ -69,6 +70,7 @@ void ModeGame::BuildGui()
     m_controls.LoadLayout("game_gui", false);
     m_hud.Build();
     m_pauseMenu = AddControl(std::make_unique<GUIDialog>(0, Rect{}, "menu_dlg"));
+    m_settings = AddControl(std::make_unique<SettingsDlg>());
     BuildEndDialogs();
     m_miniGameHint = AddControl(std::make_unique<MiniGameHint>());
     const float halfWidth = g_renderer ? g_renderer->GetHalfWidth() : 512.0f;
@@ -154,6 +156,7 @@ void ModeGame::Release()
     m_overlay.Clear();
     Mode::Release();
     m_pauseMenu = nullptr;
+    m_settings = nullptr;
     m_dimmer = nullptr;
     m_startText = nullptr;
     m_objectHint = nullptr;
@@ -204,6 +207,7 @@ void ModeGame::StartLevel()
         face->ClearChangers();
         face->SetScale(1.0f);
     }
+    m_paused = false;
 }
 
 void ModeGame::ShowStartOverlay()
@@ -229,9 +233,9 @@ void ModeGame::ResetLevelHud()
     if (!g_application || g_application->GetCurrentMode() != this)
         return;
     for (GUIControl* control :
-         {static_cast<GUIControl*>(m_pauseMenu), static_cast<GUIControl*>(m_dimmer),
-          static_cast<GUIControl*>(m_startText), static_cast<GUIControl*>(m_objectHint),
-          static_cast<GUIControl*>(m_miniGameHint)}) {
+         {static_cast<GUIControl*>(m_pauseMenu), static_cast<GUIControl*>(m_settings),
+          static_cast<GUIControl*>(m_dimmer), static_cast<GUIControl*>(m_startText),
+          static_cast<GUIControl*>(m_objectHint), static_cast<GUIControl*>(m_miniGameHint)}) {
         if (control)
             control->SetVisible(false);
     }

@@ -7,10 +7,12 @@
 
 #include "engine/app/mode.h"
 #include "screens/level/level_hud.h"
+#include "screens/menu/mode_menu_display.h"
 #include "world/level/level_screen.h"
 
 class GUIDialog;
 class GUIHint;
+class SettingsDlg;
 class GUIPic;
 class GUIText;
 class Level;
@@ -34,6 +36,10 @@ constexpr int kSettings = 1002;
 constexpr int kMenuBriefing = 1003;
 constexpr int kMenuToMap = 1010;
 constexpr int kTrophyNext = 1045;
+// The settings dialog's controls are 1030-1035 (SettingsDlg).
+constexpr int kForceEndFirst = 1050; // 1050-1052: bronze, silver, gold
+constexpr int kForceEndLast = 1052;
+constexpr int kAddResources = 1053;
 } // namespace game_command
 
 // The screens the level screen leads to.
@@ -78,9 +84,9 @@ public:
     // A short-lived hint box near the screen point.
     void ShowTooltip(Vec2 point, const std::u16string& text);
     // The level's start: start prompt, full alphas, bonus buttons, counters.
-    void ShowStartOverlay();
+    void ShowStartOverlay() override;
     // The level's unload: dialogs, prompt and HUD hidden, lists emptied.
-    void ResetLevelHud();
+    void ResetLevelHud() override;
     bool IsWideScreen() const override;
 
     // The end of the level: the result dialog's medal code 0-3, texts,
@@ -144,6 +150,16 @@ public:
     bool IsDimmerVisible() const override;
     bool IsPausedByMenu() const override { return m_paused; }
     bool IsStartTextVisible() const override;
+    void ResetHud() override { m_hud.ResetHud(); }
+    void StartLevelTimer(int seconds) override { m_hud.StartLevelTimer(seconds); }
+    void StartBonusTimer(int seconds) override { m_hud.StartBonusTimer(seconds); }
+    void ShowLevelNumber(int episode, int level) override { m_hud.ShowLevelNumber(episode, level); }
+    void SetScore(int score) override { m_hud.SetScore(score); }
+    void ShowCommandResult(bool accepted, Vec2 point, int id) override
+    {
+        m_hud.ShowCommandResult(accepted, point, id);
+    }
+    void ShowObjectMarker(const LevelObject* object) override { m_hud.ShowObjectMarker(object); }
 
     LevelHud& Hud() { return m_hud; }
     GUIControlList& GetWorldControls() { return m_world; }
@@ -161,6 +177,9 @@ public:
     WinDlg* GetWinDialog() const { return m_winDlg; }
     LooseDlg* GetLossDialog() const { return m_looseDlg; }
     TrophyDlg* GetTrophyDialog() const { return m_trophyDlg; }
+    SettingsDlg* GetSettingsDialog() const { return m_settings; }
+    // Where full screen and the cursor are switched; null: the window.
+    void SetDisplay(MenuDisplay* display) { m_display = display ? display : &m_window; }
 
 private:
     void BuildGui();
@@ -179,6 +198,11 @@ private:
     // The command Escape gives an open trophy, win or loss dialog; 0 when
     // none is open.
     int EndDialogEscapeCommand() const;
+    void OpenSettings();
+    // The settings dialog's commands and the pause menu's developer ones;
+    // false for any other id.
+    bool OnSettingsCommand(int commandId);
+    bool OnDeveloperCommand(int commandId);
 
     Level& m_level;
     LevelDriver* m_driver;
@@ -195,6 +219,9 @@ private:
     LooseDlg* m_looseDlg = nullptr;
     TrophyDlg* m_trophyDlg = nullptr;
     MiniGameHint* m_miniGameHint = nullptr;
+    SettingsDlg* m_settings = nullptr;
+    MenuDisplay m_window;
+    MenuDisplay* m_display = &m_window;
 
     std::deque<int> m_trophies;
     std::vector<int> m_objectiveIds;

@@ -5,6 +5,7 @@
 #include "engine/platform/key_table.h"
 #include "screens/level/level_driver.h"
 #include "screens/level/mode_game.h"
+#include "screens/menu/settings_dlg.h"
 #include "world/level/current_level.h"
 #include "world/level/level.h"
 #include "world/tables/profile_progress.h"
@@ -61,6 +62,10 @@ int ModeGame::OnInput(int type, int parameter, Vec2 cursor)
 
 void ModeGame::OnEscape()
 {
+    if (m_settings && m_settings->IsVisible()) {
+        OnCommand(SettingsDlg::kClose);
+        return;
+    }
     if (const int command = EndDialogEscapeCommand(); command != 0) {
         OnCommand(command);
         return;
@@ -102,6 +107,8 @@ void ModeGame::OnCommand(int commandId)
         m_hud.BuyBonus(commandId - hud::kBonusButtons);
         return;
     }
+    if (OnSettingsCommand(commandId) || OnDeveloperCommand(commandId))
+        return;
     switch (commandId) {
     case kPause:
         if (m_pauseMenu && !m_pauseMenu->IsVisible()) {

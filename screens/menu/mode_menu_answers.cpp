@@ -1,14 +1,13 @@
 #include "screens/menu/mode_menu.h"
 
-#include "engine/audio/audio.h"
 #include "engine/files/player_profiles.h"
 #include "engine/gui/gui_ok_dialog.h"
-#include "engine/gui/gui_slider.h"
 #include "engine/gui/gui_yes_no_dialog.h"
 #include "screens/menu/menu_choice_dlgs.h"
 #include "screens/menu/mode_menu_rules.h"
 #include "screens/menu/player_dlg.h"
 #include "screens/menu/player_name_dlg.h"
+#include "screens/menu/settings_actions.h"
 #include "screens/menu/settings_dlg.h"
 #include "world/level/current_level.h"
 #include "world/tables/profile_progress.h"
@@ -248,57 +247,19 @@ void ModeMenu::HandleSettings()
 
 void ModeMenu::RefreshSettings()
 {
-    if (!m_settings || !g_playerProfiles)
-        return;
-    const ::Settings& settings = g_playerProfiles->GetSettings();
-    const ProfileProgress* progress = CurrentProgress();
-    const float effects = g_audio ? g_audio->GetEffectsVolume() : settings.effectsVolume * 0.01f;
-    const float music = g_audio ? g_audio->GetMusicVolume() : settings.musicVolume * 0.01f;
-    m_settings->Refresh(effects, music, settings.flags,
-                        progress && (progress->flags & kProgressTipsOff));
+    if (m_settings)
+        ::RefreshSettings(*m_settings);
 }
 
 void ModeMenu::OnSettingsCommand(int commandId)
 {
-    if (!g_playerProfiles)
-        return;
-    int32_t& flags = g_playerProfiles->GetSettings().flags;
-    switch (commandId) {
-    case SettingsDlg::kEffectsVolume:
-        if (g_audio && m_settings && m_settings->GetEffectsSlider())
-            g_audio->SetEffectsVolume(m_settings->GetEffectsSlider()->GetValue() / 100.0f);
-        break;
-    case SettingsDlg::kMusicVolume:
-        if (g_audio && m_settings && m_settings->GetMusicSlider())
-            g_audio->SetMusicVolume(m_settings->GetMusicSlider()->GetValue() / 100.0f);
-        break;
-    case SettingsDlg::kOwnCursor:
-        flags ^= kSettingsOwnCursor;
-        m_display->UseSystemCursor((flags & kSettingsOwnCursor) == 0);
-        break;
-    case SettingsDlg::kFullScreen:
-        flags ^= kSettingsFullScreen;
-        m_display->SetFullScreen((flags & kSettingsFullScreen) != 0);
-        break;
-    case SettingsDlg::kTipsOff:
-        if (ProfileProgress* progress = CurrentProgress())
-            progress->flags ^= kProgressTipsOff;
-        break;
-    default: break;
-    }
+    if (m_settings)
+        ApplySettingsCommand(commandId, *m_settings, *m_display);
 }
 
-// The progress is saved too, so that the tips toggle is kept.
 void ModeMenu::CloseSettings()
 {
     if (m_settings)
         m_settings->Hide();
-    if (!g_playerProfiles)
-        return;
-    ::Settings& settings = g_playerProfiles->GetSettings();
-    if (g_audio) {
-        settings.effectsVolume = VolumePercent(g_audio->GetEffectsVolume());
-        settings.musicVolume = VolumePercent(g_audio->GetMusicVolume());
-    }
-    g_playerProfiles->SaveCurrent();
+    StoreSettings();
 }

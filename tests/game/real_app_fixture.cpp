@@ -4,6 +4,7 @@
 
 #include "engine/app/app_services.h"
 #include "engine/app/application.h"
+#include "engine/platform/save_folder.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "game/application_maker.h"
@@ -19,6 +20,10 @@
 void RealAppTest::SetUp()
 {
     m_previousFolder = std::filesystem::current_path();
+    // The process keeps one save folder: each test starts with it empty.
+    std::error_code error;
+    std::filesystem::remove_all(GetSaveFolder(), error);
+    std::filesystem::create_directories(GetSaveFolder(), error);
     std::filesystem::current_path(KALVERIN_GAME_DIR);
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS), 0) << SDL_GetError();
     new Application(EngineServices(), clock);

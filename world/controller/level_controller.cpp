@@ -108,6 +108,7 @@ void LevelController::UnloadLevel()
     m_houses = {};
     ClearBirds();
     m_level.Reset();
+    m_level.Screen().ResetLevelHud();
 }
 
 bool LevelController::StartLevelPlay()
@@ -127,7 +128,9 @@ bool LevelController::StartLevelPlay()
     char music[24];
     std::snprintf(music, sizeof music, "level_music_%02d", m_level.music);
     m_host->PlayMusic(m_level.music != 0 ? music : "main_menu");
+    m_level.Screen().ShowStartOverlay();
     StartWeather();
+    StartLevelClocks();
     SpawnBird(0);
     SpawnBird(1);
     PrepareLevel();
@@ -200,6 +203,7 @@ void LevelController::PrepareLevel()
     if (m_level.IsNormalMode() && m_houses[0])
         screen.SetFacesAnchor(m_houses[0]->box.centre);
     screen.LayoutWorkerFaces(CountFreeWorkers());
+    ShowLevelHud();
     if (saved)
         ReplaySavedBars();
     m_phaseTimer = 0;

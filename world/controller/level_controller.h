@@ -267,6 +267,10 @@ public:
 private:
     bool StartLevelPlay();
     void StartWeather();
+    // The level screen's clocks for a start, and its level number and score
+    // once the level is prepared.
+    void StartLevelClocks();
+    void ShowLevelHud();
     void ReplaySavedBars();
     void UpdatePlay(float frameTime);
     void PreloadTextures();

@@ -15,6 +15,8 @@ struct ObjectHintBox
     std::array<Vec2, 4> corners{};
 };
 
+class LevelObject;
+
 // What the level tells the level screen and reads back from it. The level
 // screen implements it; the base is the screen that shows nothing and
 // holds no state, used until one is set and in tests.
@@ -87,6 +89,23 @@ public:
     // The object hint with the text beside the box; with either null the
     // hint fades out.
     virtual void ShowObjectHint(const std::u16string* /*text*/, const ObjectHintBox* /*box*/) {}
+
+    // A level's start: the start overlay, the HUD's lists and clocks
+    // emptied, the level clock of that many seconds and the bonus meter
+    // filled in that many; the level number and the score.
+    virtual void ShowStartOverlay() {}
+    virtual void ResetHud() {}
+    virtual void StartLevelTimer(int /*seconds*/) {}
+    virtual void StartBonusTimer(int /*seconds*/) {}
+    virtual void ShowLevelNumber(int /*episode*/, int /*level*/) {}
+    virtual void SetScore(int /*score*/) {}
+    // The level's unload: its HUD and dialogs are hidden.
+    virtual void ResetLevelHud() {}
+
+    // A click's answer: its confirmation at a level point (id: the target's)
+    // and the pointer arrow over an object (none lets it go).
+    virtual void ShowCommandResult(bool /*accepted*/, Vec2 /*point*/, int /*id*/) {}
+    virtual void ShowObjectMarker(const LevelObject* /*object*/) {}
 
     static LevelScreen& None();
 };

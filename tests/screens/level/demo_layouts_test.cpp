@@ -44,10 +44,10 @@ TEST_F(GameLayoutsTest, HudHasTheBarsTextsAndPauseButtonTheScreenDrives)
     EXPECT_NE(overlay.FindById(79), nullptr);
 }
 
-TEST_F(GameLayoutsTest, PauseMenuOffersContinueRestartAndLeaving)
+TEST_F(GameLayoutsTest, PauseMenuOffersContinueRestartSettingsAndLeaving)
 {
     GUIDialog menu(0, Rect{}, "menu_dlg");
-    for (int id : {1000, 1001, 1010}) {
+    for (int id : {1000, 1001, 1002, 1010}) {
         SCOPED_TRACE(id);
         const auto* button = dynamic_cast<const GUIButton*>(menu.GetChildren().FindById(id));
         ASSERT_NE(button, nullptr);

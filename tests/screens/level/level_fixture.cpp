@@ -54,7 +54,14 @@ constexpr const char* kFiles[][2] = {
      R"(<dialog w="400" h="300"/><controls><pic id="100"/>
           <button id="1000" x="-150" y="0" w="80" h="40"/>
           <button id="1001" x="-50" y="0" w="80" h="40"/>
-          <button id="1010" x="50" y="0" w="80" h="40"/></controls>)"},
+          <button id="1010" x="50" y="0" w="80" h="40"/>
+          <button id="1002" x="-150" y="-60" w="80" h="40"/></controls>)"},
+    {"settings_dlg.xml",
+     R"(<dialog w="400" h="300"/><controls>
+          <slider id="1030" x="-100" y="100" w="200" h="30"/>
+          <slider id="1031" x="-100" y="50" w="200" h="30"/>
+          <checkbox id="1034" x="0" y="0"/>
+          <button id="1035" x="-40" y="-100" w="80" h="40"/></controls>)"},
     {"win_dlg.xml",
      R"(<dialog w="600" h="400"/><controls><pic id="1100"/>
           <pic id="1104" x="-150" y="150" w="60" h="-60"/>

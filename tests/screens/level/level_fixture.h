@@ -30,6 +30,9 @@ public:
     void OnButtonDown(Vec2) override { log.push_back("down"); }
     void OnButtonUp(Vec2) override { log.push_back("up"); }
     void OnKeyDown(int key) override { log.push_back("key " + std::to_string(key)); }
+    void OnCharacter(int character) override { log.push_back("char " + std::to_string(character)); }
+    void ForceLevelEnd(int result) override { log.push_back("force " + std::to_string(result)); }
+    void AddResources(int amount) override { log.push_back("resources " + std::to_string(amount)); }
     void ActivateBonus(int index) override { log.push_back("activate " + std::to_string(index)); }
     void EndBonus(int index) override { log.push_back("end " + std::to_string(index)); }
     bool IsClockStopped() const override { return clockStopped; }
