@@ -53,8 +53,9 @@ public:
 };
 
 // A mini-game level 1-1 played by the controller over the objects'
-// behaviour, the worker jobs and the mini-game objects, drawn every frame
-// (animations advance as they are drawn), with fixed frame times.
+// behaviour, the worker jobs and the mini-game objects, moved, ticked and
+// drawn every frame (animations advance as they are drawn), with fixed
+// frame times.
 class PhaseTest : public BehaviourTest
 {
 protected:
@@ -105,6 +106,7 @@ protected:
     void Frames(int count)
     {
         for (int i = 0; i < count && control.IsStarted(); ++i) {
+            control.AnimateScene(kFrame);
             control.Tick(kFrame);
             control.Draw(kFrame);
         }
