@@ -112,10 +112,15 @@ void LevelPlay::OnButtonUp(Vec2 /*cursor*/)
     m_controller.OnMouseUp();
 }
 
-// The controller's speed keys and typed commands.
-void LevelPlay::OnKeyDown(int /*key*/) {}
+void LevelPlay::OnKeyDown(int key)
+{
+    m_controller.OnKeyDown(key);
+}
 
-void LevelPlay::OnCharacter(int /*character*/) {}
+void LevelPlay::OnCharacter(int character)
+{
+    m_controller.ApplyCheat(character);
+}
 
 void LevelPlay::ActivateBonus(int index)
 {
