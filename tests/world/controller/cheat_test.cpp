@@ -1,5 +1,6 @@
 // Developer cheats: command words typed in cheat mode, the speed keys on
 // the application's time scale, and nothing at all outside cheat mode.
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -11,7 +12,10 @@
 #include "tests/support/fake_app_services.h"
 #include "tests/support/recording_mode.h"
 #include "tests/world/controller/controller_play_fixture.h"
+#include "tests/world/level_end/level_end_fakes.h"
 #include "world/level_end/level_end.h"
+#include "world/level_end/level_end_sequence.h"
+#include "world/level_end/score_post.h"
 
 namespace {
 
@@ -145,6 +149,48 @@ TEST_F(CheatTest, SpeedKeysStepTheTimeScaleInTenths)
     for (int i = 0; i < 6; ++i)
         control.OnKeyDown(kKeyPadAdd);
     EXPECT_EQ(app.GetTimeScale(), 1.5f);
+}
+
+// The end sequence told what the controller knows of the run.
+class ControllerParty final : public LevelEndParty
+{
+public:
+    explicit ControllerParty(LevelController& controller) : m_controller(controller) {}
+    bool AllWorkersIdle() override { return true; }
+    bool SendWorkersHome() override { return true; }
+    LevelEndRun DescribeRun() const override { return m_controller.DescribeRun(); }
+    void OnLevelResult(const LevelEndResult& r) override { result = r; }
+    bool IsHudFaded() const override { return false; }
+    void ShowResultDialog() override {}
+
+    LevelEndResult result;
+
+private:
+    LevelController& m_controller;
+};
+
+TEST_F(CheatTest, ACheatWinIsReportedAsSuchWithGoldAndTheTrophyShownAgain)
+{
+    FakeProgressStore store;
+    RecordingAwards endAwards(store, bars);
+    ScorePoster poster;
+    LevelEnd end(store, endAwards, poster);
+    ControllerParty party(control);
+    LevelEndSequence sequence(end, party);
+    control.SetLevelEnd(&sequence);
+    ASSERT_TRUE(Start());
+    CheatMode(true);
+    Type("trophy");
+    Type("win");
+    Frames(3);
+    ASSERT_TRUE(sequence.IsProcessed());
+    EXPECT_EQ(party.result.resultText, "cheatwin");
+    EXPECT_EQ(party.result.medalCode, 3);
+    EXPECT_FALSE(party.result.posted);
+    EXPECT_EQ(std::count(bars.trophies.begin(), bars.trophies.end(), 0), 1);
+    EXPECT_EQ(store.progress.achievements & 1u, 0u) << "achievement 0 is not earned by it";
+    control.UnloadLevel();
+    control.SetLevelEnd(nullptr);
 }
 
 } // namespace
