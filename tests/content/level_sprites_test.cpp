@@ -60,7 +60,9 @@ TEST_F(LevelSpritesTest, EveryPictureTheTablesDrawExists)
         const char* attribute;
     } const tables[] = {
         {"anim_params", "DescTable", "Worker", "name"},
+        {"anim_params", "DescTable", "Bird", "name"},
         {"bonus_params", "BonusDesc", "Bonus", "pic"},
+        {"helpers_desc", "Helpers", "Helper", "tex"},
     };
     for (const Named& named : tables) {
         XmlDocument document;
@@ -72,6 +74,21 @@ TEST_F(LevelSpritesTest, EveryPictureTheTablesDrawExists)
         });
         EXPECT_GT(count, 0) << named.table;
     }
+}
+
+// A story character is shown by its head and its figure.
+TEST_F(LevelSpritesTest, EveryDialogCharacterHasHeadAndFigure)
+{
+    XmlDocument pictures;
+    ASSERT_TRUE(pictures.Load("dialog_pictures"));
+    int count = 0;
+    ForEach(pictures, "DialogPictures", "Pic", [&](XmlDocument& pic) {
+        const std::string name = pic.GetString("name");
+        ExpectSprite(name + "_head", "dialog_pictures");
+        ExpectSprite(name + "_figure", "dialog_pictures");
+        ++count;
+    });
+    EXPECT_GT(count, 0);
 }
 
 // A worker sheet holds one column per heading and the record's frames down

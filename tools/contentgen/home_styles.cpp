@@ -4,9 +4,6 @@
 #include "tools/contentgen/prop_drawing.h"
 
 namespace {
-constexpr Colour kThatch{222, 178, 92, 255};
-constexpr Colour kDark{52, 40, 34, 255};
-constexpr Colour kLamp{255, 214, 120, 255};
 
 void DrawHut(RgbaImage& image, const Box& area, bool empty)
 {
@@ -21,13 +18,13 @@ void DrawHut(RgbaImage& image, const Box& area, bool empty)
                           {0.7f, 0.2f},
                           {0.95f, 0.56f},
                           {0.5f, 0.62f}}),
-                kThatch);
+                HouseStyle::kThatch);
     hut.Draw(image);
     // Straw lines and the thatch's shaded rim.
     for (int i = 1; i < 6; ++i) {
         const float u = 0.5f + (static_cast<float>(i) - 3) * 0.13f;
         FillCapsule(image, f.X(0.5f + (u - 0.5f) * 0.25f), f.Y(0.14f), f.X(u), f.Y(0.57f),
-                    f.L(0.008f), Shade(kThatch, -0.2f));
+                    f.L(0.008f), Shade(HouseStyle::kThatch, -0.2f));
     }
     FillPolygon(image, f.Points({{0.07f, 0.55f}, {0.5f, 0.61f}, {0.93f, 0.55f}, {0.5f, 0.66f}}),
                 WithAlpha(HouseStyle::kInk, 60));
@@ -35,11 +32,14 @@ void DrawHut(RgbaImage& image, const Box& area, bool empty)
     InkDrawing front(f.Outline(), HouseStyle::kInk);
     const Box door{f.X(0.41f), f.Y(0.64f), area.w * 0.18f, area.h * 0.27f};
     if (empty)
-        front.RoundedBox(door, area.w * 0.09f, kDark, Shade(kDark, -0.3f));
+        front.RoundedBox(door, area.w * 0.09f, HouseStyle::kDarkDoor,
+                         Shade(HouseStyle::kDarkDoor, -0.3f));
     else
         front.RoundedBox(door, area.w * 0.09f, HouseStyle::kBark, Shade(HouseStyle::kBark, -0.2f));
-    front.Circle(f.X(0.72f), f.Y(0.7f), f.L(0.065f), empty ? kDark : kLamp);
-    front.Circle(f.X(0.28f), f.Y(0.7f), f.L(0.065f), empty ? kDark : kLamp);
+    front.Circle(f.X(0.72f), f.Y(0.7f), f.L(0.065f),
+                 empty ? HouseStyle::kDarkDoor : HouseStyle::kLamp);
+    front.Circle(f.X(0.28f), f.Y(0.7f), f.L(0.065f),
+                 empty ? HouseStyle::kDarkDoor : HouseStyle::kLamp);
     front.Draw(image);
     if (!empty) {
         FillCircle(image, f.X(0.55f), f.Y(0.78f), f.L(0.015f), HouseStyle::kAmber);

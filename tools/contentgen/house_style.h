@@ -19,4 +19,12 @@ struct HouseStyle
     static constexpr Colour kHaze{253, 240, 213, 255};
     static constexpr Colour kGrey{168, 168, 168, 255};
     static constexpr Colour kShadow{0, 0, 0, 70};
+    // Level pictures.
+    static constexpr Colour kThatch{222, 178, 92, 255};
+    static constexpr Colour kDarkDoor{52, 40, 34, 255};
+    static constexpr Colour kLamp{255, 214, 120, 255};
+    static constexpr Colour kStone{182, 174, 162, 255};
+    static constexpr Colour kWater{92, 166, 204, 255};
+    static constexpr Colour kPine{62, 124, 92, 255};
+    static constexpr Colour kWood{196, 150, 98, 255};
 };

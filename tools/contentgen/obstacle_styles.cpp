@@ -2,10 +2,6 @@
 #include "tools/contentgen/picture_styles.h"
 #include "tools/contentgen/prop_drawing.h"
 
-namespace {
-constexpr Colour kStone{176, 168, 156, 255};
-} // namespace
-
 void DrawFallenLog(RgbaImage& image, const Box& area, const StyleInput&)
 {
     const PropFrame f{area};
@@ -42,7 +38,7 @@ void DrawWall(RgbaImage& image, const Box& area, const StyleInput&)
             const float u = 0.02f + shift + static_cast<float>(s) * 0.96f / kStones;
             if (u + 0.9f / kStones > 1.0f)
                 continue;
-            const Colour stone = Shade(kStone, ((s * 7 + c * 3) % 5 - 2) * 0.05f);
+            const Colour stone = Shade(HouseStyle::kStone, ((s * 7 + c * 3) % 5 - 2) * 0.05f);
             course.RoundedBox({f.X(u), f.Y(v), area.w * 0.9f / kStones, area.h * courseH * 0.95f},
                               f.L(0.06f), Shade(stone, 0.15f), Shade(stone, -0.12f));
         }

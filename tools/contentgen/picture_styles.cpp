@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "tools/contentgen/character_styles.h"
 #include "tools/contentgen/house_style.h"
 #include "tools/contentgen/worker_sheets.h"
 
@@ -36,6 +37,25 @@ StyleFunction FindStyle(std::string_view name)
         {"boulder", DrawBoulder},
         {"fallen_log", DrawFallenLog},
         {"wall", DrawWall},
+        {"tree_fg", DrawForegroundTree},
+        {"pond", DrawPond},
+        {"lot", DrawLot},
+        {"site", DrawSite},
+        {"tent", DrawTent},
+        {"cottage", DrawCottage},
+        {"granary", DrawGranary},
+        {"sawmill", DrawSawmill},
+        {"mint", DrawMint},
+        {"lodge", DrawLodge},
+        {"lodge_empty", DrawLodgeEmpty},
+        {"selector", DrawSelector},
+        {"selector_building", DrawSelectorBuilding},
+        {"selector_marked", DrawSelectorMarked},
+        {"queue_badge", DrawQueueBadge},
+        {"respawn_clock", DrawRespawnClock},
+        {"objective_arrow", DrawObjectiveArrow},
+        {"fog_patch", DrawFogPatch},
+        {"bird", DrawBird},
         {"valley_meadow", DrawValleyMeadow},
         {"valley_forest", DrawValleyForest},
         {"valley_river", DrawValleyRiver},
@@ -50,7 +70,8 @@ StyleFunction FindStyle(std::string_view name)
     for (const auto& [styleName, function] : kStyles)
         if (styleName == name)
             return function;
-    return FindWorkerStyle(name);
+    const StyleFunction worker = FindWorkerStyle(name);
+    return worker ? worker : FindCharacterStyle(name);
 }
 
 void DrawLabel(RgbaImage& image, const StyleInput& input, float cx, float cy, float size,

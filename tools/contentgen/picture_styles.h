@@ -22,7 +22,8 @@ using StyleFunction = void (*)(RgbaImage& image, const Box& area, const StyleInp
 // The style of that name, or null. Styles: backdrop, meadow, tile, glow,
 // frame, solid (whole pictures); panel, button, bands, check, bar, icon,
 // cursor, spinner, loading (also atlas cells); the level props and
-// backgrounds below; the worker sheets of worker_sheets.h.
+// backgrounds below; the worker sheets of worker_sheets.h and the
+// characters of character_styles.h.
 StyleFunction FindStyle(std::string_view name);
 
 // The label centred on (cx, cy), size pixels high, over a soft shadow;
@@ -57,6 +58,29 @@ void DrawGoldVeinEmpty(RgbaImage& image, const Box& area, const StyleInput& inpu
 void DrawBoulder(RgbaImage& image, const Box& area, const StyleInput& input);
 void DrawFallenLog(RgbaImage& image, const Box& area, const StyleInput& input);
 void DrawWall(RgbaImage& image, const Box& area, const StyleInput& input);
+
+void DrawForegroundTree(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawPond(RgbaImage& image, const Box& area, const StyleInput& input); // 2 x 2 frames
+void DrawLot(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawSite(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawTent(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawCottage(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawGranary(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawSawmill(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawMint(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawLodge(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawLodgeEmpty(RgbaImage& image, const Box& area, const StyleInput& input);
+
+// Signs over the level's objects, fog and birds. Sheets: the queue badge
+// 3 x 3 frames, the respawn clock and the bird 4 x 2 frames.
+void DrawSelector(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawSelectorBuilding(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawSelectorMarked(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawQueueBadge(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawRespawnClock(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawObjectiveArrow(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawFogPatch(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawBird(RgbaImage& image, const Box& area, const StyleInput& input);
 
 // Level backgrounds (valley_scenery.h).
 void DrawValleyMeadow(RgbaImage& image, const Box& area, const StyleInput& input);

@@ -7,7 +7,6 @@
 
 namespace {
 constexpr Colour kBerry{214, 64, 86, 255};
-constexpr Colour kPine{62, 124, 92, 255};
 constexpr Colour kBushLeaf{96, 160, 96, 255};
 
 void DrawBushShape(RgbaImage& image, const PropFrame& f, Colour leaf, bool berries)
@@ -71,14 +70,14 @@ void DrawPine(RgbaImage& image, const Box& area, const StyleInput&)
                                {0.5f, tier[2]},
                                {1 - tier[0], tier[1]},
                                {0.5f, tier[1] + 0.04f}}),
-                     Mix(kPine, Shade(kPine, 0.2f), tier[2] * 2));
+                     Mix(HouseStyle::kPine, Shade(HouseStyle::kPine, 0.2f), tier[2] * 2));
     tree.Draw(image);
     for (const auto& tier : tiers)
         FillPolygon(image,
                     f.Points({{0.5f, tier[2] + 0.03f},
                               {1 - tier[0] - 0.05f, tier[1] - 0.01f},
                               {0.5f, tier[1] + 0.02f}}),
-                    WithAlpha(Shade(kPine, -0.35f), 110));
+                    WithAlpha(Shade(HouseStyle::kPine, -0.35f), 110));
 }
 
 void DrawStump(RgbaImage& image, const Box& area, const StyleInput&)
@@ -106,4 +105,25 @@ void DrawLogs(RgbaImage& image, const Box& area, const StyleInput&)
         DrawCutWood(image, f.X(log.x) + area.w * 0.16f, f.Y(log.y), r * 0.9f, r * 0.9f,
                     f.Outline() * 0.7f);
     }
+}
+
+// A broad tree for the foreground, which covers the workers walking behind
+// it: a trunk and a crown of clustered lobes.
+void DrawForegroundTree(RgbaImage& image, const Box& area, const StyleInput&)
+{
+    const PropFrame f{area};
+    DrawGroundShadow(image, f, 0.5f, 0.95f, 0.3f, 0.04f);
+    const Colour crown = Shade(kBushLeaf, -0.1f);
+    InkDrawing tree(f.Outline(), HouseStyle::kInk);
+    tree.Polygon(f.Points({{0.42f, 0.96f}, {0.45f, 0.5f}, {0.55f, 0.5f}, {0.6f, 0.96f}}),
+                 HouseStyle::kBark);
+    tree.Capsule(f.At(0.5f, 0.62f), f.At(0.68f, 0.46f), f.L(0.03f), HouseStyle::kBark);
+    const float lobes[][3] = {{0.5f, 0.28f, 0.26f}, {0.28f, 0.38f, 0.2f},  {0.72f, 0.36f, 0.22f},
+                              {0.38f, 0.5f, 0.18f}, {0.64f, 0.52f, 0.17f}, {0.5f, 0.14f, 0.16f}};
+    for (const auto& lobe : lobes)
+        tree.Circle(f.X(lobe[0]), f.Y(lobe[1]), area.w * lobe[2], crown);
+    tree.Draw(image);
+    for (const auto& lobe : lobes)
+        FillCircle(image, f.X(lobe[0] - 0.05f), f.Y(lobe[1] - 0.03f), area.w * lobe[2] * 0.55f,
+                   WithAlpha(Shade(crown, 0.3f), 110));
 }

@@ -23,7 +23,7 @@ void DrawGroundShadow(RgbaImage& image, const PropFrame& f, float u, float v, fl
 
 void DrawCutWood(RgbaImage& image, float cx, float cy, float rx, float ry, float outline)
 {
-    constexpr Colour kWood{196, 150, 98, 255};
+    constexpr Colour kWood = HouseStyle::kWood;
     InkDrawing end(outline, HouseStyle::kInk);
     end.Ellipse(cx, cy, rx, ry, kWood);
     end.Draw(image);

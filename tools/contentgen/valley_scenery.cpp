@@ -163,9 +163,13 @@ void ScatterTufts(RgbaImage& image, const Box& area, float from, int count, Colo
     for (int i = 0; i < count; ++i) {
         const Spot spot = NextSpot(area, from, scatter);
         const float size = area.h * 0.012f * (0.6f + spot.depth);
-        for (const float lean : {-0.6f, 0.0f, 0.6f})
-            FillCapsule(image, spot.x, spot.y, spot.x + lean * size,
-                        spot.y - size * (lean == 0 ? 1.4f : 1.0f), size * 0.16f, colour);
+        // Blades from a short base, bending outwards; the middle one tallest.
+        for (const float lean : {-1.0f, -0.4f, 0.2f, 0.8f}) {
+            const float foot = spot.x + lean * size * 0.35f;
+            const float tall = size * (1.5f - 0.5f * std::fabs(lean));
+            FillCapsule(image, foot, spot.y, foot + lean * size * 0.45f, spot.y - tall,
+                        size * 0.12f, colour);
+        }
     }
 }
 

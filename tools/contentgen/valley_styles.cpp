@@ -8,8 +8,6 @@ namespace {
 constexpr Colour kGrass{132, 190, 112, 255};
 constexpr Colour kGrassDeep{88, 150, 84, 255};
 constexpr Colour kPath{224, 198, 148, 255};
-constexpr Colour kWater{92, 166, 204, 255};
-constexpr Colour kPine{62, 124, 92, 255};
 constexpr Colour kWhite{250, 250, 244, 255};
 constexpr Colour kViolet{170, 140, 220, 255};
 
@@ -53,7 +51,8 @@ void DrawValleyForest(RgbaImage& image, const Box& area, const StyleInput&)
     Scatter scatter(2);
     SkyAndHills(image, area, scatter, HouseStyle::kSky, HouseStyle::kHaze, kGrassDeep);
     Grassland(image, area, scatter, Shade(kGrassDeep, 0.05f), Shade(kGrassDeep, -0.15f));
-    DrawTreeLine(image, area, 0.27f, 0.16f, 22, true, {kPine, Shade(kPine, -0.15f)}, scatter);
+    DrawTreeLine(image, area, 0.27f, 0.16f, 22, true,
+                 {HouseStyle::kPine, Shade(HouseStyle::kPine, -0.15f)}, scatter);
     DrawTreeLine(image, area, 0.33f, 0.12f, 9, false, {HouseStyle::kLeaf, kGrassDeep}, scatter);
     DrawWindingBand(image, area, {0.9f, 0.75f, 0.7f, 0.78f, 0.68f, 0.6f}, 0.05f,
                     Shade(kPath, -0.2f), Shade(kPath, -0.08f));
@@ -66,9 +65,9 @@ void DrawValleyRiver(RgbaImage& image, const Box& area, const StyleInput&)
     SkyAndHills(image, area, scatter, HouseStyle::kSky, HouseStyle::kHaze, HouseStyle::kLeaf);
     Grassland(image, area, scatter, Shade(kGrass, 0.05f), kGrassDeep);
     DrawWindingBand(image, area, {0.3f, 0.42f, 0.55f, 0.5f, 0.62f, 0.9f}, 0.1f, HouseStyle::kSand,
-                    kWater);
-    DrawWindingBand(image, area, {0.3f, 0.42f, 0.55f, 0.5f, 0.62f, 0.9f}, 0.04f, kWater,
-                    Shade(kWater, 0.2f));
+                    HouseStyle::kWater);
+    DrawWindingBand(image, area, {0.3f, 0.42f, 0.55f, 0.5f, 0.62f, 0.9f}, 0.04f, HouseStyle::kWater,
+                    Shade(HouseStyle::kWater, 0.2f));
     Details(image, area, scatter, kGrass, 80, {kWhite, HouseStyle::kAmber});
 }
 
@@ -131,9 +130,9 @@ void DrawValleyLake(RgbaImage& image, const Box& area, const StyleInput&)
     SkyAndHills(image, area, scatter, HouseStyle::kSky, HouseStyle::kHaze, HouseStyle::kLeaf);
     Grassland(image, area, scatter, Shade(kGrass, 0.1f), kGrassDeep);
     DrawWater(image, area.x + area.w * 0.8f, area.y + area.h * 0.42f, area.w * 0.17f, area.h * 0.1f,
-              kWater);
+              HouseStyle::kWater);
     DrawWater(image, area.x + area.w * 0.12f, area.y + area.h * 0.86f, area.w * 0.1f,
-              area.h * 0.07f, kWater);
+              area.h * 0.07f, HouseStyle::kWater);
     DrawTreeLine(image, area, 0.29f, 0.11f, 8, false, {HouseStyle::kLeaf, kGrassDeep}, scatter);
     Details(image, area, scatter, kGrass, 90, {kWhite, kViolet, HouseStyle::kAmber});
 }
@@ -179,7 +178,7 @@ void DrawValleyHighland(RgbaImage& image, const Box& area, const StyleInput&)
     DrawHillBand(image, area, 0.24f, 0.015f, 2.0f, 0.5f, Shade(kGrass, 0.25f),
                  Shade(kGrass, 0.15f));
     Grassland(image, area, scatter, Shade(kGrass, 0.25f), Mix(kGrassDeep, slate, 0.2f));
-    DrawTreeLine(image, area, 0.31f, 0.1f, 10, true, {kPine}, scatter);
+    DrawTreeLine(image, area, 0.31f, 0.1f, 10, true, {HouseStyle::kPine}, scatter);
     ScatterStones(image, area, 0.35f, 30, Shade(slate, 0.3f), scatter);
     Details(image, area, scatter, kGrass, 40, {kWhite, kViolet});
 }

@@ -16,7 +16,6 @@ constexpr float kDepth = 0.35f; // screen drop of one unit towards the viewer
 constexpr Colour kSkin{242, 195, 155, 255};
 constexpr Colour kTrousers{91, 70, 54, 255};
 constexpr Colour kBoots{61, 43, 31, 255};
-constexpr Colour kHair{107, 74, 46, 255};
 constexpr Colour kMetal{184, 192, 200, 255};
 
 struct Frame
@@ -165,17 +164,24 @@ void AddBasket(InkDrawing& drawing, const Frame& f)
         drawing.Circle(cx + (i - 1) * s * 0.05f, bottom - s * 0.11f, s * 0.03f, HouseStyle::kCoral);
 }
 
-void AddHead(InkDrawing& drawing, const Frame& f)
+void AddHead(InkDrawing& drawing, const Frame& f, const WorkerPose& pose)
 {
     const float s = f.s;
     const Point h = f.head;
     drawing.Circle(h.x, h.y, s * 0.11f, kSkin);
     if (f.fz < -0.35f)
-        drawing.Ellipse(h.x - f.fx * s * 0.02f, h.y + s * 0.02f, s * 0.09f, s * 0.07f, kHair,
+        drawing.Ellipse(h.x - f.fx * s * 0.02f, h.y + s * 0.02f, s * 0.09f, s * 0.07f, pose.hair,
                         false);
-    // Straw hat: a brim and a crown with a coral band.
-    drawing.Ellipse(h.x, h.y - s * 0.06f, s * 0.16f, s * 0.045f, HouseStyle::kAmber);
-    drawing.Ellipse(h.x, h.y - s * 0.1f, s * 0.085f, s * 0.065f, Shade(HouseStyle::kAmber, 0.15f));
+    if (pose.beard && f.fz > -0.35f)
+        drawing.Ellipse(h.x + f.fx * s * 0.05f, h.y + s * 0.07f, s * (0.05f + 0.04f * f.fz),
+                        s * 0.06f, pose.hair);
+    if (pose.hat.a == 0) {
+        drawing.Ellipse(h.x - f.fx * s * 0.02f, h.y - s * 0.06f, s * 0.1f, s * 0.06f, pose.hair);
+        return;
+    }
+    // A brimmed hat: brim, crown and a coral band.
+    drawing.Ellipse(h.x, h.y - s * 0.06f, s * 0.16f, s * 0.045f, pose.hat);
+    drawing.Ellipse(h.x, h.y - s * 0.1f, s * 0.085f, s * 0.065f, Shade(pose.hat, 0.15f));
     drawing.Ellipse(h.x, h.y - s * 0.065f, s * 0.085f, s * 0.018f, HouseStyle::kCoral, false);
 }
 
@@ -200,7 +206,7 @@ void DrawWorker(RgbaImage& image, const Box& cell, const WorkerPose& pose)
 {
     const Frame f = MakeFrame(cell, pose);
     const float s = f.s;
-    const float outline = std::max(1.0f, s * 0.03f);
+    const float outline = std::max(1.0f, std::min(s * 0.03f, 2 + s * 0.01f));
     FillEllipse(image, cell.x + s / 2, cell.y + s * 0.93f, s * 0.2f, s * 0.055f,
                 HouseStyle::kShadow);
 
@@ -234,7 +240,7 @@ void DrawWorker(RgbaImage& image, const Box& cell, const WorkerPose& pose)
                     s * 0.07f, Shade(pose.smock, 0.3f), pose.smock);
     body.RoundedBox({centre - bodyWidth / 2, f.hipNear.y - s * 0.02f, bodyWidth, s * 0.035f}, 0,
                     HouseStyle::kBark, HouseStyle::kBark, false);
-    AddHead(body, f);
+    AddHead(body, f, pose);
     body.Draw(image);
     DrawFace(image, f);
 

@@ -30,6 +30,9 @@ struct WorkerPose
     WorkerTool tool = WorkerTool::None;
     float toolAngle = 0;
     Colour smock = HouseStyle::kTeal;
+    Colour hat = HouseStyle::kAmber; // alpha 0: bare-headed
+    Colour hair{107, 74, 46, 255};
+    bool beard = false;
 };
 
 // Draws the worker standing on the bottom of the square cell.

@@ -1,0 +1,168 @@
+// The signs the level draws over its objects: selector rings (white, so the
+// game's tint shows true), the queue badge, the respawn clock, the
+// objective arrow, and the fog patches.
+#include <algorithm>
+#include <cmath>
+
+#include "tools/artgen/ink_drawing.h"
+#include "tools/contentgen/frame_grid.h"
+#include "tools/contentgen/house_style.h"
+#include "tools/contentgen/picture_styles.h"
+
+namespace {
+constexpr float kPi = 3.14159265f;
+constexpr Colour kWhite{255, 255, 255, 255};
+
+// An elliptic ring lying on the ground, as rx by ry ellipses drawn in rows
+// of thin rings (FillRing is circular, so the ellipse is stacked).
+void GroundRing(RgbaImage& image, const Box& area, float inset, float width, Colour colour)
+{
+    const float cx = area.x + area.w / 2;
+    const float cy = area.y + area.h / 2;
+    const float rx = area.w / 2 - inset;
+    const float ry = area.h / 2 - inset * area.h / area.w;
+    const float inner = 1 - width / rx;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.h); ++y)
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.w); ++x) {
+            const float r = std::hypot((x + 0.5f - cx) / rx, (y + 0.5f - cy) / ry);
+            const float edge = std::min(r - inner, 1 - r) * rx;
+            BlendPixel(image, x, y, colour, std::clamp(edge + 0.5f, 0.0f, 1.0f));
+        }
+}
+
+void DrawSelectorRing(RgbaImage& image, const Box& area, int marks)
+{
+    const float width = std::max(2.0f, area.h * 0.09f);
+    GroundRing(image, area, 1, width * 1.8f, WithAlpha(kWhite, 70));
+    GroundRing(image, area, 1 + width * 0.4f, width, kWhite);
+    for (int i = 0; i < marks; ++i) {
+        const float a = kPi * (0.5f + (static_cast<float>(i) - (marks - 1) / 2.0f) * 0.22f);
+        FillCircle(image, area.x + area.w / 2 + std::cos(a) * (area.w / 2 - width * 1.2f),
+                   area.y + area.h / 2 + std::sin(a) * (area.h / 2 - width * 1.2f), width * 0.8f,
+                   kWhite);
+    }
+}
+
+// A pie from twelve o'clock clockwise over `share` of the dial.
+void FillPie(RgbaImage& image, float cx, float cy, float radius, float share, Colour colour)
+{
+    if (share <= 0)
+        return;
+    std::vector<Point> points{{cx, cy}};
+    const int steps = std::max(2, static_cast<int>(share * 48));
+    for (int i = 0; i <= steps; ++i) {
+        const float a = -kPi / 2 + 2 * kPi * share * static_cast<float>(i) / steps;
+        points.push_back({cx + std::cos(a) * radius, cy + std::sin(a) * radius});
+    }
+    FillPolygon(image, points, colour);
+}
+
+void DrawClockSheet(RgbaImage& image, const Box& area, Colour fill)
+{
+    const FrameGrid grid{4, 2};
+    for (int frame = 0; frame < grid.Frames(); ++frame) {
+        const Box cell = grid.Cell(area, frame);
+        const float cx = cell.x + cell.w / 2;
+        const float cy = cell.y + cell.h / 2;
+        const float r = std::min(cell.w, cell.h) * 0.4f;
+        InkDrawing dial(std::max(1.5f, r * 0.1f), HouseStyle::kInk);
+        dial.Circle(cx, cy, r, HouseStyle::kCream);
+        dial.Draw(image);
+        FillPie(image, cx, cy, r * 0.82f, static_cast<float>(frame) / grid.Frames(), fill);
+        FillCapsule(image, cx, cy, cx, cy - r * 0.6f, r * 0.07f, HouseStyle::kInk);
+        FillCircle(image, cx, cy, r * 0.12f, HouseStyle::kInk);
+    }
+}
+} // namespace
+
+void DrawSelector(RgbaImage& image, const Box& area, const StyleInput&)
+{
+    DrawSelectorRing(image, area, 0);
+}
+
+// The building selector: a double ring.
+void DrawSelectorBuilding(RgbaImage& image, const Box& area, const StyleInput&)
+{
+    DrawSelectorRing(image, area, 0);
+    GroundRing(image, area, area.h * 0.22f, std::max(1.5f, area.h * 0.05f), kWhite);
+}
+
+// The selectors of the special workers carry marks; the label's first
+// character, a digit, is their number.
+void DrawSelectorMarked(RgbaImage& image, const Box& area, const StyleInput& input)
+{
+    const int marks = input.label.empty() ? 1 : std::clamp(input.label[0] - u'0', 1, 5);
+    DrawSelectorRing(image, area, marks);
+}
+
+// The badge behind a queue number, 3 x 3 frames of a gentle pulse.
+void DrawQueueBadge(RgbaImage& image, const Box& area, const StyleInput& input)
+{
+    const FrameGrid grid{3, 3};
+    for (int frame = 0; frame < grid.Frames(); ++frame) {
+        const Box cell = grid.Cell(area, frame);
+        const float pulse = 0.5f + 0.5f * std::sin(2 * kPi * frame / grid.Frames());
+        const float r = std::min(cell.w, cell.h) * (0.36f + 0.05f * pulse);
+        const float cx = cell.x + cell.w / 2;
+        const float cy = cell.y + cell.h / 2;
+        FillCircle(image, cx, cy, r * 1.2f,
+                   WithAlpha(input.accent, static_cast<uint8_t>(40 + 50 * pulse)));
+        InkDrawing badge(std::max(1.5f, r * 0.12f), HouseStyle::kInk);
+        badge.Circle(cx, cy, r, input.accent);
+        badge.Draw(image);
+        FillEllipse(image, cx - r * 0.25f, cy - r * 0.4f, r * 0.45f, r * 0.25f,
+                    WithAlpha(HouseStyle::kCream, 120));
+    }
+}
+
+void DrawRespawnClock(RgbaImage& image, const Box& area, const StyleInput& input)
+{
+    DrawClockSheet(image, area, input.accent);
+}
+
+// A bobbing-free arrow pointing down at a quest object.
+void DrawObjectiveArrow(RgbaImage& image, const Box& area, const StyleInput& input)
+{
+    const float w = area.w;
+    const float h = area.h;
+    const float x = area.x;
+    const float y = area.y;
+    FillCircle(image, x + w / 2, y + h * 0.45f, std::min(w, h) * 0.45f,
+               WithAlpha(input.accent, 50));
+    InkDrawing arrow(std::max(2.0f, w * 0.04f), HouseStyle::kInk);
+    arrow.Polygon({{x + w * 0.36f, y + h * 0.1f},
+                   {x + w * 0.64f, y + h * 0.1f},
+                   {x + w * 0.64f, y + h * 0.45f},
+                   {x + w * 0.82f, y + h * 0.45f},
+                   {x + w * 0.5f, y + h * 0.85f},
+                   {x + w * 0.18f, y + h * 0.45f},
+                   {x + w * 0.36f, y + h * 0.45f}},
+                  input.accent);
+    arrow.Draw(image);
+    FillPolygon(image,
+                {{x + w * 0.4f, y + h * 0.14f},
+                 {x + w * 0.48f, y + h * 0.14f},
+                 {x + w * 0.48f, y + h * 0.5f},
+                 {x + w * 0.4f, y + h * 0.5f}},
+                WithAlpha(HouseStyle::kCream, 120));
+}
+
+// Soft drifting fog: overlapping blobs that fade towards the edges.
+void DrawFogPatch(RgbaImage& image, const Box& area, const StyleInput& input)
+{
+    const float blobs[][3] = {{0.3f, 0.55f, 0.28f},  {0.55f, 0.45f, 0.32f}, {0.72f, 0.6f, 0.24f},
+                              {0.45f, 0.68f, 0.26f}, {0.22f, 0.4f, 0.18f},  {0.78f, 0.38f, 0.18f}};
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.h); ++y)
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.w); ++x) {
+            const float u = (x + 0.5f - area.x) / area.w;
+            const float v = (y + 0.5f - area.y) / area.h;
+            float density = 0;
+            for (const auto& b : blobs) {
+                const float d = std::hypot(u - b[0], (v - b[1]) * 1.2f) / b[2];
+                density += std::max(0.0f, 1 - d * d);
+            }
+            density = std::min(density, 1.0f);
+            if (density > 0)
+                BlendPixel(image, x, y, WithAlpha(input.accent, 235), density * density);
+        }
+}
