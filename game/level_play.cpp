@@ -186,3 +186,8 @@ void LevelPlay::AddResources(int amount)
 {
     m_economy.AddAllResources(amount);
 }
+
+void LevelPlay::OnLevelMessageClosed()
+{
+    m_controller.OnLevelMessageClosed();
+}

@@ -59,6 +59,7 @@ public:
     bool IsLevelLost() const override;
     void ForceLevelEnd(int result) override;
     void AddResources(int amount) override;
+    void OnLevelMessageClosed() override;
 
 private:
     // The waypoint at the cursor (screen units): its own box or its target's.

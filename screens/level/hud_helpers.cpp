@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/audio.h"
+#include "engine/data/string_table.h"
 #include "engine/data/value_table.h"
 #include "engine/gui/gui_control.h"
 #include "engine/gui/gui_one_shot_changers.h"
@@ -16,6 +17,12 @@ namespace hud {
 float Value(std::string_view name, float fallback)
 {
     return g_valueTable ? g_valueTable->GetFloat(name, fallback) : fallback;
+}
+
+const std::u16string& Text(std::string_view key)
+{
+    static const std::u16string empty;
+    return g_stringTable ? g_stringTable->GetByAsciiKey(key) : empty;
 }
 
 Sprite* SpriteNamed(std::string_view name)

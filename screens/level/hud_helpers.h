@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/gui/gui_easing.h"
@@ -17,6 +18,8 @@ constexpr int kDurationMode = 1;
 constexpr int kSpeedMode = 0;
 
 float Value(std::string_view name, float fallback);
+// The string-table text of the key; empty without one.
+const std::u16string& Text(std::string_view key);
 Sprite* SpriteNamed(std::string_view name);
 void PlaySound(std::string_view name);
 // The sound named by the format (one "%d") with a random number 1..n.

@@ -14,6 +14,8 @@
 #include "engine/render/texture_manager.h"
 #include "engine/text/format.h"
 #include "screens/level/dialogs/mini_game_hint.h"
+#include "screens/level/dialogs/briefing_dlg.h"
+#include "screens/level/dialogs/message_dlg.h"
 #include "screens/level/hud_helpers.h"
 #include "screens/level/level_driver.h"
 #include "screens/menu/settings_dlg.h"
@@ -29,6 +31,11 @@ constexpr int kLastLevelOfEpisode = 10;
 constexpr uint32_t kDimmerColour = 0x7F000000u;
 constexpr uint32_t kStartTextColour = 0xFFFFFFFFu;
 constexpr uint32_t kHintColour = 0xFF282828u;
+constexpr int kStartSounds = 4;
+constexpr float kStartPulseFrequency = 1.0f;
+constexpr float kStartPulseShare = 0.0625f;
+constexpr float kFacePulseFrequency = 2.2f;
+constexpr float kFacePulseAmplitude = 0.125f;
 
 void ReleaseFlaggedTextures()
 {
@@ -71,7 +78,9 @@ void ModeGame::BuildGui()
     m_hud.Build();
     m_pauseMenu = AddControl(std::make_unique<GUIDialog>(0, Rect{}, "menu_dlg"));
     m_settings = AddControl(std::make_unique<SettingsDlg>());
+    m_briefing = AddControl(std::make_unique<BriefingDlg>());
     BuildEndDialogs();
+    m_levelMessage = AddControl(std::make_unique<MessageDlg>());
     m_miniGameHint = AddControl(std::make_unique<MiniGameHint>());
     const float halfWidth = g_renderer ? g_renderer->GetHalfWidth() : 512.0f;
     const float height = std::min(g_renderer ? g_renderer->GetHeight() : 768.0f, 768.0f);
@@ -95,7 +104,11 @@ void ModeGame::BuildGui()
                 control->SetVisible(false);
         }
     }
-    m_startText = AddControl(std::make_unique<GUIText>(0, -300.0f, 40.0f, 600.0f, 80.0f, 1, 40.0f));
+    BuildMessageControls();
+    const float startSize = hud::Value("fs_game_start", 32.0f);
+    m_startText = AddControl(std::make_unique<GUIText>(
+        0, -halfWidth, hud::Value("if_gm_countdown_y", -200.0f), 2.0f * halfWidth, startSize,
+        static_cast<int>(hud::Value("ft_game_start", 2.0f)), startSize));
     m_startText->SetAlign(1);
     m_startText->SetColour(kStartTextColour);
     m_startText->SetVisible(false);
@@ -163,6 +176,9 @@ void ModeGame::Release()
     m_winDlg = nullptr;
     m_looseDlg = nullptr;
     m_trophyDlg = nullptr;
+    m_briefing = nullptr;
+    m_levelMessage = nullptr;
+    m_messages = {};
 }
 
 void ModeGame::OpenPauseMenu()
@@ -185,14 +201,18 @@ void ModeGame::ShowStartPrompt()
 {
     if (!m_startText)
         return;
-    m_startText->SetText(g_stringTable ? g_stringTable->GetByAsciiKey("click_to_start")
-                                       : std::u16string());
-    m_startText->ClearChangers();
-    m_startText->AddChanger(std::make_unique<ScaleInfChanger>(0.06f, 4.0f));
+    const float size = hud::Value("fs_game_start", 32.0f);
     m_startText->SetVisible(true);
+    m_startText->ClearChangers();
+    m_startText->AddChanger(
+        std::make_unique<FontSizeInfChanger>(size, size * kStartPulseShare, kStartPulseFrequency));
+    m_controls.MoveToTop(m_startText);
     for (int i = 0; i < hud::kFaces; ++i) {
-        if (GUIPic* face = m_hud.GetFace(i); face->IsVisible())
-            face->AddChanger(std::make_unique<ScaleInfChanger>(0.08f, 5.0f));
+        if (GUIPic* face = m_hud.GetFace(i); face->IsVisible()) {
+            face->ClearChangers();
+            face->AddChanger(
+                std::make_unique<ScaleInfChanger>(kFacePulseAmplitude, kFacePulseFrequency));
+        }
     }
 }
 
@@ -207,6 +227,7 @@ void ModeGame::StartLevel()
         face->ClearChangers();
         face->SetScale(1.0f);
     }
+    hud::PlayRandomSound("start_game_%d", kStartSounds);
     m_paused = false;
 }
 
@@ -214,7 +235,11 @@ void ModeGame::ShowStartOverlay()
 {
     if (!g_application || g_application->GetCurrentMode() != this)
         return;
-    ShowStartPrompt();
+    if (m_startText) {
+        m_startText->SetText(hud::Text("click_to_start"));
+        m_startText->SetVisible(true);
+    }
+    m_message.values[MessageRecord::kText] = -1;
     m_episodeFinished = false;
     m_hudFaded = false;
     m_controls.SetAlphaAll(255);
@@ -240,6 +265,12 @@ void ModeGame::ResetLevelHud()
             control->SetVisible(false);
     }
     HideEndDialogs();
+    for (GUIControl* dialog :
+         {static_cast<GUIControl*>(m_briefing), static_cast<GUIControl*>(m_levelMessage)}) {
+        if (dialog)
+            dialog->SetVisible(false);
+    }
+    HideMessage();
     m_hud.ResetLevelHud();
     m_trophies.clear();
     m_objectiveIds.clear();

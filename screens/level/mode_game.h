@@ -8,8 +8,10 @@
 #include "engine/app/mode.h"
 #include "screens/level/level_hud.h"
 #include "screens/menu/mode_menu_display.h"
+#include "screens/level/message_controls.h"
 #include "world/level/level_screen.h"
 
+class BriefingDlg;
 class GUIDialog;
 class GUIHint;
 class SettingsDlg;
@@ -21,9 +23,12 @@ class LooseDlg;
 class TrophyDlg;
 class WinDlg;
 class MiniGameHint;
+class LevelObject;
+class MessageDlg;
 
 // Commands of the level screen's controls and dialogs.
 namespace game_command {
+constexpr int kMessageContinue = 10;
 constexpr int kPause = 16;
 constexpr int kBriefing = 17;
 constexpr int kBonusBoost = 71;
@@ -40,6 +45,8 @@ constexpr int kTrophyNext = 1045;
 constexpr int kForceEndFirst = 1050; // 1050-1052: bronze, silver, gold
 constexpr int kForceEndLast = 1052;
 constexpr int kAddResources = 1053;
+constexpr int kBriefingClose = 1011;
+constexpr int kLevelMessageClose = 1025;
 } // namespace game_command
 
 // The screens the level screen leads to.
@@ -80,9 +87,13 @@ public:
     // Leaves the start prompt: play begins.
     void StartLevel();
     // The start prompt ("click_to_start") pulses until the first click.
-    void ShowStartPrompt();
+    void ShowStartPrompt() override;
     // A short-lived hint box near the screen point.
     void ShowTooltip(Vec2 point, const std::u16string& text);
+    void ShowObjectHint(const std::u16string* text, const ObjectHintBox* box) override;
+    // The level message dialog, or straight on to the start prompt when the
+    // level has no message.
+    void ShowLevelMessage();
     // The level's start: start prompt, full alphas, bonus buttons, counters.
     void ShowStartOverlay() override;
     // The level's unload: dialogs, prompt and HUD hidden, lists emptied.
@@ -141,10 +152,16 @@ public:
     int GetPeriodTime() const override { return m_hud.GetPeriodTime(); }
     int GetBonusTime() const override { return m_hud.GetBonusTime(); }
     void QueueTrophy(int id) override { m_trophies.push_back(id); }
-    void RebuildObjectives(const std::vector<int>& objectIds) override
-    {
-        m_objectiveIds = objectIds;
-    }
+    // Messages, objectives and briefing.
+    void ShowMessage(const MessageRecord& record) override;
+    MessageRecord GetCurrentMessage() const override { return m_message; }
+    void HideMessage() override;
+    void HideMessageArrow() override;
+    void CollectObjectives() override;
+    void RebuildObjectives(const std::vector<int>& objectIds) override;
+    void RefreshObjectives() override;
+    void SetBriefingTitle(const std::u16string& title) override;
+    void OpenBriefing() override;
     // Running bars, waiting trophies and objectives, as saved-level elements.
     void WriteLevelState(std::string& out) const override;
     bool IsDimmerVisible() const override;
@@ -169,6 +186,10 @@ public:
     GUIPic* GetDimmer() const { return m_dimmer; }
     GUIHint* GetObjectHint() const { return m_objectHint; }
     MiniGameHint* GetMiniGameHint() const { return m_miniGameHint; }
+    const MessageControls& GetMessageControls() const { return m_messages; }
+    float GetMessageTimer() const { return m_messageTimer; }
+    BriefingDlg* GetBriefing() const { return m_briefing; }
+    MessageDlg* GetLevelMessage() const { return m_levelMessage; }
     bool IsPaused() const { return m_paused; }
     bool IsInPlay() const { return m_inPlay; }
     bool IsHudFaded() const { return m_hudFaded; }
@@ -189,6 +210,34 @@ private:
     // The tooltip of the hovered control of the list, if it has one.
     bool ShowHoverTooltip(const GUIControlList& list, Vec2 cursor);
     void OnEscape();
+    // The object hint beside the box, counting down from that many ms.
+    void PlaceObjectHint(const std::u16string& text, const ObjectHintBox& box, float countdown);
+    // Messages: the controls, the framed message and the speech bubble,
+    // the hint arrow, the timer's close, the continue button.
+    void BuildMessageControls();
+    void ShowFramedMessage(const MessageRecord& record, const std::u16string& text);
+    void ShowBubble(const MessageRecord& record, const std::u16string& text);
+    void PointArrow(int target);
+    // The follow-up object's message of the record, when it has one.
+    bool ContinueChain(const MessageRecord& record);
+    void AdvanceMessageTimer(float frameTime);
+    void OnMessageContinue();
+    // Commands of the briefing, the level message and the continue button;
+    // false for any other.
+    bool OnMessageCommand(int commandId);
+    // The command Escape gives the briefing (or the level message) when it
+    // is open, or 0.
+    int MessageDialogEscape(bool briefing) const;
+    // Objectives: groups of (class, subclass), the panel and the briefing.
+    struct ObjectiveGroup
+    {
+        LevelObject* representative = nullptr;
+        int count = 0;
+        int done = 0;
+    };
+    void AddToObjectives(LevelObject& object, bool countDone);
+    void BuildObjectivesText();
+    void BuildBriefingText();
     void HidePauseMenu();
     // Leaves for the map with the level's result taken.
     void LeaveForMap();
@@ -222,6 +271,13 @@ private:
     SettingsDlg* m_settings = nullptr;
     MenuDisplay m_window;
     MenuDisplay* m_display = &m_window;
+    BriefingDlg* m_briefing = nullptr;
+    MessageDlg* m_levelMessage = nullptr;
+    MessageControls m_messages;
+    MessageRecord m_message;
+    float m_messageTimer = 0.0f;
+    int m_chainDepth = 0;
+    std::vector<ObjectiveGroup> m_objectiveGroups;
 
     std::deque<int> m_trophies;
     std::vector<int> m_objectiveIds;

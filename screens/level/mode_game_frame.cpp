@@ -35,6 +35,8 @@ void ModeGame::Update()
     GUIControl* dialog = m_controls.FindTopDialog();
     m_inPlay = dialog == nullptr;
     if (m_inPlay) {
+        if (m_dimmer && m_messages.bubble)
+            m_dimmer->SetVisible(m_messages.bubble->IsVisible());
         m_driver->Tick(frameTime);
         if (m_driver->GetStateTime() < 0.0f) {
             if (!ShowHoverTooltip(m_controls, cursor))
@@ -65,6 +67,7 @@ void ModeGame::Update()
         if (m_paused)
             return;
         m_hud.AdvanceClocks(frameTime, Relaxed());
+        AdvanceMessageTimer(frameTime);
     }
     m_hud.RetireItems(frameTime, m_driver->GetSpeedFactor());
 }

@@ -66,7 +66,11 @@ void ModeGame::OnEscape()
         OnCommand(SettingsDlg::kClose);
         return;
     }
-    if (const int command = EndDialogEscapeCommand(); command != 0) {
+    // Briefing first, then the end dialogs, then the level message.
+    for (const int command :
+         {MessageDialogEscape(true), EndDialogEscapeCommand(), MessageDialogEscape(false)}) {
+        if (command == 0)
+            continue;
         OnCommand(command);
         return;
     }
@@ -107,7 +111,8 @@ void ModeGame::OnCommand(int commandId)
         m_hud.BuyBonus(commandId - hud::kBonusButtons);
         return;
     }
-    if (OnSettingsCommand(commandId) || OnDeveloperCommand(commandId))
+    if (OnSettingsCommand(commandId) || OnDeveloperCommand(commandId) ||
+        OnMessageCommand(commandId))
         return;
     switch (commandId) {
     case kPause:

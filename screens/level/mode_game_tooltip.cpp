@@ -14,9 +14,6 @@
 
 namespace {
 
-// The tooltip's box around the point, 64 x 96 once limited.
-constexpr float kBoxWidth = 64.0f;
-constexpr float kBoxHeight = 96.0f;
 constexpr float kCountdownMs = 512.0f;
 constexpr float kHeadStartMs = 256.0f;
 constexpr float kBelowCursor = 25.0f;
@@ -27,15 +24,11 @@ void ModeGame::ShowTooltip(Vec2 point, const std::u16string& text)
 {
     if (!m_objectHint || text.empty())
         return;
-    const Rect& rect = m_objectHint->GetRect();
-    const float width = std::fabs(rect.x2 - rect.x1);
-    const float height = std::fabs(rect.y1 - rect.y2);
-    const Vec2 centre{point.x + width / 2.0f + kBoxWidth / 2.0f - 24.0f,
-                      point.y + height / 2.0f + kBoxHeight / 2.0f - 12.0f};
-    m_objectHint->SetVisible(true);
-    m_controls.MoveToTop(m_objectHint);
-    m_objectHint->ShowAt(centre.x - 15.0f, centre.y - 12.5f, 30.0f, 25.0f, text, kCountdownMs, -1);
-    m_objectHint->SetRect(RectSetCentre(m_objectHint->GetRect(), centre));
+    ObjectHintBox box;
+    box.centre = point;
+    box.corners = {Vec2{-20.0f, 80.0f}, Vec2{20.0f, 80.0f}, Vec2{20.0f, -80.0f},
+                   Vec2{-20.0f, -80.0f}};
+    PlaceObjectHint(text, box, kCountdownMs);
     m_objectHint->Update(kHeadStartMs);
 }
 

@@ -1,6 +1,7 @@
 #include "screens/map/map_info_text.h"
 
 #include "engine/data/string_table.h"
+#include "engine/text/content_format.h"
 #include "engine/text/format.h"
 #include "screens/map/map_rules.h"
 #include "world/objects/level_object.h"
@@ -32,6 +33,14 @@ void Append(std::u16string& out, const char16_t* format, const Args&... args)
     out += FormatWideString(part, format, args...);
 }
 
+// The same with a table text as the format.
+template <typename... Args>
+void AppendTableText(std::u16string& out, const char* key, const Args&... args)
+{
+    std::u16string part;
+    out += FormatContentText(part, Text(key), args...);
+}
+
 std::u16string LevelPinText(int episode, int level, const ProfileProgress& progress, bool open)
 {
     std::u16string text;
@@ -56,9 +65,9 @@ std::u16string WonderText(int episode, const ProfileProgress& progress)
     if (gold == kWonderStages) {
         text += Text("wonder_completed");
     } else {
-        Append(text, Text("wonder_progress"), gold);
+        AppendTableText(text, "wonder_progress", gold);
         text += u"\\";
-        Append(text, Text("wonder_description"), episode);
+        AppendTableText(text, "wonder_description", episode);
     }
     return text;
 }

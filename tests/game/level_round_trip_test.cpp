@@ -96,6 +96,15 @@ TEST_F(LevelRoundTripTest, PlayPauseMapAndBackToTheMenu)
     ASSERT_EQ(g_application->GetCurrentMode(), &g_modeGame);
     ASSERT_NE(g_modeGame.GetPauseMenu(), nullptr);
 
+    // Escape closes the briefing and the level message that open the level.
+    for (int step = 0; step < 3 && g_modeGame.GetControls().FindTopDialog(); ++step) {
+        const GUIControl* open = g_modeGame.GetControls().FindTopDialog();
+        PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+        runUntil([open] { return !open->IsVisible(); });
+        for (int frame = 0; frame < 30; ++frame)
+            ASSERT_TRUE(Frame());
+    }
+    ASSERT_EQ(g_modeGame.GetControls().FindTopDialog(), nullptr);
     PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
     runUntil([] { return g_modeGame.GetPauseMenu()->IsVisible(); });
     EXPECT_TRUE(g_modeGame.GetPauseMenu()->IsVisible());

@@ -71,6 +71,17 @@ void RealAppTest::EnterFirstLevel()
         return g_application->GetCurrentMode() == &g_modeGame &&
                g_application->GetFadeKind() == kFadeNone;
     }));
+    // The briefing opens the level, then the level message; Escape closes
+    // each, and the start prompt waits.
+    for (int step = 0; step < 3 && g_modeGame.GetControls().FindTopDialog(); ++step) {
+        const GUIControl* open = g_modeGame.GetControls().FindTopDialog();
+        g_application->OnInput(kEventKeyDown, kKeyEscape);
+        g_application->OnInput(kEventKeyUp, kKeyEscape);
+        ASSERT_TRUE(RunUntil([open] { return !open->IsVisible(); }));
+    }
+    ASSERT_EQ(g_modeGame.GetControls().FindTopDialog(), nullptr);
+    ASSERT_TRUE(RunUntil([] { return g_modeGame.IsInPlay(); }));
+    ASSERT_TRUE(g_modeGame.IsStartTextVisible());
 }
 
 bool RealAppTest::Frame(uint32_t step)

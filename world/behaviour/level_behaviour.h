@@ -60,7 +60,7 @@ public:
     void ReleaseEffectItem(std::unique_ptr<LevelEffectItem> item);
 
     // Messages and targets.
-    void TriggerDialog(LevelObject& object, int kind);
+    void TriggerDialog(LevelObject& object, int kind) override;
     void Reveal(LevelObject& object);
     void ClearQuestFlag(LevelObject& object);
 

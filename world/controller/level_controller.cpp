@@ -206,6 +206,7 @@ void LevelController::PrepareLevel()
     ShowLevelHud();
     if (saved)
         ReplaySavedBars();
+    PresentLevelStart(saved);
     m_phaseTimer = 0;
     m_heroClickTime = 0.0f;
     if (m_level.mode == Level::kModeMiniGame)
@@ -249,10 +250,7 @@ void LevelController::OnLevelMessageClosed()
 {
     if (m_level.state == Level::kStatePlaying)
         return;
-    const int phase = m_level.CurrentPhaseType();
-    if (m_level.IsNormalMode() ||
-        (m_level.mode == Level::kModeMiniGame && (phase == 3 || phase == 5)))
-        RevealReachableTargets();
+    RevealAndPrompt();
 }
 
 void LevelController::Tick(float frameTime)

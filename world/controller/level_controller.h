@@ -174,6 +174,7 @@ public:
     void ForgetObject(const LevelObject& object) override;
     Rect GetCameraView() const override { return m_view; }
     Vec2 GetCameraCentre() const override { return m_centre; }
+    float GetCameraScale() const override { return m_scaleOffset + 1.0f; }
     float GetRespawnFactor() const override { return m_respawnFactor; }
     LevelObject* GetHoveredObject() const override { return m_hovered; }
     void ClearHover() override;
@@ -303,6 +304,12 @@ private:
     void PlayPhaseHit(const LevelObject& at);
     void ShowHeroClick(const LevelObject& at);
     void EndHeroClick(float frameTime);
+    // The screen's share of a level start: objectives, the briefing's title
+    // and the briefing, or for a resumed level the start prompt at once.
+    void PresentLevelStart(bool saved);
+    // Before play: the reachable targets show (normal levels and the
+    // mini-game phases that need them), then the start prompt.
+    void RevealAndPrompt();
 
     Level& m_level;
     LevelControllerHost* m_host;

@@ -52,6 +52,8 @@ public:
     // centre; by default the virtual screen around the origin.
     virtual Rect GetCameraView() const { return {-640.0f, 384.0f, 640.0f, -384.0f}; }
     virtual Vec2 GetCameraCentre() const { return {}; }
+    // Level units per screen unit; 1 by default.
+    virtual float GetCameraScale() const { return 1.0f; }
     // How much faster resources grow back; 1 normally.
     virtual float GetRespawnFactor() const { return 1.0f; }
     // The object under the cursor, and forgetting it with its hint.

@@ -89,6 +89,15 @@ public:
     // The object hint with the text beside the box; with either null the
     // hint fades out.
     virtual void ShowObjectHint(const std::u16string* /*text*/, const ObjectHintBox* /*box*/) {}
+    // Every message control hidden, the current message record cleared.
+    virtual void HideMessage() {}
+    // Level start: the objectives are collected, the briefing gets the
+    // level's name as its title and opens (or the level message shows).
+    virtual void CollectObjectives() {}
+    virtual void SetBriefingTitle(const std::u16string& /*title*/) {}
+    virtual void OpenBriefing() {}
+    // The start prompt pulses until the first click.
+    virtual void ShowStartPrompt() {}
 
     // A level's start: the start overlay, the HUD's lists and clocks
     // emptied, the level clock of that many seconds and the bonus meter

@@ -5,6 +5,7 @@
 
 #include "engine/data/string_table.h"
 #include "engine/data/value_table.h"
+#include "engine/text/content_format.h"
 #include "engine/text/format.h"
 #include "engine/text/utf.h"
 #include "world/level/current_level.h"
@@ -196,10 +197,10 @@ void LevelEnd::FillTexts(const Level& level, LevelEndResult& result) const
 {
     const int seconds = std::max(0, level.gameTime) / 1000;
     const std::u16string& format = Text("level_time");
-    FormatWideString(result.timeText, format.empty() ? kDefaultTimeFormat : format.c_str(),
-                     seconds / 60, seconds % 60);
+    FormatContentText(result.timeText, format.empty() ? kDefaultTimeFormat : format.c_str(),
+                      seconds / 60, seconds % 60);
     if (result.crystals != 0)
-        FormatWideString(result.crystalText, Text("you_got_crystal").c_str(), result.crystals);
+        FormatContentText(result.crystalText, Text("you_got_crystal").c_str(), result.crystals);
     if (result.won)
         result.scoreLabel = Text(result.newBest ? "new_record" : "score") + u":\\";
 }

@@ -19,6 +19,9 @@ public:
     // Draws the object, its animation advancing by the frame time; with
     // ghost only a hidden follow-up is drawn.
     virtual void Draw(LevelObject&, bool /*ghost*/, float /*frameTime*/) {}
+    // Shows the object's message when its trigger is of that kind; the
+    // message is then used up.
+    virtual void TriggerDialog(LevelObject&, int /*kind*/) {}
 
     // The behaviour that does nothing.
     static ObjectBehaviour& None();

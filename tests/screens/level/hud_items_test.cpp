@@ -9,6 +9,7 @@
 #include "engine/gui/gui_rect.h"
 #include "engine/gui/gui_text.h"
 #include "tests/screens/level/level_fixture.h"
+#include "tests/screens/level/textured_objects.h"
 #include "world/level/mini_game_phase.h"
 
 namespace {
@@ -254,7 +255,9 @@ TEST_F(LevelScreenTest, SavedLevelGetsTheRunningBarsTrophiesAndObjectives)
     Run(10);
     game.QueueTrophy(3);
     game.QueueTrophy(9);
-    game.RebuildObjectives({7, 8});
+    AddTexturedObject(level, 7, ObjectClass::Plain, 1);
+    AddTexturedObject(level, 8, ObjectClass::Plain, 1);
+    game.RebuildObjectives({7, 8, 9}); // 9 is no object of the level
     std::string out = "<level>\n";
     game.WriteLevelState(out);
     EXPECT_EQ(out, "<level>\n"

@@ -46,7 +46,11 @@ TEST_F(LevelScreenTest, ClocksRunOnlyInPlayAndAtTheirOwnSpeeds)
             Key(kKeyEscape);
             Settle();
         }
-        game.GetDimmer()->SetVisible(c.hold == kDimmer);
+        if (c.hold == kDimmer) {
+            MessageRecord bubble;
+            bubble.values = {1, 0, 4, 0, 0, 0, 0};
+            game.ShowMessage(bubble);
+        }
         Run(1);
         const float level0 = LevelElapsed();
         const float period0 = game.Hud().GetPeriodBar()->GetValue();
@@ -56,7 +60,7 @@ TEST_F(LevelScreenTest, ClocksRunOnlyInPlayAndAtTheirOwnSpeeds)
         EXPECT_NEAR(game.Hud().GetPeriodBar()->GetValue() - period0, c.period, 0.01f);
         EXPECT_NEAR(game.Hud().GetMeter()->GetValue() - meter0, c.meter, 0.01f);
         game.GetPauseMenu()->Hide();
-        game.GetDimmer()->SetVisible(false);
+        game.HideMessage();
     }
 }
 

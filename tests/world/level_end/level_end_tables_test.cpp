@@ -88,8 +88,9 @@ TEST_F(LevelEndTablesTest, TheDialogTextsAndTheServerComeFromTheStringTable)
     level.gameTime = 125000;
     const LevelEndResult first = Finish(end, 90000);
     EXPECT_EQ(first.crystals, 9);
-    EXPECT_EQ(first.crystalText, u"Crystals: 9  "); // missing arguments print nothing
-    EXPECT_EQ(first.timeText, u"Time 02.05 ");
+    // Texts whose conversions the values do not fit show no value at all.
+    EXPECT_EQ(first.crystalText, u"Crystals:   ");
+    EXPECT_EQ(first.timeText, u"Time . ");
     EXPECT_EQ(first.scoreLabel, u"Record:\\");
     const LevelEndResult again = Finish(end, 150000);
     EXPECT_EQ(again.crystals, 2);
