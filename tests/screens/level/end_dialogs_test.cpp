@@ -18,6 +18,7 @@
 #include "tests/engine/audio/support/fake_audio_clock.h"
 #include "tests/engine/audio/support/heard_sounds.h"
 #include "tests/screens/level/level_fixture.h"
+#include "tests/screens/level/textured_objects.h"
 #include "tests/support/scripted_random.h"
 #include "world/level/current_level.h"
 
@@ -257,6 +258,9 @@ TEST_F(EndDialogsTest, ASavedLevelGivesItsBarsTrophiesAndObjectivesBack)
     game.Hud().GetBonusTimer(5)->Advance(12000.0f);
     for (int index : {6, 2, 9})
         game.QueueTrophy(index);
+    // Objectives are objects of the screen's level with a picture.
+    AddTexturedObject(level, 31, ObjectClass::Plain, 1);
+    AddTexturedObject(level, 7, ObjectClass::Building, 2);
     game.RebuildObjectives({31, 7});
     std::string saved = R"(<level mode="0" state="2">)"
                         "\n";
