@@ -176,6 +176,7 @@ TEST_F(LevelWonTest, PlayAgainStartsTheLevelOverAndNextLevelGoesOn)
     EXPECT_FALSE(g_modeGame.GetWinDialog()->IsVisible());
     EXPECT_EQ(g_level.collected[0], 0);
     EXPECT_EQ(g_application->GetCurrentMode(), &g_modeGame);
+    ASSERT_NO_FATAL_FAILURE(CloseOpeningDialogs());
 
     ASSERT_TRUE(PlayToTheGoals());
     ASSERT_TRUE(WaitForResult());

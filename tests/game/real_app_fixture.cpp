@@ -71,8 +71,11 @@ void RealAppTest::EnterFirstLevel()
         return g_application->GetCurrentMode() == &g_modeGame &&
                g_application->GetFadeKind() == kFadeNone;
     }));
-    // The briefing opens the level, then the level message; Escape closes
-    // each, and the start prompt waits.
+    CloseOpeningDialogs();
+}
+
+void RealAppTest::CloseOpeningDialogs()
+{
     for (int step = 0; step < 3 && g_modeGame.GetControls().FindTopDialog(); ++step) {
         const GUIControl* open = g_modeGame.GetControls().FindTopDialog();
         g_application->OnInput(kEventKeyDown, kKeyEscape);

@@ -37,6 +37,9 @@ protected:
     // A new game through the title menu and the opening comic into the
     // game's first level, its fade-in over.
     void EnterFirstLevel();
+    // The briefing and then the level message open a fresh level: Escape
+    // closes each, and the start prompt waits.
+    void CloseOpeningDialogs();
     // Pumps the window's events and runs one frame `step` ms after the last.
     bool Frame(uint32_t step = 16);
     // Frames of 50 ms until done, for at most a minute.
