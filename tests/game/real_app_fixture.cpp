@@ -76,6 +76,8 @@ void RealAppTest::EnterFirstLevel()
 
 void RealAppTest::CloseOpeningDialogs()
 {
+    // Input waits for the fade-in of a restarted level.
+    ASSERT_TRUE(RunUntil([] { return g_application->GetFadeKind() == kFadeNone; }));
     for (int step = 0; step < 3 && g_modeGame.GetControls().FindTopDialog(); ++step) {
         const GUIControl* open = g_modeGame.GetControls().FindTopDialog();
         g_application->OnInput(kEventKeyDown, kKeyEscape);
