@@ -80,9 +80,11 @@ LevelObject* LevelPlay::WaypointAt(Vec2 cursor) const
 {
     if (!g_renderer || g_renderer->GetWidth() <= 0.0f || g_renderer->GetHeight() <= 0.0f)
         return nullptr;
+    // The cursor has the screen's centre as origin and y up, as the view.
     const Rect view = m_controller.GetCameraView();
-    const Vec2 point{view.x1 + cursor.x / g_renderer->GetWidth() * (view.x2 - view.x1),
-                     view.y1 + cursor.y / g_renderer->GetHeight() * (view.y2 - view.y1)};
+    const Vec2 point{
+        (view.x1 + view.x2) / 2.0f + cursor.x / g_renderer->GetWidth() * (view.x2 - view.x1),
+        (view.y1 + view.y2) / 2.0f + cursor.y / g_renderer->GetHeight() * (view.y1 - view.y2)};
     const bool miniGame = m_level.mode == Level::kModeMiniGame;
     for (size_t i = 0; i < m_level.objects.Size(); ++i) {
         LevelObject& object = m_level.objects[i];

@@ -62,7 +62,8 @@ public:
     void OnLevelMessageClosed() override;
 
 private:
-    // The waypoint at the cursor (screen units): its own box or its target's.
+    // The waypoint at the cursor (game units: the screen's centre is the
+    // origin, y up): its own box or its target's.
     LevelObject* WaypointAt(Vec2 cursor) const;
 
     Level& m_level;

@@ -45,8 +45,8 @@ TEST_F(LevelPlayTest, AClickOnTheFoodBushSendsAWorkerWhoBringsTheFoodHome)
     ASSERT_NO_FATAL_FAILURE(EnterFirstLevel());
     const LevelObject* bush = g_level.FindObjectByClass(ObjectClass::Respawning, 101);
     ASSERT_NE(bush, nullptr);
-    // The bush lies left of and below the screen's middle (world y up).
-    const Vec2 onBush{512.0f + bush->box.centre.x, 384.0f - bush->box.centre.y};
+    // The cursor's game units match the map's under the default camera.
+    const Vec2 onBush = bush->box.centre;
     g_modeGame.OnInput(kEventLeftDown, 0, onBush);
     g_modeGame.OnInput(kEventLeftUp, 0, onBush);
     ASSERT_TRUE(RunUntil([] { return !g_level.workers[0].IsHidden(); }));

@@ -1,0 +1,192 @@
+#include "tests/support/autoplayer/autoplayer.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+#include "engine/app/application.h"
+#include "engine/render/rect.h"
+#include "engine/render/renderer.h"
+#include "screens/level/mode_game.h"
+#include "tests/support/autoplayer/click_plan.h"
+#include "tests/support/autoplayer/synthetic_mouse.h"
+#include "world/level/level.h"
+#include "world/level/level_controller_hooks.h"
+#include "world/level/level_screen.h"
+#include "world/level_end/medal_score.h"
+#include "world/objects/level_object.h"
+#include "world/tables/profile_progress.h"
+
+namespace {
+
+constexpr uint32_t kFrameMs = 50;
+constexpr int kFramesPerSecond = 1000 / kFrameMs;
+constexpr int kFramesBetweenClicks = 4; // a quick hand: five clicks a second at most
+constexpr int kEndFrames = 10 * kFramesPerSecond;
+
+// Map units to the game units of the cursor through the camera's view.
+Vec2 ToScreen(Vec2 point)
+{
+    const Rect view = g_level.Controller().GetCameraView();
+    const float width = g_renderer ? g_renderer->GetWidth() : 0.0f;
+    const float height = g_renderer ? g_renderer->GetHeight() : 0.0f;
+    if (view.x2 == view.x1 || view.y1 == view.y2)
+        return point;
+    return {(point.x - (view.x1 + view.x2) / 2.0f) * width / (view.x2 - view.x1),
+            (point.y - (view.y1 + view.y2) / 2.0f) * height / (view.y1 - view.y2)};
+}
+
+// A spot of the map no target covers: the start prompt's click.
+Vec2 EmptySpot()
+{
+    const bool miniGame = g_level.mode == Level::kModeMiniGame;
+    for (float y = 0.0f; y > -300.0f; y -= 40.0f)
+        for (float x = 0.0f; x < 400.0f; x += 40.0f) {
+            bool covered = false;
+            for (size_t i = 0; i < g_level.objects.Size() && !covered; ++i) {
+                const LevelObject& object = g_level.objects[i];
+                covered = object.Is(ObjectClass::Waypoint) && object.linkedObject &&
+                          (object.HitTest({x, y}, miniGame) ||
+                           object.linkedObject->HitTest({x, y}, miniGame));
+            }
+            if (!covered)
+                return {x, y};
+        }
+    return {};
+}
+
+// The economy's objectives test, read from the level: the stand-in for the
+// controller's own end of a level where that is not joined up.
+bool ObjectivesMet()
+{
+    const std::array<int, 3> counters = g_level.Controller().GetQuestResourceCounters();
+    for (size_t r = 0; r < counters.size(); ++r)
+        if (g_level.questRes[r] > 0 && counters[r] < g_level.questRes[r])
+            return false;
+    return g_level.questObjectCount <= 0;
+}
+
+bool IsDecided()
+{
+    return g_level.Controller().GetStateTime() >= 0.0f ||
+           (g_level.IsNormalMode() && ObjectivesMet());
+}
+
+int ElapsedMs()
+{
+    return std::max(g_level.timeNorm * 1000 - g_level.Screen().GetLevelTime(), 0);
+}
+
+bool IsRelaxed()
+{
+    const ProfileProgress* progress = CurrentProgress();
+    return progress && (progress->flags & kProgressRelaxed) != 0;
+}
+
+// One click as a hand gives it: the pointer moves there, the button goes
+// down on the next frame and up on the one after.
+class Hand
+{
+public:
+    bool IsFree() const { return m_step == 0 && m_rest == 0; }
+    void Click(Vec2 screenPoint)
+    {
+        m_point = screenPoint;
+        m_step = 1;
+    }
+    // Before each frame; true when a click was completed.
+    bool Move()
+    {
+        switch (m_step) {
+        case 1: PushMouseMove(m_point); break;
+        case 2: PushLeftButton(m_point, true); break;
+        case 3:
+            PushLeftButton(m_point, false);
+            m_step = 0;
+            m_rest = kFramesBetweenClicks;
+            return true;
+        default:
+            if (m_rest > 0)
+                --m_rest;
+            return false;
+        }
+        ++m_step;
+        return false;
+    }
+
+private:
+    Vec2 m_point;
+    int m_step = 0;
+    int m_rest = 0;
+};
+
+void Conclude(AutoplayReport& report)
+{
+    report.elapsedMs = ElapsedMs();
+    if (!report.decided)
+        return;
+    report.won = g_level.IsNormalMode() || g_level.phases.empty();
+    const int index = MedalIndex(report.elapsedMs, g_level.timeNorm, g_level.timeHard, 0);
+    report.medal = report.won ? index + 1 : 0;
+    report.score = LevelScore(g_level.Screen().GetLevelTime(), g_level.timeNorm, g_level.timeHard,
+                              index, g_level.resources, IsRelaxed());
+}
+
+} // namespace
+
+AutoplayReport PlayLevel(HeadlessGame& game, const AutoplayOptions& options)
+{
+    AutoplayReport report;
+    if (!game.EnterLevel(options.episode, options.level, options.difficulty)) {
+        report.error = game.Error();
+        return report;
+    }
+    report.entered = true;
+    const int giveUp =
+        options.giveUpSeconds > 0 ? options.giveUpSeconds : g_level.timeNorm * 2 + 60;
+    Hand hand;
+    bool started = false;
+    for (int frame = 0; frame < giveUp * kFramesPerSecond; ++frame) {
+        if (IsDecided()) {
+            report.decided = true;
+            break;
+        }
+        if (options.idle && started && g_level.Screen().GetLevelTime() <= 0)
+            break;
+        if (hand.IsFree() && g_modeGame.IsInPlay()) {
+            if (!started || g_level.Screen().IsStartTextVisible()) {
+                hand.Click(ToScreen(EmptySpot()));
+                started = true;
+            } else if (!options.idle) {
+                if (const PlannedClick plan = PlanNextClick(g_level); plan.waypoint)
+                    hand.Click(ToScreen(plan.point));
+            }
+        }
+        if (hand.Move())
+            ++report.clicks;
+        if (!game.Frame(kFrameMs)) {
+            report.error = "the game stopped";
+            return report;
+        }
+    }
+    Conclude(report);
+    // The end sequence runs on to its dialog.
+    game.RunUntil([] { return !g_modeGame.IsInPlay(); }, report.decided ? kEndFrames : 0, kFrameMs);
+    return report;
+}
+
+std::string DescribeReport(const AutoplayOptions& options, const AutoplayReport& report)
+{
+    static constexpr const char* kMedals[] = {"no medal", "bronze", "silver", "gold"};
+    const char* difficulty = options.difficulty == HeadlessGame::kRelaxed ? "relaxed" : "normal";
+    char text[200];
+    if (!report.entered)
+        std::snprintf(text, sizeof text, "%d-%d %s: not entered (%s)", options.episode,
+                      options.level, difficulty, report.error.c_str());
+    else
+        std::snprintf(text, sizeof text, "%d-%d %s: %s in %.1f s, %s, score %d, %d clicks",
+                      options.episode, options.level, difficulty, report.won ? "won" : "lost",
+                      report.elapsedMs / 1000.0, kMedals[std::clamp(report.medal, 0, 3)],
+                      report.score, report.clicks);
+    return text;
+}
