@@ -7,6 +7,10 @@
 #include "engine/app/application.h"
 #include "engine/render/rect.h"
 #include "engine/render/renderer.h"
+#include "engine/gui/gui_control_list.h"
+#include "screens/level/dialogs/loose_dlg.h"
+#include "screens/level/dialogs/trophy_dlg.h"
+#include "screens/level/dialogs/win_dlg.h"
 #include "screens/level/mode_game.h"
 #include "tests/support/autoplayer/click_plan.h"
 #include "tests/support/autoplayer/synthetic_mouse.h"
@@ -22,7 +26,7 @@ namespace {
 constexpr uint32_t kFrameMs = 50;
 constexpr int kFramesPerSecond = 1000 / kFrameMs;
 constexpr int kFramesBetweenClicks = 4; // a quick hand: five clicks a second at most
-constexpr int kEndFrames = 10 * kFramesPerSecond;
+constexpr int kEndFrames = 30 * kFramesPerSecond;
 
 // Map units to the game units of the cursor through the camera's view.
 Vec2 ToScreen(Vec2 point)
@@ -55,21 +59,9 @@ Vec2 EmptySpot()
     return {};
 }
 
-// The economy's objectives test, read from the level: the stand-in for the
-// controller's own end of a level where that is not joined up.
-bool ObjectivesMet()
-{
-    const std::array<int, 3> counters = g_level.Controller().GetQuestResourceCounters();
-    for (size_t r = 0; r < counters.size(); ++r)
-        if (g_level.questRes[r] > 0 && counters[r] < g_level.questRes[r])
-            return false;
-    return g_level.questObjectCount <= 0;
-}
-
 bool IsDecided()
 {
-    return g_level.Controller().GetStateTime() >= 0.0f ||
-           (g_level.IsNormalMode() && ObjectivesMet());
+    return g_level.Controller().GetStateTime() >= 0.0f;
 }
 
 int ElapsedMs()
@@ -120,16 +112,42 @@ private:
     int m_rest = 0;
 };
 
-void Conclude(AutoplayReport& report)
+// The result as the level end reckons it, for a level screen that shows no
+// result dialog.
+void Reckon(AutoplayReport& report)
 {
-    report.elapsedMs = ElapsedMs();
-    if (!report.decided)
-        return;
     report.won = g_level.IsNormalMode() || g_level.phases.empty();
     const int index = MedalIndex(report.elapsedMs, g_level.timeNorm, g_level.timeHard, 0);
     report.medal = report.won ? index + 1 : 0;
     report.score = LevelScore(g_level.Screen().GetLevelTime(), g_level.timeNorm, g_level.timeHard,
                               index, g_level.resources, IsRelaxed());
+}
+
+bool IsShown(const GUIDialog* dialog)
+{
+    return dialog && dialog->IsVisible();
+}
+
+// After the decision: the trophies are clicked away until the win or loss
+// dialog shows; the result is read from it.
+void AwaitResult(HeadlessGame& game, Hand& hand, AutoplayReport& report)
+{
+    for (int frame = 0; frame < kEndFrames; ++frame) {
+        if (IsShown(g_modeGame.GetWinDialog()) || IsShown(g_modeGame.GetLossDialog())) {
+            report.won = IsShown(g_modeGame.GetWinDialog());
+            report.medal = report.won ? g_level.medal + 1 : 0;
+            report.score = report.won ? g_modeGame.GetWinDialog()->GetTargetValue() : 0;
+            return;
+        }
+        TrophyDlg* trophy = g_modeGame.GetTrophyDialog();
+        if (hand.IsFree() && IsShown(trophy))
+            if (const GUIControl* next = trophy->GetChildren().FindById(game_command::kTrophyNext))
+                hand.Click(next->GetCentre());
+        hand.Move();
+        if (!game.Frame(kFrameMs))
+            return;
+    }
+    Reckon(report);
 }
 
 } // namespace
@@ -169,9 +187,9 @@ AutoplayReport PlayLevel(HeadlessGame& game, const AutoplayOptions& options)
             return report;
         }
     }
-    Conclude(report);
-    // The end sequence runs on to its dialog.
-    game.RunUntil([] { return !g_modeGame.IsInPlay(); }, report.decided ? kEndFrames : 0, kFrameMs);
+    report.elapsedMs = ElapsedMs();
+    if (report.decided)
+        AwaitResult(game, hand, report);
     return report;
 }
 
