@@ -54,8 +54,8 @@ protected:
 
     static void ClickOn(const LevelObject& object)
     {
-        // The level's middle is the screen's; world y grows upwards.
-        const Vec2 at{512.0f + object.box.centre.x, 384.0f - object.box.centre.y};
+        // The cursor's game units match the map's under the default camera.
+        const Vec2 at = object.box.centre;
         g_modeGame.OnInput(kEventLeftDown, 0, at);
         g_modeGame.OnInput(kEventLeftUp, 0, at);
     }
