@@ -13,7 +13,7 @@
 #include "screens/level/dialogs/win_dlg.h"
 #include "screens/level/mode_game.h"
 #include "tests/support/autoplayer/click_plan.h"
-#include "tests/support/autoplayer/synthetic_mouse.h"
+#include "tests/support/autoplayer/synthetic_input.h"
 #include "world/level/level.h"
 #include "world/level/level_controller_hooks.h"
 #include "world/level/level_screen.h"
@@ -84,19 +84,25 @@ public:
     void Click(Vec2 screenPoint)
     {
         m_point = screenPoint;
+        m_key = false;
         m_step = 1;
+    }
+    void PressEscape()
+    {
+        m_key = true;
+        m_step = 2;
     }
     // Before each frame; true when a click was completed.
     bool Move()
     {
         switch (m_step) {
         case 1: PushMouseMove(m_point); break;
-        case 2: PushLeftButton(m_point, true); break;
+        case 2: m_key ? PushEscapeKey(true) : PushLeftButton(m_point, true); break;
         case 3:
-            PushLeftButton(m_point, false);
+            m_key ? PushEscapeKey(false) : PushLeftButton(m_point, false);
             m_step = 0;
             m_rest = kFramesBetweenClicks;
-            return true;
+            return !m_key;
         default:
             if (m_rest > 0)
                 --m_rest;
@@ -108,6 +114,7 @@ public:
 
 private:
     Vec2 m_point;
+    bool m_key = false;
     int m_step = 0;
     int m_rest = 0;
 };
@@ -171,7 +178,12 @@ AutoplayReport PlayLevel(HeadlessGame& game, const AutoplayOptions& options)
         }
         if (options.idle && started && g_level.Screen().GetLevelTime() <= 0)
             break;
-        if (hand.IsFree() && g_modeGame.IsInPlay()) {
+        if (hand.IsFree() && !g_modeGame.IsInPlay() && g_modeGame.GetControls().FindTopDialog() &&
+            g_application->GetFadeKind() == kFadeNone)
+            // The briefing and the level message before play: closed as a
+            // player closes them.
+            hand.PressEscape();
+        else if (hand.IsFree() && g_modeGame.IsInPlay()) {
             if (!started || g_level.Screen().IsStartTextVisible()) {
                 hand.Click(ToScreen(EmptySpot()));
                 started = true;

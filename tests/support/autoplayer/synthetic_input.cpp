@@ -1,4 +1,4 @@
-#include "tests/support/autoplayer/synthetic_mouse.h"
+#include "tests/support/autoplayer/synthetic_input.h"
 
 #include <SDL.h>
 
@@ -56,5 +56,17 @@ void PushLeftButton(Vec2 point, bool down)
     event.button.clicks = 1;
     event.button.x = at.x;
     event.button.y = at.y;
+    SDL_PushEvent(&event);
+}
+
+void PushEscapeKey(bool down)
+{
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    SDL_Window* window = GetMainWindow();
+    event.key.windowID = window ? SDL_GetWindowID(window) : 0;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    event.key.keysym.sym = SDLK_ESCAPE;
     SDL_PushEvent(&event);
 }
