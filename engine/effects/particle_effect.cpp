@@ -2,6 +2,7 @@
 
 #include "engine/effects/particle_emitter.h"
 #include "engine/effects/pyro_file.h"
+#include "engine/render/renderer.h"
 
 namespace {
 
@@ -35,6 +36,9 @@ void ParticleEffect::Draw() const
 {
     for (const auto& emitter : m_emitters)
         emitter->Render();
+    // Layers change the blending; what is drawn next expects alpha blending.
+    if (g_renderer)
+        g_renderer->SetBlendMode(kBlendAlpha);
 }
 
 bool ParticleEffect::IsAlive() const

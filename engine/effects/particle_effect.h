@@ -29,7 +29,8 @@ public:
 
     // frameTime in milliseconds.
     void Update(float frameTime);
-    // Sets its own blend modes and textures on the renderer.
+    // Sets its own blend modes and textures on the renderer, and leaves it
+    // blending by alpha.
     void Draw() const;
     // True for the first second, then while an emitter has an active layer
     // or live particles.

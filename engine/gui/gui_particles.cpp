@@ -4,7 +4,6 @@
 #include "engine/effects/effect_manager.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/gui/gui_layout.h"
-#include "engine/render/renderer.h"
 
 namespace {
 
@@ -62,6 +61,4 @@ void GUIParticles::Draw()
     if (!m_visible || !m_effect)
         return;
     m_effect->Draw();
-    if (g_renderer)
-        g_renderer->SetBlendMode(kBlendAlpha);
 }

@@ -153,4 +153,10 @@ TEST_F(ParticleEffectTest, LayersDrawWithTheirBlendPairsInBatches)
     EXPECT_EQ(device->draws[2].vertices.size(), 88u * 4);
     EXPECT_EQ(device->Count("SetBlendMode 4"), 1);
     EXPECT_EQ(device->Count("SetTexture null"), 0) << "no texture was bound before";
+    // What is drawn after the effect blends by alpha again.
+    const auto last = std::find_if(device->log.rbegin(), device->log.rend(), [](const auto& entry) {
+        return entry.rfind("SetBlendMode", 0) == 0;
+    });
+    ASSERT_NE(last, device->log.rend());
+    EXPECT_EQ(*last, "SetBlendMode 0");
 }
