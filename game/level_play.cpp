@@ -6,6 +6,7 @@
 #include "screens/level/mode_game.h"
 #include "screens/map/mode_stage.h"
 #include "world/level/level.h"
+#include "world/minigame/mini_game_roles.h"
 
 LevelPlay::LevelPlay(Level& level, LevelControllerHost* host)
     : m_level(level), m_behaviour(level), m_workers(level, m_behaviour),
@@ -86,6 +87,19 @@ LevelObject* LevelPlay::WaypointAt(Vec2 cursor) const
         (view.x1 + view.x2) / 2.0f + cursor.x / g_renderer->GetWidth() * (view.x2 - view.x1),
         (view.y1 + view.y2) / 2.0f + cursor.y / g_renderer->GetHeight() * (view.y1 - view.y2)};
     const bool miniGame = m_level.mode == Level::kModeMiniGame;
+    // A mini-game's creatures and eagles are clicked themselves.
+    for (const ObjectList* list : {&m_level.workers, &m_level.objects}) {
+        for (size_t i = 0; miniGame && i < list->Size(); ++i) {
+            LevelObject& walker = (*list)[i];
+            if (!walker.Is(ObjectClass::Worker) || walker.subclass != minigame::kWalkerSubclass ||
+                walker.Has(kFlagDone))
+                continue;
+            // An eagle in its attack form shows its companion instead.
+            const LevelObject* shown = walker.IsHidden() ? walker.linkedObject : &walker;
+            if (shown && !shown->IsHidden() && shown->HitTest(point, true))
+                return &walker;
+        }
+    }
     for (size_t i = 0; i < m_level.objects.Size(); ++i) {
         LevelObject& object = m_level.objects[i];
         if (!object.Is(ObjectClass::Waypoint) || !object.linkedObject)

@@ -19,10 +19,12 @@
 
 namespace {
 
+using minigame::kAttackers;
 using minigame::kEagles;
 using minigame::kHeroFetches;
 using minigame::kHeroWalks;
 using minigame::kNumberedTargets;
+using minigame::kPopUps;
 
 // The hero's worker animations.
 constexpr int kWalkAnim = 0;
@@ -31,6 +33,7 @@ constexpr int kPoseAnim = 5;
 constexpr int kClickAnim = 6;
 
 constexpr int kPopUpSpot = 0;
+constexpr int kAttackerSpot = 13;
 constexpr int kNumberedSpot = 3;
 constexpr int kTimerBase = 700; // ms before a number is drawn, plus up to
 constexpr int kTimerSpread = 300;
@@ -215,7 +218,10 @@ void LevelController::ClickPhaseWaypoint(LevelObject& waypoint, LevelObject& tar
         OnPhaseHit(true);
         return;
     }
-    if (target.IsHidden() || waypoint.Has(kFlagDone))
+    // Only the waypoints of the phase's own targets count: attackers' spots
+    // in type 0, pop-up spots in type 1; walkers are clicked themselves.
+    const int counted = type == kAttackers ? kAttackerSpot : type == kPopUps ? kPopUpSpot : -1;
+    if (waypoint.subclass != counted || target.IsHidden() || waypoint.Has(kFlagDone))
         return;
     PlayPhaseHit(target);
     m_level.CountPhaseHit();
