@@ -9,11 +9,13 @@
 namespace {
 
 // Attacker 20 (four frames of 50 ms) at spot 2, which rests 300 ms plus a
-// draw below 100 ms between attacks.
+// draw below 100 ms between attacks; a plain waypoint 3 before a stone.
 const char* const kAttackers = R"(
   <object id="1" class="3" subclass="2" pos="0,-200" size="10,10"/>
   <object id="2" class="3" subclass="13" pos="0,0" size="10,10" respawn="3,1" obj_link="20"/>
-  <object id="20" tex="wolf" class="1" subclass="302" pos="0,20" size="20,20" sprite="4,1,50,0,4,0"/>)";
+  <object id="20" tex="wolf" class="1" subclass="302" pos="0,20" size="20,20" sprite="4,1,50,0,4,0"/>
+  <object id="3" class="3" pos="200,0" size="10,10" obj_link="30"/>
+  <object id="30" class="0" pos="200,20" size="20,20"/>)";
 
 const char* const kTwoHits = R"(<Phase type="0" length="2" sound="hit" effect="spark"/>)";
 
@@ -35,6 +37,9 @@ TEST_F(TargetPhaseTest, AttackersCountEachHitAndGoOnceTheCountIsUsed)
     ASSERT_TRUE(Start(kAttackers, kTwoHits));
     LevelObject& wolf = Object(20);
     EXPECT_EQ(Hero().textureName, "hero_pose");
+    Click(Object(3)); // not an attacker's spot
+    EXPECT_EQ(level.CurrentPhase()->count, 2);
+    EXPECT_TRUE(sounds.played.empty());
     Click(Object(2));
     EXPECT_EQ(level.CurrentPhase()->count, 1);
     EXPECT_EQ(Hero().textureName, "hero_click");
