@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <string>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,7 +14,14 @@
 
 namespace {
 
-// The levels of the first episode the built game holds.
+bool IsMiniGameLevel(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return text.find("mode=\"3\"") != std::string::npos;
+}
+
+// The levels of the first episode the built game holds, but its mini-games.
 std::vector<int> DemoLevels()
 {
     std::vector<int> levels;
@@ -23,7 +32,10 @@ std::vector<int> DemoLevels()
         for (const auto& entry :
              std::filesystem::recursive_directory_iterator(KALVERIN_GAME_DIR, error))
             if (entry.path().filename() == name) {
-                levels.push_back(level);
+                // Mini-game levels are played by their own player
+                // (tests/world/minigame).
+                if (!IsMiniGameLevel(entry.path()))
+                    levels.push_back(level);
                 break;
             }
     }
