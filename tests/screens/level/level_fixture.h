@@ -46,6 +46,7 @@ public:
     }
     void SetResultShown() override { log.push_back("result shown"); }
     void LoseLevel() override { log.push_back("lost"); }
+    void OnLevelMessageClosed() override { log.push_back("message closed"); }
     float GetWorkTimeFactor() const override { return workTimeFactor; }
     bool IsLevelLost() const override { return lost; }
 
