@@ -3,24 +3,13 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
-#include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
 
-namespace {
+#include "tests/support/process_status.h"
 
-// Whether the process has a handler for SIGTERM: SDL installs one when it
-// starts, after which the signal becomes a quit request.
-bool CatchesTerm(pid_t pid)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("SigCgt:", 0) == 0)
-            return (std::stoull(line.substr(7), nullptr, 16) >> (SIGTERM - 1) & 1) != 0;
-    return false;
-}
+namespace {
 
 // The game in its own process, in the demo game folder, closed as a window
 // system closes it once SDL runs. Under the sanitizer build the leak

@@ -127,6 +127,7 @@ TEST_F(SavedPlayersTest, ASaveThatCannotBeWrittenIsToldOnceAndKeepsTheFiles)
             profiles->GetSettings().musicVolume = 5;
             SaveWriteFault fault(kind);
             profiles->SaveCurrent();
+            EXPECT_FALSE(WriteGameFile("<lost/>")) << what;
             profiles->SelectProfile(1);
             profiles->AddProfile(u"Cy");
             profiles.reset();
