@@ -72,8 +72,11 @@ bool ModeGame::Load()
 void ModeGame::BuildGui()
 {
     // The screen's own texts; entries of the shared table loaded earlier win.
-    if (g_stringTable)
+    // The level names title the briefing, also when the map was not shown.
+    if (g_stringTable) {
         g_stringTable->Load("game_strings");
+        g_stringTable->Load("map_strings");
+    }
     m_controls.LoadLayout("game_gui", false);
     m_hud.Build();
     m_pauseMenu = AddControl(std::make_unique<GUIDialog>(0, Rect{}, "menu_dlg"));

@@ -93,6 +93,10 @@ void ModeGame::BuildBriefingText()
     float y = 0.0f;
     for (const BriefingRow& row : rows) {
         float h = 0.0f;
+        // A row without a picture takes the least row height, so that rows
+        // never lie on each other.
+        if (!row.picture)
+            y += kLeastRow;
         if (const LevelObject* object = row.picture) {
             const BriefingInfo* info = FindBriefingInfo(object->textureName);
             const std::string& substitute = GetBriefingSubstitute(object->textureName);

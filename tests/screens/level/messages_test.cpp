@@ -307,6 +307,9 @@ TEST_F(MessagesTest, ObjectivesCountTheirGroupAndMarkWhatIsDone)
     // picture and text.
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(static_cast<const GUIText*>(rows[2])->GetText(), u"Stone (x3)");
+    // The text alone still takes a row's height: the group's row lies below.
+    EXPECT_FLOAT_EQ(rows[0]->GetRect().y1, 150.0f - 90.0f - 8.0f - 10.0f);
+    EXPECT_LT(rows[1]->GetRect().y1, 150.0f - 90.0f - 8.0f - 60.0f);
 
     for (LevelObject* member : members)
         member->flags &= ~kFlagQuest;
