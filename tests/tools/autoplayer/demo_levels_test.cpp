@@ -61,7 +61,8 @@ TEST_P(DemoLevelTest, TheAutomaticPlayerWinsItOnTheNormalDifficulty)
     ASSERT_TRUE(report.entered) << report.error;
     EXPECT_TRUE(report.decided) << DescribeReport(options, report);
     EXPECT_TRUE(report.won) << DescribeReport(options, report);
-    EXPECT_GE(report.medal, 1);
+    // Good play earns gold.
+    EXPECT_EQ(report.medal, 3) << DescribeReport(options, report);
     EXPECT_GT(report.clicks, 0);
     // Every objective is met: resource goals reached, no quest object left.
     const std::array<int, 3> counters = g_level.Controller().GetQuestResourceCounters();
