@@ -177,6 +177,7 @@ public:
         m_hud.ShowCommandResult(accepted, point, id);
     }
     void ShowObjectMarker(const LevelObject* object) override { m_hud.ShowObjectMarker(object); }
+    void DrawWorldControls() override { m_world.Draw(); }
 
     LevelHud& Hud() { return m_hud; }
     GUIControlList& GetWorldControls() { return m_world; }

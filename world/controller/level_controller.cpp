@@ -361,6 +361,7 @@ void LevelController::Draw(float frameTime)
     m_worldEffects.Render(frameTime, true, true);
     DrawEndShade(frameTime);
     m_endEffects.Render(frameTime, true, true);
+    m_level.Screen().DrawWorldControls();
     if (moved && g_renderer)
         g_renderer->SetDefaultTransforms();
 }

@@ -115,6 +115,9 @@ public:
     // and the pointer arrow over an object (none lets it go).
     virtual void ShowCommandResult(bool /*accepted*/, Vec2 /*point*/, int /*id*/) {}
     virtual void ShowObjectMarker(const LevelObject* /*object*/) {}
+    // The screen's controls placed in the level (faces, pointer, labels,
+    // bars, confirmations), drawn in the level's view.
+    virtual void DrawWorldControls() {}
 
     static LevelScreen& None();
 };
