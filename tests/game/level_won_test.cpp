@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <thread>
 
@@ -16,7 +15,6 @@
 #include "engine/files/player_profiles.h"
 #include "engine/gui/gui_text.h"
 #include "engine/net/http_library.h"
-#include "engine/net/http_request.h"
 #include "engine/platform/input_event.h"
 #include "screens/level/dialogs/trophy_dlg.h"
 #include "screens/level/dialogs/win_dlg.h"
@@ -94,15 +92,6 @@ protected:
         return win->IsVisible();
     }
 
-    // The all-time table of level 1-1 from the score service.
-    std::string ScoresOfFirstLevel() const
-    {
-        std::unique_ptr<char[]> reply;
-        HttpLimits limits;
-        HttpRequest(false, server.GetAddress(), "/getscore?level=11", reply, limits);
-        return reply ? std::string(reply.get()) : std::string();
-    }
-
     HttpLibrary http;
     ScoreServerProcess server;
     ScratchFolder scratch{"level_end"};
@@ -145,7 +134,7 @@ TEST_F(LevelWonTest, AWonLevelShowsItsResultKeepsItPostsItAndOpensTheNextLevel)
     std::string scores;
     for (int attempt = 0; attempt < 100 && scores.find(row) == std::string::npos; ++attempt) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        scores = ScoresOfFirstLevel();
+        scores = server.Fetch("/getscore?level=11");
     }
     EXPECT_NE(scores.find(row), std::string::npos) << scores;
 

@@ -72,6 +72,14 @@ std::string ScoreServerProcess::GetAddress() const
     return "127.0.0.1:" + std::to_string(m_port);
 }
 
+std::string ScoreServerProcess::Fetch(const std::string& path) const
+{
+    std::unique_ptr<char[]> reply;
+    HttpLimits limits;
+    HttpRequest(false, GetAddress(), path, reply, limits);
+    return reply ? std::string(reply.get()) : std::string();
+}
+
 ScoreServerProcess::~ScoreServerProcess()
 {
     if (m_pid <= 0)

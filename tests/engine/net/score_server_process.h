@@ -21,6 +21,9 @@ public:
     int GetPort() const { return m_port; }
     // "127.0.0.1:<port>"
     std::string GetAddress() const;
+    // The reply to a GET of the path (with its query); empty without one.
+    // An HttpLibrary must be open.
+    std::string Fetch(const std::string& path) const;
 
 private:
     void ReadPort(int output);

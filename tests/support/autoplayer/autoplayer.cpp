@@ -161,11 +161,17 @@ void AwaitResult(HeadlessGame& game, Hand& hand, AutoplayReport& report)
 
 AutoplayReport PlayLevel(HeadlessGame& game, const AutoplayOptions& options)
 {
-    AutoplayReport report;
     if (!game.EnterLevel(options.episode, options.level, options.difficulty)) {
+        AutoplayReport report;
         report.error = game.Error();
         return report;
     }
+    return PlayShownLevel(game, options);
+}
+
+AutoplayReport PlayShownLevel(HeadlessGame& game, const AutoplayOptions& options)
+{
+    AutoplayReport report;
     report.entered = true;
     const int giveUp =
         options.giveUpSeconds > 0 ? options.giveUpSeconds : g_level.timeNorm * 2 + 60;

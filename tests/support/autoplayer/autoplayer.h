@@ -32,6 +32,9 @@ struct AutoplayOptions
 // until it ends: each click goes to the target the plan names, through the
 // window's event queue.
 AutoplayReport PlayLevel(HeadlessGame& game, const AutoplayOptions& options);
+// Plays the level the level screen shows, faded in, as PlayLevel does once
+// it has entered it (the options' episode, level and difficulty unused).
+AutoplayReport PlayShownLevel(HeadlessGame& game, const AutoplayOptions& options);
 
 // "won 1-1 normal: 95 s, gold, score 7420, 31 clicks"
 std::string DescribeReport(const AutoplayOptions& options, const AutoplayReport& report);

@@ -34,7 +34,8 @@ bool HeadlessGame::Fail(std::string reason)
     return false;
 }
 
-bool HeadlessGame::Open(const std::filesystem::path& gameFolder)
+bool HeadlessGame::Open(const std::filesystem::path& gameFolder,
+                        const std::function<void()>& beforeContent)
 {
     Close();
     std::error_code error;
@@ -53,7 +54,11 @@ bool HeadlessGame::Open(const std::filesystem::path& gameFolder)
     if (!CreateMainWindow(static_cast<int>(g_renderer->GetWidth()),
                           static_cast<int>(g_renderer->GetHeight()), false))
         return Fail("no window");
-    if (!g_application->Start() || !g_application->LoadContent())
+    if (!g_application->Start())
+        return Fail("the game services did not start");
+    if (beforeContent)
+        beforeContent();
+    if (!g_application->LoadContent())
         return Fail("the game content did not load");
     return true;
 }

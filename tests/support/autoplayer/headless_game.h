@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/app/clock.h"
@@ -36,7 +37,10 @@ public:
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
     // False with the reason in Error() when the game cannot start there.
-    bool Open(const std::filesystem::path& gameFolder);
+    // `beforeContent` runs between the start of the services and the
+    // loading of the content: tables it loads come first.
+    bool Open(const std::filesystem::path& gameFolder,
+              const std::function<void()>& beforeContent = {});
     void Close();
     const std::string& Error() const { return m_error; }
 
