@@ -42,7 +42,7 @@
 #include "screens/splash/mode_splash.h"
 #include "tests/engine/net/score_server_process.h"
 #include "tests/support/autoplayer/autoplayer.h"
-#include "tests/support/autoplayer/synthetic_mouse.h"
+#include "tests/support/autoplayer/synthetic_input.h"
 #include "tests/support/scratch_folder.h"
 #include "world/level/current_level.h"
 #include "world/level/level.h"
@@ -64,18 +64,11 @@ bool Shown(const GUIDialog* dialog)
     return dialog && dialog->IsVisible();
 }
 
-void PushKey(SDL_Keycode key, SDL_Scancode scancode)
+// Escape pressed and released.
+void PushEscape()
 {
-    SDL_Event event{};
-    event.key.windowID = SDL_GetWindowID(GetMainWindow());
-    event.key.keysym.sym = key;
-    event.key.keysym.scancode = scancode;
-    event.type = SDL_KEYDOWN;
-    event.key.state = SDL_PRESSED;
-    SDL_PushEvent(&event);
-    event.type = SDL_KEYUP;
-    event.key.state = SDL_RELEASED;
-    SDL_PushEvent(&event);
+    PushEscapeKey(true);
+    PushEscapeKey(false);
 }
 
 void PushText(const char* text)
@@ -225,21 +218,13 @@ TEST_F(WalkthroughTest, AFirstGameFromTheSplashToTheQuitAndASecondStartThatFinds
     ASSERT_NO_FATAL_FAILURE(Click(g_modeMenu.GetDifficultyDialog(), HeadlessGame::kNormal));
     ASSERT_TRUE(RunUntil([] { return Current(&g_modeComics); })) << "no opening comic";
     EXPECT_EQ(g_modeComics.GetComic(), 1);
-    PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+    PushEscape();
     ASSERT_TRUE(RunUntil([] { return Current(&g_modeGame); })) << "the comic led nowhere";
     EXPECT_EQ(g_currentEpisode, 1);
     EXPECT_EQ(g_currentLevel, 1);
 
-    // The briefing and the level message, closed by Escape; the start
-    // prompt waits for the automatic player, who wins the level. The win
-    // dialog leads to the map.
-    for (int step = 0; step < 3 && g_modeGame.GetControls().FindTopDialog(); ++step) {
-        const GUIControl* open = g_modeGame.GetControls().FindTopDialog();
-        ASSERT_NO_FATAL_FAILURE(Settle());
-        PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
-        ASSERT_TRUE(RunUntil([open] { return !open->IsVisible(); }));
-    }
-    ASSERT_TRUE(RunUntil([] { return g_modeGame.IsInPlay(); })) << "the level does not start";
+    // The automatic player closes the briefing and the level message and
+    // wins the level; the win dialog leads to the map.
     const AutoplayReport report = PlayShownLevel(game, AutoplayOptions{});
     ASSERT_TRUE(report.won) << DescribeReport(AutoplayOptions{}, report);
     ASSERT_GE(report.medal, 1);
@@ -291,7 +276,7 @@ TEST_F(WalkthroughTest, AFirstGameFromTheSplashToTheQuitAndASecondStartThatFinds
     ASSERT_NO_FATAL_FAILURE(Click(g_modeMenu.GetControls(), kMenuCredits));
     ASSERT_TRUE(RunUntil([] { return Current(&g_modeCredits); }));
     EXPECT_GE(g_modeCredits.GetLines().size(), 2u);
-    PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+    PushEscape();
     ASSERT_TRUE(RunUntil([] { return Current(&g_modeMenu); }));
 
     // The quit question's yes ends the main loop.
