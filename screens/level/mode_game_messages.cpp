@@ -25,6 +25,8 @@
 namespace {
 
 constexpr uint32_t kMessageColour = 0xFF282828u;
+constexpr uint32_t kCaptionColour = 0xFFF4F1DEu;
+constexpr uint32_t kCaptionHoverColour = 0xFFFFFFFFu;
 constexpr float kFrameMargin = 44.0f;
 constexpr int kBubbleMargin = 16;
 constexpr float kTallText = 60.0f;
@@ -115,6 +117,12 @@ void ModeGame::BuildMessageControls()
     m_messages.continueButton = m_overlay.Add(
         std::make_unique<GUIButton>(game_command::kMessageContinue, 0.0f, 0.0f, kButtonWidth,
                                     kButtonHeight, hud::SpriteNamed("dialog_btn")));
+    // Four state frames in a two by two grid, with the dialogs' caption.
+    m_messages.continueButton->SetFrameLayout(GUIButton::kFramesGrid);
+    m_messages.continueButton->SetFont(1);
+    m_messages.continueButton->SetFontSize(28.0f);
+    m_messages.continueButton->SetCaptionColour(kCaptionColour);
+    m_messages.continueButton->SetHoverCaptionColour(kCaptionHoverColour);
     HideMessage();
 }
 
