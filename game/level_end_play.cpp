@@ -53,6 +53,7 @@ void LevelEndPlay::OnLevelResult(const LevelEndResult& result)
     if (result.newGoldEpisode != 0)
         m_map.SetRevealEpisode(result.newGoldEpisode);
     m_screen.Hud().ResetHudLists();
+    m_screen.HideMessage();
     if (result.won && g_audio) {
         g_audio->PlayMusic("win_theme");
         g_audio->PlaySound("firework");
