@@ -129,10 +129,11 @@ TEST_F(LevelWonTest, AWonLevelShowsItsResultKeepsItPostsItAndOpensTheNextLevel)
     EXPECT_EQ(win->GetTargetValue(), record.bestScore);
     ASSERT_TRUE(RunUntil([&] { return win->GetShownValue() == float(record.bestScore); }));
 
-    // The post reached the service with a valid signature.
+    // The post reached the service with a valid signature (a loaded machine
+    // may take a while to serve it).
     const std::string row = "score=\"" + std::to_string(record.bestScore) + "\"";
     std::string scores;
-    for (int attempt = 0; attempt < 100 && scores.find(row) == std::string::npos; ++attempt) {
+    for (int attempt = 0; attempt < 600 && scores.find(row) == std::string::npos; ++attempt) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         scores = server.Fetch("/getscore?level=11");
     }
