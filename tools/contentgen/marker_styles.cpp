@@ -30,16 +30,29 @@ void GroundRing(RgbaImage& image, const Box& area, float inset, float width, Col
         }
 }
 
+// The selector turns as it shows, so it is a ring with notches that let
+// the turn be seen, and `marks` dots inside.
 void DrawSelectorRing(RgbaImage& image, const Box& area, int marks)
 {
-    const float width = std::max(2.0f, area.h * 0.09f);
-    GroundRing(image, area, 1, width * 1.8f, WithAlpha(kWhite, 70));
-    GroundRing(image, area, 1 + width * 0.4f, width, kWhite);
+    const float width = std::max(2.0f, area.h * 0.05f);
+    GroundRing(image, area, 1, width * 2.2f, WithAlpha(kWhite, 60));
+    GroundRing(image, area, 1 + width * 0.6f, width, kWhite);
+    const float cx = area.x + area.w / 2;
+    const float cy = area.y + area.h / 2;
+    const float rx = area.w / 2 - width * 0.6f;
+    const float ry = area.h / 2 - width * 0.6f;
+    constexpr int kNotches = 8;
+    for (int i = 0; i < kNotches; ++i) {
+        const float a = 2 * kPi * static_cast<float>(i) / kNotches;
+        const float c = std::cos(a);
+        const float n = std::sin(a);
+        FillCapsule(image, cx + c * rx * 0.78f, cy + n * ry * 0.78f, cx + c * rx * 0.9f,
+                    cy + n * ry * 0.9f, width * 0.5f, kWhite);
+    }
     for (int i = 0; i < marks; ++i) {
         const float a = kPi * (0.5f + (static_cast<float>(i) - (marks - 1) / 2.0f) * 0.22f);
-        FillCircle(image, area.x + area.w / 2 + std::cos(a) * (area.w / 2 - width * 1.2f),
-                   area.y + area.h / 2 + std::sin(a) * (area.h / 2 - width * 1.2f), width * 0.8f,
-                   kWhite);
+        FillCircle(image, cx + std::cos(a) * rx * 0.62f, cy + std::sin(a) * ry * 0.62f,
+                   width * 0.9f, kWhite);
     }
 }
 
