@@ -172,6 +172,7 @@ void Renderer::EndScene()
 
 void Renderer::Present()
 {
+    m_presentedDrawCalls = m_drawCalls;
     m_triangles = 0;
     m_drawCalls = 0;
     m_device->Present();

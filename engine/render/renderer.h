@@ -115,6 +115,8 @@ public:
     // Counters of the current frame, cleared by Present.
     int GetTriangleCount() const { return m_triangles; }
     int GetDrawCallCount() const { return m_drawCalls; }
+    // The draw calls of the frame that Present showed last.
+    int GetPresentedDrawCallCount() const { return m_presentedDrawCalls; }
 
 private:
     void SetState(int index, bool on);
@@ -141,6 +143,7 @@ private:
     Sprite* m_frameSprite = nullptr;
     int m_triangles = 0;
     int m_drawCalls = 0;
+    int m_presentedDrawCalls = 0;
 
     std::vector<QuadVertex> m_vertices;
     std::vector<uint16_t> m_indices;

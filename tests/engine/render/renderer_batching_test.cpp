@@ -60,7 +60,7 @@ TEST_F(RendererBatchingTest, FullBatchIsDrawnAtItsLastQuad)
     EXPECT_EQ(device->draws.back().vertices.size(), 4u);
 }
 
-TEST_F(RendererBatchingTest, CountersAddQuadsAndDirectVerticesAndClearAtPresent)
+TEST_F(RendererBatchingTest, CountersAddQuadsAndDirectVerticesAndClearAtPresentKeepingTheCalls)
 {
     DrawQuads(10);
     // A five-glyph text written straight into the batch.
@@ -77,6 +77,7 @@ TEST_F(RendererBatchingTest, CountersAddQuadsAndDirectVerticesAndClearAtPresent)
     renderer->Present();
     EXPECT_EQ(renderer->GetTriangleCount(), 0);
     EXPECT_EQ(renderer->GetDrawCallCount(), 0);
+    EXPECT_EQ(renderer->GetPresentedDrawCallCount(), 2);
 }
 
 TEST_F(RendererBatchingTest, DirectVertexCountsAreClampedToTheBatch)
