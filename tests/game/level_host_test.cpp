@@ -97,4 +97,17 @@ TEST_F(LevelHostTest, AResumedLevelWithoutItsSavedCopyGoesToTheMap)
     EXPECT_EQ(app->GetPendingMode(), &map);
 }
 
+// The pause menu's restart of a level whose file is gone: the same way out.
+TEST_F(LevelHostTest, ARestartOfALevelThatCannotLoadGoesToTheMap)
+{
+    host.SetEpisodeMap(&map);
+    Level level;
+    LevelController controller(level, &host);
+    ASSERT_TRUE(WriteGameFile("<level mode=\"0\"/>"));
+    EXPECT_FALSE(controller.Restart());
+    EXPECT_FALSE(controller.IsStarted());
+    EXPECT_FALSE(HasGameFile());
+    EXPECT_EQ(app->GetPendingMode(), &map);
+}
+
 } // namespace

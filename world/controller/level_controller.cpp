@@ -63,11 +63,7 @@ LevelController::~LevelController()
 
 bool LevelController::EnterLevel()
 {
-    if (LoadAndStart())
-        return true;
-    m_host->DeleteSavedLevel();
-    m_host->ShowEpisodeMap();
-    return false;
+    return LoadAndStart() || LeaveForMap();
 }
 
 bool LevelController::LoadAndStart()
@@ -88,7 +84,14 @@ bool LevelController::LoadAndStart()
 bool LevelController::Restart()
 {
     m_host->StartFadeIn();
-    return LoadAndStart();
+    return LoadAndStart() || LeaveForMap();
+}
+
+bool LevelController::LeaveForMap()
+{
+    m_host->DeleteSavedLevel();
+    m_host->ShowEpisodeMap();
+    return false;
 }
 
 void LevelController::UnloadLevel()

@@ -42,6 +42,8 @@ public:
     // current level file, and starts it. False when it cannot be read or
     // prepared; the controller is stopped then.
     bool LoadAndStart();
+    // Fades in from black and starts the level again; on failure as
+    // EnterLevel.
     bool Restart();
     void UnloadLevel();
     // The first click on the start prompt: play begins and every worker's
@@ -267,6 +269,9 @@ public:
 
 private:
     bool StartLevelPlay();
+    // A level that cannot start: its saved copy is deleted and the game goes
+    // to the episode map. False.
+    bool LeaveForMap();
     void StartWeather();
     // The level screen's clocks for a start, and its level number and score
     // once the level is prepared.

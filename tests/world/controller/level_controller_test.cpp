@@ -163,6 +163,19 @@ TEST_F(ControllerTest, RestartBringsTheLevelBackToItsStart)
     EXPECT_EQ(host.log[host.log.size() - 2], "fade");
 }
 
+TEST_F(ControllerTest, ARestartThatCannotReadTheLevelGoesBackToTheMap)
+{
+    ASSERT_TRUE(play.LoadAndStart());
+    host.log.clear();
+    Write("level_01_02.xml", "<level mode=\"0\"");
+    Mount();
+    EXPECT_FALSE(play.Restart());
+    EXPECT_FALSE(play.IsStarted());
+    EXPECT_EQ(host.log, (std::vector<std::string>{"fade", "delete save", "map"}));
+    play.Tick(100.0f);
+    EXPECT_EQ(level.gameTime, 0);
+}
+
 TEST_F(ControllerTest, UnloadStopsAndForgetsTheLevel)
 {
     ASSERT_TRUE(play.LoadAndStart());
