@@ -31,10 +31,9 @@ bool LevelEndPlay::AllWorkersIdle()
     return m_controller.AllWorkersIdle();
 }
 
-// The level has no walk to an exit yet: everyone counts as home.
 bool LevelEndPlay::SendWorkersHome()
 {
-    return true;
+    return m_controller.SendWorkersHome();
 }
 
 LevelEndRun LevelEndPlay::DescribeRun() const

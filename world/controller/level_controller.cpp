@@ -165,7 +165,7 @@ void LevelController::StartWeather()
 void LevelController::PrepareLevel()
 {
     const bool saved = m_level.state == Level::kStateResumed;
-    m_walkHome = 0;
+    m_walkHome = kNoWalk;
     m_queue.SetCapacity(3);
     m_parked = nullptr;
     m_houses = {};
@@ -296,11 +296,12 @@ void LevelController::UpdatePlay(float frameTime)
 void LevelController::FinishLevel(float frameTime)
 {
     if (m_levelEnd && m_stateTime >= 0.0f) {
+        FollowWalkToExit(frameTime);
         m_levelEnd->Tick(m_level, frameTime);
         m_stateTime = m_levelEnd->GetStateTime();
         return;
     }
-    if (m_stateTime >= 0.0f && m_walkHome != 1)
+    if (m_stateTime >= 0.0f && m_walkHome != kWalking)
         m_stateTime += frameTime;
 }
 

@@ -85,6 +85,11 @@ public:
     bool IsClockStopped() const;
     void SetClockStopped(bool stopped) { m_clockStopped = stopped; }
     void SetWalkHomeState(int state) { m_walkHome = state; }
+    // After a won level: the first call sends the workers from their home
+    // nodes to the exit (special node entry 12), later ones follow the walk;
+    // true once every worker is there (at once without an exit, and outside
+    // normal levels). A walk that takes too long ends with everyone gone.
+    bool SendWorkersHome();
     CommandQueue& Queue() { return m_queue; }
 
     // Costs are paid through the economy and workers made active through
@@ -272,6 +277,11 @@ private:
     // A level that cannot start: its saved copy is deleted and the game goes
     // to the episode map. False.
     bool LeaveForMap();
+    // The walk to the exit: sent from home with a start time (ms, below 0
+    // waits), and its time-out counted each tick of the end sequence.
+    void StartWalkToExit();
+    void SendToExit(LevelObject& worker, int startTime);
+    void FollowWalkToExit(float frameTime);
     void StartWeather();
     // The level screen's clocks for a start, and its level number and score
     // once the level is prepared.
@@ -349,7 +359,14 @@ private:
     Rect m_view{};
 
     // Per-level words, reset at each start.
-    int m_walkHome = 0;
+    enum WalkHome
+    {
+        kNoWalk = 0,
+        kWalking = 1,
+        kAllHome = 2,
+    };
+    int m_walkHome = kNoWalk;
+    float m_walkHomeTime = 0.0f; // ms since the walk to the exit began
     std::array<LevelObject*, 6> m_houses{};
     bool m_clockStopped = false;
     CommandQueue m_queue;
