@@ -45,10 +45,7 @@ void ExpectSheet(const LevelObject& worker, const std::string& sheet)
 TEST_F(LevelArtTest, AWorkerWalksPicksAndCarriesInItsSheets)
 {
     ASSERT_NO_FATAL_FAILURE(EnterFirstLevel());
-    const LevelObject* bush = g_level.FindObjectByClass(ObjectClass::Respawning, 101);
-    ASSERT_NE(bush, nullptr);
-    g_modeGame.OnInput(kEventLeftDown, 0, bush->box.centre);
-    g_modeGame.OnInput(kEventLeftUp, 0, bush->box.centre);
+    ASSERT_NO_FATAL_FAILURE(ClickFoodBush());
     LevelObject& worker = g_level.workers[0];
     ASSERT_TRUE(RunUntil([&] { return !worker.IsHidden() && worker.job->direction >= 0; }));
     // Mid-way, well past the home node (at a node the facing follows one

@@ -43,12 +43,7 @@ TEST_F(LevelPlayTest, TheFirstLevelLoadsItsMapAndWorkersAndKeepsRunning)
 TEST_F(LevelPlayTest, AClickOnTheFoodBushSendsAWorkerWhoBringsTheFoodHome)
 {
     ASSERT_NO_FATAL_FAILURE(EnterFirstLevel());
-    const LevelObject* bush = g_level.FindObjectByClass(ObjectClass::Respawning, 101);
-    ASSERT_NE(bush, nullptr);
-    // The cursor's game units match the map's under the default camera.
-    const Vec2 onBush = bush->box.centre;
-    g_modeGame.OnInput(kEventLeftDown, 0, onBush);
-    g_modeGame.OnInput(kEventLeftUp, 0, onBush);
+    ASSERT_NO_FATAL_FAILURE(ClickFoodBush());
     ASSERT_TRUE(RunUntil([] { return !g_level.workers[0].IsHidden(); }));
     EXPECT_FALSE(g_level.workers[0].job->path.empty());
     // It walks out from home towards the bush.

@@ -16,6 +16,7 @@
 #include "screens/level/mode_game.h"
 #include "screens/menu/menu_choice_dlgs.h"
 #include "screens/menu/mode_menu.h"
+#include "world/level/level.h"
 
 void RealAppTest::SetUp()
 {
@@ -87,6 +88,14 @@ void RealAppTest::CloseOpeningDialogs()
     ASSERT_EQ(g_modeGame.GetControls().FindTopDialog(), nullptr);
     ASSERT_TRUE(RunUntil([] { return g_modeGame.IsInPlay(); }));
     ASSERT_TRUE(g_modeGame.IsStartTextVisible());
+}
+
+void RealAppTest::ClickFoodBush()
+{
+    const LevelObject* bush = g_level.FindObjectByClass(ObjectClass::Respawning, 101);
+    ASSERT_NE(bush, nullptr);
+    g_modeGame.OnInput(kEventLeftDown, 0, bush->box.centre);
+    g_modeGame.OnInput(kEventLeftUp, 0, bush->box.centre);
 }
 
 bool RealAppTest::Frame(uint32_t step)

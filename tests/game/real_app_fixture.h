@@ -40,6 +40,9 @@ protected:
     // The briefing and then the level message open a fresh level: Escape
     // closes each, and the start prompt waits.
     void CloseOpeningDialogs();
+    // A click on the first level's food bush, which sends a worker there
+    // (and starts the level clock).
+    void ClickFoodBush();
     // Pumps the window's events and runs one frame `step` ms after the last.
     bool Frame(uint32_t step = 16);
     // Frames of 50 ms until done, for at most a minute.

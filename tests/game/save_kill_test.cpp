@@ -1,13 +1,10 @@
-#include <poll.h>
 #include <signal.h>
-#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <random>
@@ -19,12 +16,11 @@
 
 #include "engine/files/player_profiles.h"
 #include "engine/files/save_blob.h"
-#include "engine/platform/save_folder.h"
+#include "tests/game/save_steps.h"
 #include "tests/support/process_status.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using Bytes = std::optional<std::vector<uint8_t>>;
 using Contents = std::map<std::string, Bytes>;
 
@@ -39,67 +35,6 @@ Contents ReadSaves()
         contents[name] = PlayerProfiles::ReadBlob(name, kMaxSaveSize);
     return contents;
 }
-
-bool EndsWith(const std::string& text, const std::string& suffix)
-{
-    return text.size() >= suffix.size() &&
-           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
-// The files of the save folder whose name ends with the suffix.
-std::vector<std::filesystem::path> FilesEndingWith(const std::string& suffix)
-{
-    std::vector<std::filesystem::path> found;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(GetSaveFolder()))
-        if (EndsWith(entry.path().filename().string(), suffix))
-            found.push_back(entry.path());
-    return found;
-}
-
-// Counts the steps of saves in the save folder and its first player's
-// folder: a temporary file created, a temporary file renamed into place.
-class SaveStepWatch
-{
-public:
-    SaveStepWatch() : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
-    {
-        const std::filesystem::path folder = GetSaveFolder();
-        std::filesystem::create_directories(folder / "1");
-        for (const std::filesystem::path& watched : {folder, folder / "1"})
-            inotify_add_watch(m_fd, watched.c_str(), IN_CREATE | IN_MOVED_TO);
-    }
-    ~SaveStepWatch() { close(m_fd); }
-    SaveStepWatch(const SaveStepWatch&) = delete;
-    SaveStepWatch& operator=(const SaveStepWatch&) = delete;
-
-    bool IsOpen() const { return m_fd >= 0; }
-
-    // False when fewer steps than that were seen within the time (the
-    // steps seen already count at a time of 0).
-    bool WaitForSteps(int steps, std::chrono::seconds timeout)
-    {
-        const Clock::time_point end = Clock::now() + timeout;
-        for (bool last = false; m_steps < steps && !last;) {
-            last = Clock::now() >= end;
-            pollfd ready = {m_fd, POLLIN, 0};
-            poll(&ready, 1, last ? 0 : 20);
-            alignas(inotify_event) char buffer[4096];
-            const ssize_t got = read(m_fd, buffer, sizeof buffer);
-            for (ssize_t at = 0; at < got;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                const std::string name = event->len ? event->name : "";
-                if ((event->mask & IN_CREATE) ? EndsWith(name, ".tmp") : EndsWith(name, ".sav"))
-                    ++m_steps;
-                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-            }
-        }
-        return m_steps >= steps;
-    }
-
-private:
-    int m_fd;
-    int m_steps = 0;
-};
 
 // The game in its own process, in the demo game folder, windowed or full
 // screen (a switch the settings keep), asked to quit once SDL runs: the
@@ -217,10 +152,7 @@ TEST(SaveKills, EveryKilledQuitLeavesTheOldOrTheNewSavesWhole)
         ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
             << "status " << status;
         kills += killed;
-        const std::vector<std::filesystem::path> halfWritten = FilesEndingWith(".tmp");
-        midWrite += killed && !halfWritten.empty();
-        for (const std::filesystem::path& path : halfWritten)
-            std::filesystem::remove(path);
+        midWrite += RemoveHalfWritten() && killed;
 
         const Contents now = ReadSaves();
         for (const auto& [name, bytes] : now) {
