@@ -16,7 +16,6 @@ LevelEndPlay::LevelEndPlay(Level& /*level*/, LevelController& controller, ModeGa
 
 LevelEndPlay::~LevelEndPlay()
 {
-    m_sequence.Unload();
     m_controller.SetLevelEnd(nullptr);
     m_controller.SetAchievements(nullptr);
 }

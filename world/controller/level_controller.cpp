@@ -97,7 +97,7 @@ bool LevelController::LeaveForMap()
 void LevelController::UnloadLevel()
 {
     if (m_levelEnd)
-        m_levelEnd->Unload();
+        m_levelEnd->Reset();
     m_started = false;
     m_stateTime = 0.0f;
     m_worldEffects.Clear();

@@ -142,11 +142,6 @@ LevelEndResult LevelEnd::Finish(Level& level, const LevelEndRun& run)
     return result;
 }
 
-void LevelEnd::JoinPosts()
-{
-    m_poster->JoinAll();
-}
-
 void LevelEnd::AwardLevelAchievements(Level& level, const LevelEndRun& run,
                                       const LevelEndResult& result, int elapsedMs)
 {

@@ -62,8 +62,6 @@ public:
     // Sets the level's medal; reads its clocks, clicks, stock, collected
     // goods and bonus counters.
     LevelEndResult Finish(Level& level, const LevelEndRun& run);
-    // Stops the running score posts and waits for them.
-    void JoinPosts();
 
 private:
     void AwardLevelAchievements(Level& level, const LevelEndRun& run, const LevelEndResult& result,

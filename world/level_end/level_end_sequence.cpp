@@ -19,12 +19,6 @@ void LevelEndSequence::Reset()
     m_stateTime = -1.0f;
 }
 
-void LevelEndSequence::Unload()
-{
-    Reset();
-    m_end->JoinPosts();
-}
-
 void LevelEndSequence::Tick(Level& level, float frameTime)
 {
     if (m_stateTime < 0.0f || m_shown)

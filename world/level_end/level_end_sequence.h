@@ -36,10 +36,9 @@ public:
 
     // The level is decided, won or lost: the state time starts at 0.
     void Begin(bool lost);
-    // Back to a running level (state time -1).
+    // Back to a running level (state time -1), also when the level goes; a
+    // score post already sent runs on.
     void Reset();
-    // The level goes: reset, and the score posts are stopped and joined.
-    void Unload();
     // Every tick; nothing while the level runs or once the dialog is shown.
     void Tick(Level& level, float frameTime);
     // A press before the dialog is due brings it to the next tick.

@@ -41,27 +41,37 @@ bool ScorePoster::Post(const ScorePost& post)
         return false;
     std::string path = RequestPath(post);
     const std::lock_guard lock(m_threadsLock);
+    std::erase_if(m_threads, [](Running& running) {
+        if (!running.done->load())
+            return false;
+        running.thread.join();
+        return true;
+    });
     m_cancel = false;
     ++m_started;
-    m_threads.emplace_back(&ScorePoster::Send, this, post.server, std::move(path));
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    m_threads.push_back(
+        {std::thread(&ScorePoster::Send, this, post.server, std::move(path), done), done});
     return true;
 }
 
 void ScorePoster::JoinAll()
 {
-    std::vector<std::thread> threads;
+    std::vector<Running> threads;
     {
         const std::lock_guard lock(m_threadsLock);
         threads.swap(m_threads);
         m_cancel = true;
     }
-    for (std::thread& thread : threads)
-        thread.join();
+    for (Running& running : threads)
+        running.thread.join();
 }
 
-void ScorePoster::Send(std::string server, std::string path)
+void ScorePoster::Send(std::string server, std::string path,
+                       std::shared_ptr<std::atomic<bool>> done)
 {
     if (m_sender(server, path, m_cancel))
         ++m_answered;
     ++m_finished;
+    done->store(true);
 }

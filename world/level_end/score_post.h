@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -18,8 +19,10 @@ struct ScorePost
     int total = 0;
 };
 
-// Sends score posts, each on its own thread, and joins them. The reply is
-// dropped and a failure is quiet; the outcome is counted for whoever asks.
+// Sends score posts, each on its own thread: a post runs to its end however
+// the game goes on, and the threads of finished posts are joined as new ones
+// start. The reply is dropped and a failure is quiet; the outcome is counted
+// for whoever asks.
 class ScorePoster
 {
 public:
@@ -47,11 +50,17 @@ public:
     static std::string RequestPath(const ScorePost& post);
 
 private:
-    void Send(std::string server, std::string path);
+    struct Running
+    {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+
+    void Send(std::string server, std::string path, std::shared_ptr<std::atomic<bool>> done);
 
     Sender m_sender;
     std::mutex m_threadsLock;
-    std::vector<std::thread> m_threads;
+    std::vector<Running> m_threads;
     std::atomic<bool> m_cancel{false};
     std::atomic<int> m_started{0};
     std::atomic<int> m_finished{0};

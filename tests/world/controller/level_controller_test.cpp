@@ -1,6 +1,8 @@
 // Starting, ticking, restarting and unloading a level through the controller.
 #include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -315,11 +317,17 @@ TEST_F(ControllerTest, TheLevelEndRunsOnceTheWorkersAreHomeAndAchievementsGoToTh
 {
     NoProgress store;
     AchievementAwards awards(store, level.Screen());
-    std::atomic<int> posts{0};
-    ScorePoster poster([&posts](const std::string&, const std::string&, const std::atomic<bool>&) {
-        ++posts;
-        return true;
-    });
+    // The post waits for the service until the test lets it answer.
+    std::atomic<bool> answer{false};
+    std::atomic<bool> cancelled{false};
+    ScorePoster poster(
+        [&](const std::string&, const std::string&, const std::atomic<bool>& cancel) {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (!answer && !cancel && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            cancelled = cancel.load();
+            return answer.load();
+        });
     LevelEnd end(store, awards, poster);
     end.SetScoreServer("scores.test");
     EndParty party;
@@ -344,7 +352,15 @@ TEST_F(ControllerTest, TheLevelEndRunsOnceTheWorkersAreHomeAndAchievementsGoToTh
     EXPECT_EQ(party.results, 1);
     EXPECT_TRUE(sequence.IsProcessed());
     play.UnloadLevel();
-    EXPECT_EQ(posts, 1); // joined at the unload
     EXPECT_EQ(sequence.GetStateTime(), -1.0f);
+    // Leaving the level neither cancels the post nor waits for it.
+    EXPECT_EQ(poster.Started(), 1);
+    EXPECT_EQ(poster.Finished(), 0);
+    answer = true;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (poster.Finished() == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(poster.Answered(), 1);
+    EXPECT_FALSE(cancelled);
     play.SetLevelEnd(nullptr);
 }
