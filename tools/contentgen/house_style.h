@@ -27,4 +27,12 @@ struct HouseStyle
     static constexpr Colour kWater{92, 166, 204, 255};
     static constexpr Colour kPine{62, 124, 92, 255};
     static constexpr Colour kWood{196, 150, 98, 255};
+    // Valley ground, paths and flowers.
+    static constexpr Colour kGrass{132, 190, 112, 255};
+    static constexpr Colour kGrassDeep{88, 150, 84, 255};
+    static constexpr Colour kPath{224, 198, 148, 255};
+    static constexpr Colour kBloom{250, 250, 244, 255};
+    static constexpr Colour kViolet{170, 140, 220, 255};
+    static constexpr Colour kOchre{204, 170, 92, 255};
+    static constexpr Colour kRust{196, 104, 60, 255};
 };

@@ -3,6 +3,7 @@
 #include "engine/text/utf.h"
 #include "tools/contentgen/atlas_sheet.h"
 #include "tools/contentgen/house_style.h"
+#include "tools/contentgen/map_route.h"
 #include "tools/contentgen/picture_styles.h"
 
 bool MakePicture(const Manifest& manifest, const LabelFont* font, const std::string& atlasPath,
@@ -21,6 +22,14 @@ bool MakePicture(const Manifest& manifest, const LabelFont* font, const std::str
     if (!colour.empty() && !ParseColour(colour, input.accent)) {
         error = "\"colour\" must be #rrggbb or #rrggbbaa";
         return false;
+    }
+    for (const std::string& text : manifest.GetAll("stop")) {
+        Point stop;
+        if (!ParsePoint(text, stop)) {
+            error = "\"stop\" must be <x>,<y>";
+            return false;
+        }
+        input.stops.push_back(stop);
     }
     image = RgbaImage(width, height);
     const std::string style = manifest.Get("style");

@@ -6,8 +6,8 @@
 #include "tools/contentgen/manifest.h"
 
 // Draws the picture a manifest describes: "size" (WxH), "style" (or
-// "sheet" with an atlas and "cell" lines), "label" and "colour" (#rrggbb,
-// the accent). Labels need the font; the atlas path comes from the caller.
-// False with a message.
+// "sheet" with an atlas and "cell" lines), "label", "colour" (#rrggbb,
+// the accent) and "stop" lines (<x>,<y>, a map road's points in order). Labels need the font; the
+// atlas path comes from the caller. False with a message.
 bool MakePicture(const Manifest& manifest, const LabelFont* font, const std::string& atlasPath,
                  RgbaImage& image, std::string& error);

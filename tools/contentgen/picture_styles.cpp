@@ -66,6 +66,7 @@ StyleFunction FindStyle(std::string_view name)
         {"valley_orchard", DrawValleyOrchard},
         {"valley_evening", DrawValleyEvening},
         {"valley_highland", DrawValleyHighland},
+        {"episode_map", DrawEpisodeMap},
     };
     for (const auto& [styleName, function] : kStyles)
         if (styleName == name)

@@ -2,17 +2,21 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tools/artgen/label_font.h"
+#include "tools/artgen/polygon.h"
 #include "tools/artgen/shapes.h"
 
 // What a style draws with: the label (drawn in the font when there is one),
-// the accent colour and the picture's own size.
+// the accent colour, the stops of a map's road (pixels, in order) and the
+// picture's own size.
 struct StyleInput
 {
     std::u16string label;
     Colour accent;
     const LabelFont* font = nullptr;
+    std::vector<Point> stops;
 };
 
 // Draws one picture into the area of the image (a whole texture or one
@@ -93,6 +97,9 @@ void DrawValleyLake(RgbaImage& image, const Box& area, const StyleInput& input);
 void DrawValleyOrchard(RgbaImage& image, const Box& area, const StyleInput& input);
 void DrawValleyEvening(RgbaImage& image, const Box& area, const StyleInput& input);
 void DrawValleyHighland(RgbaImage& image, const Box& area, const StyleInput& input);
+
+// The episode map (episode_map_style.cpp).
+void DrawEpisodeMap(RgbaImage& image, const Box& area, const StyleInput& input);
 
 void DrawCursor(RgbaImage& image, const Box& area, const StyleInput& input);
 void DrawSpinner(RgbaImage& image, const Box& area, const StyleInput& input);

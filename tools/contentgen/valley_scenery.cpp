@@ -140,21 +140,26 @@ void DrawTreeLine(RgbaImage& image, const Box& area, float line, float size, int
                                       static_cast<float>(count);
         const float h = area.h * size * scatter.Range(0.75f, 1.15f);
         const float foot = area.y + area.h * line + scatter.Range(-0.5f, 0.5f) * h * 0.3f;
-        const Colour crown = crowns[static_cast<size_t>(i) % crowns.size()];
-        InkDrawing tree(outline, Shade(crown, -0.55f));
-        tree.Capsule({cx, foot}, {cx, foot - h * 0.35f}, h * 0.05f, HouseStyle::kBark);
-        if (pines)
-            tree.Polygon({{cx - h * 0.28f, foot - h * 0.2f},
-                          {cx, foot - h},
-                          {cx + h * 0.28f, foot - h * 0.2f}},
-                         crown);
-        else
-            tree.Circle(cx, foot - h * 0.55f, h * 0.32f, crown);
-        tree.Draw(image);
-        if (!pines)
-            FillCircle(image, cx - h * 0.1f, foot - h * 0.65f, h * 0.13f,
-                       WithAlpha(Shade(crown, 0.3f), 140));
+        DrawTree(image, cx, foot, h, pines, crowns[static_cast<size_t>(i) % crowns.size()],
+                 outline);
     }
+}
+
+void DrawTree(RgbaImage& image, float cx, float foot, float h, bool pine, Colour crown,
+              float outline)
+{
+    InkDrawing tree(outline, Shade(crown, -0.55f));
+    tree.Capsule({cx, foot}, {cx, foot - h * 0.35f}, h * 0.05f, HouseStyle::kBark);
+    if (pine)
+        tree.Polygon(
+            {{cx - h * 0.28f, foot - h * 0.2f}, {cx, foot - h}, {cx + h * 0.28f, foot - h * 0.2f}},
+            crown);
+    else
+        tree.Circle(cx, foot - h * 0.55f, h * 0.32f, crown);
+    tree.Draw(image);
+    if (!pine)
+        FillCircle(image, cx - h * 0.1f, foot - h * 0.65f, h * 0.13f,
+                   WithAlpha(Shade(crown, 0.3f), 140));
 }
 
 void ScatterTufts(RgbaImage& image, const Box& area, float from, int count, Colour colour,
@@ -181,13 +186,17 @@ void ScatterFlowers(RgbaImage& image, const Box& area, float from, int count,
         const float x = spot.x;
         const float y = spot.y;
         const float r = area.h * 0.005f * (0.7f + spot.depth);
-        const Colour petal = colours[static_cast<size_t>(i) % colours.size()];
-        for (int p = 0; p < 4; ++p) {
-            const float a = static_cast<float>(p) * kPi / 2;
-            FillCircle(image, x + std::cos(a) * r, y + std::sin(a) * r * 0.8f, r * 0.8f, petal);
-        }
-        FillCircle(image, x, y, r * 0.5f, HouseStyle::kAmber);
+        DrawFlower(image, x, y, r, colours[static_cast<size_t>(i) % colours.size()]);
     }
+}
+
+void DrawFlower(RgbaImage& image, float x, float y, float r, Colour petal)
+{
+    for (int p = 0; p < 4; ++p) {
+        const float a = static_cast<float>(p) * kPi / 2;
+        FillCircle(image, x + std::cos(a) * r, y + std::sin(a) * r * 0.8f, r * 0.8f, petal);
+    }
+    FillCircle(image, x, y, r * 0.5f, HouseStyle::kAmber);
 }
 
 void ScatterStones(RgbaImage& image, const Box& area, float from, int count, Colour colour,

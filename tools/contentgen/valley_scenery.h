@@ -41,10 +41,15 @@ void DrawWindingBand(RgbaImage& image, const Box& area, const std::vector<float>
 // A row of tree crowns along `line`: pines or round trees.
 void DrawTreeLine(RgbaImage& image, const Box& area, float line, float size, int count, bool pines,
                   const std::vector<Colour>& crowns, Scatter& scatter);
+// One tree standing at (cx, foot), h pixels tall: a pine or a round tree.
+void DrawTree(RgbaImage& image, float cx, float foot, float h, bool pine, Colour crown,
+              float outline);
 void ScatterTufts(RgbaImage& image, const Box& area, float from, int count, Colour colour,
                   Scatter& scatter);
 void ScatterFlowers(RgbaImage& image, const Box& area, float from, int count,
                     const std::vector<Colour>& colours, Scatter& scatter);
+// Four petals of radius r round an amber middle.
+void DrawFlower(RgbaImage& image, float x, float y, float r, Colour petal);
 // Flat stones lying on the ground.
 void ScatterStones(RgbaImage& image, const Box& area, float from, int count, Colour colour,
                    Scatter& scatter);

@@ -5,13 +5,9 @@
 #include "tools/contentgen/valley_scenery.h"
 
 namespace {
-constexpr Colour kGrass{132, 190, 112, 255};
-constexpr Colour kGrassDeep{88, 150, 84, 255};
-constexpr Colour kPath{224, 198, 148, 255};
-constexpr Colour kWhite{250, 250, 244, 255};
-constexpr Colour kViolet{170, 140, 220, 255};
 
-const std::vector<Colour> kSpring{kWhite, HouseStyle::kCoral, kViolet, HouseStyle::kAmber};
+const std::vector<Colour> kSpring{HouseStyle::kBloom, HouseStyle::kCoral, HouseStyle::kViolet,
+                                  HouseStyle::kAmber};
 
 void SkyAndHills(RgbaImage& image, const Box& area, Scatter& scatter, Colour sky, Colour haze,
                  Colour hill)
@@ -40,68 +36,71 @@ void DrawValleyMeadow(RgbaImage& image, const Box& area, const StyleInput&)
 {
     Scatter scatter(1);
     SkyAndHills(image, area, scatter, HouseStyle::kSky, HouseStyle::kHaze, HouseStyle::kLeaf);
-    Grassland(image, area, scatter, Shade(kGrass, 0.1f), kGrassDeep);
+    Grassland(image, area, scatter, Shade(HouseStyle::kGrass, 0.1f), HouseStyle::kGrassDeep);
     DrawWindingBand(image, area, {0.62f, 0.7f, 0.58f, 0.66f, 0.8f, 0.74f}, 0.06f,
-                    Shade(kPath, -0.12f), kPath);
-    Details(image, area, scatter, kGrass, 120, kSpring);
+                    Shade(HouseStyle::kPath, -0.12f), HouseStyle::kPath);
+    Details(image, area, scatter, HouseStyle::kGrass, 120, kSpring);
 }
 
 void DrawValleyForest(RgbaImage& image, const Box& area, const StyleInput&)
 {
     Scatter scatter(2);
-    SkyAndHills(image, area, scatter, HouseStyle::kSky, HouseStyle::kHaze, kGrassDeep);
-    Grassland(image, area, scatter, Shade(kGrassDeep, 0.05f), Shade(kGrassDeep, -0.15f));
+    SkyAndHills(image, area, scatter, HouseStyle::kSky, HouseStyle::kHaze, HouseStyle::kGrassDeep);
+    Grassland(image, area, scatter, Shade(HouseStyle::kGrassDeep, 0.05f),
+              Shade(HouseStyle::kGrassDeep, -0.15f));
     DrawTreeLine(image, area, 0.27f, 0.16f, 22, true,
                  {HouseStyle::kPine, Shade(HouseStyle::kPine, -0.15f)}, scatter);
-    DrawTreeLine(image, area, 0.33f, 0.12f, 9, false, {HouseStyle::kLeaf, kGrassDeep}, scatter);
+    DrawTreeLine(image, area, 0.33f, 0.12f, 9, false, {HouseStyle::kLeaf, HouseStyle::kGrassDeep},
+                 scatter);
     DrawWindingBand(image, area, {0.9f, 0.75f, 0.7f, 0.78f, 0.68f, 0.6f}, 0.05f,
-                    Shade(kPath, -0.2f), Shade(kPath, -0.08f));
-    Details(image, area, scatter, kGrassDeep, 50, {kWhite, kViolet});
+                    Shade(HouseStyle::kPath, -0.2f), Shade(HouseStyle::kPath, -0.08f));
+    Details(image, area, scatter, HouseStyle::kGrassDeep, 50,
+            {HouseStyle::kBloom, HouseStyle::kViolet});
 }
 
 void DrawValleyRiver(RgbaImage& image, const Box& area, const StyleInput&)
 {
     Scatter scatter(3);
     SkyAndHills(image, area, scatter, HouseStyle::kSky, HouseStyle::kHaze, HouseStyle::kLeaf);
-    Grassland(image, area, scatter, Shade(kGrass, 0.05f), kGrassDeep);
+    Grassland(image, area, scatter, Shade(HouseStyle::kGrass, 0.05f), HouseStyle::kGrassDeep);
     DrawWindingBand(image, area, {0.3f, 0.42f, 0.55f, 0.5f, 0.62f, 0.9f}, 0.1f, HouseStyle::kSand,
                     HouseStyle::kWater);
     DrawWindingBand(image, area, {0.3f, 0.42f, 0.55f, 0.5f, 0.62f, 0.9f}, 0.04f, HouseStyle::kWater,
                     Shade(HouseStyle::kWater, 0.2f));
-    Details(image, area, scatter, kGrass, 80, {kWhite, HouseStyle::kAmber});
+    Details(image, area, scatter, HouseStyle::kGrass, 80, {HouseStyle::kBloom, HouseStyle::kAmber});
 }
 
 void DrawValleyHills(RgbaImage& image, const Box& area, const StyleInput&)
 {
     Scatter scatter(4);
     SkyAndHills(image, area, scatter, HouseStyle::kSky, HouseStyle::kHaze, HouseStyle::kLeaf);
-    Grassland(image, area, scatter, Shade(kGrass, 0.15f), kGrass);
+    Grassland(image, area, scatter, Shade(HouseStyle::kGrass, 0.15f), HouseStyle::kGrass);
     // Low grassy knolls across the ground, lit from the upper left.
     for (int i = 0; i < 7; ++i) {
         const float cx = area.x + area.w * scatter.Next();
         const float cy = area.y + area.h * scatter.Range(0.4f, 0.95f);
         const float rx = area.w * scatter.Range(0.08f, 0.15f);
         FillEllipse(image, cx + rx * 0.1f, cy + rx * 0.08f, rx, rx * 0.3f,
-                    WithAlpha(Shade(kGrassDeep, -0.3f), 90));
-        FillEllipse(image, cx, cy, rx, rx * 0.28f, Shade(kGrass, 0.05f));
+                    WithAlpha(Shade(HouseStyle::kGrassDeep, -0.3f), 90));
+        FillEllipse(image, cx, cy, rx, rx * 0.28f, Shade(HouseStyle::kGrass, 0.05f));
         FillEllipse(image, cx - rx * 0.25f, cy - rx * 0.08f, rx * 0.5f, rx * 0.12f,
-                    WithAlpha(Shade(kGrass, 0.3f), 140));
+                    WithAlpha(Shade(HouseStyle::kGrass, 0.3f), 140));
     }
-    Details(image, area, scatter, kGrass, 70, kSpring);
+    Details(image, area, scatter, HouseStyle::kGrass, 70, kSpring);
 }
 
 void DrawValleyAutumn(RgbaImage& image, const Box& area, const StyleInput&)
 {
     Scatter scatter(5);
-    const Colour ochre{204, 170, 92, 255};
-    const Colour rust{196, 104, 60, 255};
+    const Colour ochre = HouseStyle::kOchre;
+    const Colour rust = HouseStyle::kRust;
     SkyAndHills(image, area, scatter, Shade(HouseStyle::kSky, 0.15f), HouseStyle::kHaze,
                 Shade(ochre, -0.1f));
-    Grassland(image, area, scatter, Shade(ochre, 0.1f), Mix(ochre, kGrassDeep, 0.4f));
+    Grassland(image, area, scatter, Shade(ochre, 0.1f), Mix(ochre, HouseStyle::kGrassDeep, 0.4f));
     DrawTreeLine(image, area, 0.3f, 0.13f, 14, false,
                  {rust, HouseStyle::kAmber, HouseStyle::kCoral}, scatter);
     DrawWindingBand(image, area, {0.58f, 0.52f, 0.66f, 0.72f, 0.6f, 0.55f}, 0.055f,
-                    Shade(kPath, -0.18f), Shade(kPath, -0.05f));
+                    Shade(HouseStyle::kPath, -0.18f), Shade(HouseStyle::kPath, -0.05f));
     ScatterTufts(image, area, 0.3f, 200, Shade(ochre, -0.35f), scatter);
     ScatterFlowers(image, area, 0.35f, 90, {rust, HouseStyle::kAmber, HouseStyle::kCoral}, scatter);
 }
@@ -114,41 +113,45 @@ void DrawValleyQuarry(RgbaImage& image, const Box& area, const StyleInput&)
     DrawValleySky(image, area, HouseStyle::kSky, HouseStyle::kHaze, 0.3f);
     DrawClouds(image, area, 0.14f, 3, scatter);
     DrawPeaks(image, area, 0.3f, 0.2f, 7, cliff, {0, 0, 0, 0}, scatter);
-    Grassland(image, area, scatter, Mix(dust, kGrass, 0.3f), Shade(dust, -0.08f));
+    Grassland(image, area, scatter, Mix(dust, HouseStyle::kGrass, 0.3f), Shade(dust, -0.08f));
     for (int i = 0; i < 5; ++i)
         FillEllipse(image, area.x + area.w * scatter.Next(),
                     area.y + area.h * scatter.Range(0.45f, 0.95f),
                     area.w * scatter.Range(0.06f, 0.12f), area.h * scatter.Range(0.03f, 0.06f),
                     WithAlpha(Shade(dust, -0.15f), 150));
     ScatterStones(image, area, 0.32f, 90, Shade(cliff, 0.15f), scatter);
-    ScatterTufts(image, area, 0.3f, 90, Shade(kGrassDeep, -0.1f), scatter);
+    ScatterTufts(image, area, 0.3f, 90, Shade(HouseStyle::kGrassDeep, -0.1f), scatter);
 }
 
 void DrawValleyLake(RgbaImage& image, const Box& area, const StyleInput&)
 {
     Scatter scatter(7);
     SkyAndHills(image, area, scatter, HouseStyle::kSky, HouseStyle::kHaze, HouseStyle::kLeaf);
-    Grassland(image, area, scatter, Shade(kGrass, 0.1f), kGrassDeep);
+    Grassland(image, area, scatter, Shade(HouseStyle::kGrass, 0.1f), HouseStyle::kGrassDeep);
     DrawWater(image, area.x + area.w * 0.8f, area.y + area.h * 0.42f, area.w * 0.17f, area.h * 0.1f,
               HouseStyle::kWater);
     DrawWater(image, area.x + area.w * 0.12f, area.y + area.h * 0.86f, area.w * 0.1f,
               area.h * 0.07f, HouseStyle::kWater);
-    DrawTreeLine(image, area, 0.29f, 0.11f, 8, false, {HouseStyle::kLeaf, kGrassDeep}, scatter);
-    Details(image, area, scatter, kGrass, 90, {kWhite, kViolet, HouseStyle::kAmber});
+    DrawTreeLine(image, area, 0.29f, 0.11f, 8, false, {HouseStyle::kLeaf, HouseStyle::kGrassDeep},
+                 scatter);
+    Details(image, area, scatter, HouseStyle::kGrass, 90,
+            {HouseStyle::kBloom, HouseStyle::kViolet, HouseStyle::kAmber});
 }
 
 void DrawValleyOrchard(RgbaImage& image, const Box& area, const StyleInput&)
 {
     Scatter scatter(8);
     SkyAndHills(image, area, scatter, HouseStyle::kSky, HouseStyle::kHaze, HouseStyle::kLeaf);
-    Grassland(image, area, scatter, Shade(kGrass, 0.2f), Shade(kGrass, 0.02f));
+    Grassland(image, area, scatter, Shade(HouseStyle::kGrass, 0.2f),
+              Shade(HouseStyle::kGrass, 0.02f));
     DrawTreeLine(image, area, 0.28f, 0.1f, 16, false, {HouseStyle::kLeaf}, scatter);
     DrawTreeLine(image, area, 0.33f, 0.11f, 14, false, {Shade(HouseStyle::kLeaf, -0.1f)}, scatter);
     // Blossom on the crowns.
-    ScatterFlowers(image, area, 0.18f, 60, {kWhite, Shade(HouseStyle::kCoral, 0.4f)}, scatter);
+    ScatterFlowers(image, area, 0.18f, 60, {HouseStyle::kBloom, Shade(HouseStyle::kCoral, 0.4f)},
+                   scatter);
     DrawWindingBand(image, area, {0.7f, 0.68f, 0.7f, 0.66f, 0.68f, 0.7f}, 0.05f,
-                    Shade(kPath, -0.12f), kPath);
-    Details(image, area, scatter, kGrass, 60, {kWhite, HouseStyle::kAmber});
+                    Shade(HouseStyle::kPath, -0.12f), HouseStyle::kPath);
+    Details(image, area, scatter, HouseStyle::kGrass, 60, {HouseStyle::kBloom, HouseStyle::kAmber});
 }
 
 void DrawValleyEvening(RgbaImage& image, const Box& area, const StyleInput&)
@@ -159,26 +162,30 @@ void DrawValleyEvening(RgbaImage& image, const Box& area, const StyleInput&)
     DrawValleySky(image, area, Mix(plum, HouseStyle::kSky, 0.3f), dusk, 0.3f);
     FillCircle(image, area.x + area.w * 0.7f, area.y + area.h * 0.17f, area.h * 0.06f,
                Shade(HouseStyle::kAmber, 0.2f));
-    DrawHillBand(image, area, 0.17f, 0.03f, 1.3f, 1.0f, Mix(plum, kGrassDeep, 0.4f),
-                 Mix(plum, kGrassDeep, 0.5f));
-    DrawHillBand(image, area, 0.22f, 0.02f, 2.4f, 2.5f, Mix(plum, kGrassDeep, 0.6f),
-                 Mix(plum, kGrassDeep, 0.7f));
-    Grassland(image, area, scatter, Mix(dusk, kGrass, 0.6f), Mix(plum, kGrassDeep, 0.6f));
+    DrawHillBand(image, area, 0.17f, 0.03f, 1.3f, 1.0f, Mix(plum, HouseStyle::kGrassDeep, 0.4f),
+                 Mix(plum, HouseStyle::kGrassDeep, 0.5f));
+    DrawHillBand(image, area, 0.22f, 0.02f, 2.4f, 2.5f, Mix(plum, HouseStyle::kGrassDeep, 0.6f),
+                 Mix(plum, HouseStyle::kGrassDeep, 0.7f));
+    Grassland(image, area, scatter, Mix(dusk, HouseStyle::kGrass, 0.6f),
+              Mix(plum, HouseStyle::kGrassDeep, 0.6f));
     DrawWindingBand(image, area, {0.8f, 0.62f, 0.56f, 0.6f, 0.5f, 0.46f}, 0.05f,
-                    Mix(kPath, plum, 0.3f), Mix(kPath, dusk, 0.3f));
-    Details(image, area, scatter, Mix(plum, kGrassDeep, 0.6f), 50, {dusk, kViolet});
+                    Mix(HouseStyle::kPath, plum, 0.3f), Mix(HouseStyle::kPath, dusk, 0.3f));
+    Details(image, area, scatter, Mix(plum, HouseStyle::kGrassDeep, 0.6f), 50,
+            {dusk, HouseStyle::kViolet});
 }
 
 void DrawValleyHighland(RgbaImage& image, const Box& area, const StyleInput&)
 {
     Scatter scatter(10);
     const Colour slate{132, 140, 160, 255};
-    DrawValleySky(image, area, Shade(HouseStyle::kSky, -0.05f), kWhite, 0.3f);
-    DrawPeaks(image, area, 0.26f, 0.22f, 6, slate, kWhite, scatter);
-    DrawHillBand(image, area, 0.24f, 0.015f, 2.0f, 0.5f, Shade(kGrass, 0.25f),
-                 Shade(kGrass, 0.15f));
-    Grassland(image, area, scatter, Shade(kGrass, 0.25f), Mix(kGrassDeep, slate, 0.2f));
+    DrawValleySky(image, area, Shade(HouseStyle::kSky, -0.05f), HouseStyle::kBloom, 0.3f);
+    DrawPeaks(image, area, 0.26f, 0.22f, 6, slate, HouseStyle::kBloom, scatter);
+    DrawHillBand(image, area, 0.24f, 0.015f, 2.0f, 0.5f, Shade(HouseStyle::kGrass, 0.25f),
+                 Shade(HouseStyle::kGrass, 0.15f));
+    Grassland(image, area, scatter, Shade(HouseStyle::kGrass, 0.25f),
+              Mix(HouseStyle::kGrassDeep, slate, 0.2f));
     DrawTreeLine(image, area, 0.31f, 0.1f, 10, true, {HouseStyle::kPine}, scatter);
     ScatterStones(image, area, 0.35f, 30, Shade(slate, 0.3f), scatter);
-    Details(image, area, scatter, kGrass, 40, {kWhite, kViolet});
+    Details(image, area, scatter, HouseStyle::kGrass, 40,
+            {HouseStyle::kBloom, HouseStyle::kViolet});
 }
