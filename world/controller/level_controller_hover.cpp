@@ -18,6 +18,16 @@ ObjectHintBox HintBoxOf(const LevelObject& object)
     return {object.box.centre, object.box.corners};
 }
 
+// A waypoint is a small spot beside its target: pointing at the target
+// shown counts as pointing at the waypoint, as a click does.
+bool Covers(const LevelObject& object, Vec2 point, bool miniGame)
+{
+    if (object.HitTest(point, miniGame))
+        return true;
+    const LevelObject* target = object.Is(ObjectClass::Waypoint) ? object.linkedObject : nullptr;
+    return target && !target->IsHidden() && target->HitTest(point, miniGame);
+}
+
 } // namespace
 
 bool LevelController::IsHoverable(const LevelObject& object) const
@@ -49,7 +59,7 @@ LevelObject* LevelController::FindHoverCandidate(Vec2 point)
         miniGame && m_level.CurrentPhaseType() == 2 ? m_level.workers : m_level.objects;
     for (size_t i = list.Size(); i-- > 0;) {
         LevelObject& object = list[i];
-        if (!object.IsHidden() && IsHoverable(object) && object.HitTest(point, miniGame))
+        if (!object.IsHidden() && IsHoverable(object) && Covers(object, point, miniGame))
             return &object;
     }
     return nullptr;

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr Vec2 kOnWaypoint{100.0f, 0.0f};
+constexpr Vec2 kOnTreeOnly{130.0f, 30.0f};
 constexpr Vec2 kNowhere{5000.0f, 5000.0f};
 
 class HoverTest : public HoverFixture
@@ -48,6 +49,9 @@ TEST_F(HoverTest, WhichObjectsCanBeHovered)
         {"used, but respawns", &tree, kFlagDone | kFlagDepleted, kOnWaypoint, true},
         {"the waypoint is busy", &waypoint, kFlagBusy, kOnWaypoint, false},
         {"the waypoint is hidden", &waypoint, kFlagHidden, kOnWaypoint, false},
+        {"the target's picture", &waypoint, 0, kOnTreeOnly, true},
+        {"a hidden target's place", &tree, kFlagHidden, kOnTreeOnly, false},
+        {"a used target's picture", &tree, kFlagDone, kOnTreeOnly, false},
         {"a fog patch", &fog, 0, {300.0f, 300.0f}, true},
         {"a fog patch fading", &fog, kFlagFinishing, {300.0f, 300.0f}, false},
         {"a busy fog patch", &fog, kFlagBusy, {300.0f, 300.0f}, false},
