@@ -1,21 +1,14 @@
 #include "tests/screens/level/level_fixture.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 
-#include "engine/audio/audio.h"
-#include "engine/data/string_table.h"
 #include "engine/data/value_table.h"
-#include "engine/files/file_system.h"
 #include "engine/files/player_profiles.h"
 #include "engine/gui/gui_dialog.h"
 #include "engine/gui/gui_progress_bar.h"
 #include "engine/platform/input_event.h"
-#include "engine/platform/save_folder.h"
-#include "tests/engine/audio/support/fake_audio_backend.h"
-#include "tests/engine/audio/support/fake_audio_clock.h"
+#include "tests/support/screen_services.h"
 #include "world/tables/bonus_info.h"
 #include "world/tables/profile_progress.h"
 
@@ -137,26 +130,19 @@ long RecordingDriver::Count(const std::string& entry) const
 
 void LevelScreenTest::SetUp()
 {
-    setenv("XDG_DATA_HOME", (scratch.Path() / "data").c_str(), 1);
-    ASSERT_TRUE(SetUpSaveFolder());
-    std::filesystem::create_directories(scratch.Path() / "content");
-    for (const auto& file : kFiles)
-        std::ofstream(scratch.Path() / "content" / file[0], std::ios::binary) << file[1];
-    CreateFileSystem();
-    g_fileSystem->Mount((scratch.Path() / "content").string());
-    CreateStringTable();
-    ASSERT_TRUE(g_stringTable->Load("strings"));
+    ASSERT_NO_FATAL_FAILURE(StartScreenServices(scratch, kFiles, owned));
     ASSERT_TRUE(LoadBonusInfo());
     CreateValueTable();
+    owned.Hold(g_valueTable);
     ASSERT_TRUE(g_valueTable->Load("values"));
-    new Audio(std::make_unique<FakeAudioBackend>(false), std::make_unique<FakeAudioClock>(),
-              nullptr);
     CreatePlayerProfiles(std::make_unique<ProfileProgress>());
+    owned.Hold(g_playerProfiles);
 
     level.bonusCost = {25, 50, 0, 0, 10, 30};
     driver.game = &game;
     driver.level = &level;
     app = new Application(services, clock);
+    owned.Hold(app);
     game.SetDriver(&driver);
     GameScreens screens;
     screens.map = &map;
@@ -169,12 +155,7 @@ void LevelScreenTest::SetUp()
 void LevelScreenTest::TearDown()
 {
     game.Release();
-    delete app;
-    delete g_playerProfiles;
-    delete g_audio;
-    delete g_valueTable;
-    delete g_stringTable;
-    delete g_fileSystem;
+    owned.Release();
 }
 
 void LevelScreenTest::Run(int frames, uint32_t frameTime)

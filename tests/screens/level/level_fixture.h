@@ -10,6 +10,7 @@
 #include "screens/level/level_driver.h"
 #include "screens/level/mode_game.h"
 #include "tests/support/fake_app_services.h"
+#include "tests/support/scoped_services.h"
 #include "tests/support/scratch_folder.h"
 #include "world/level/level.h"
 
@@ -93,6 +94,9 @@ protected:
     float LevelElapsed();
 
     ScratchFolder scratch{"level_screen"};
+    // The file system, string and value tables, audio, profiles and
+    // application.
+    ScopedServices owned;
     FakeAppServices services;
     FakeClock clock;
     Application* app = nullptr;

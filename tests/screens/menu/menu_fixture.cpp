@@ -1,19 +1,12 @@
 #include "tests/screens/menu/menu_fixture.h"
 
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 
-#include "engine/audio/audio.h"
-#include "engine/data/string_table.h"
-#include "engine/files/file_system.h"
 #include "engine/files/player_profiles.h"
 #include "engine/gui/gui_dialog.h"
 #include "engine/platform/input_event.h"
-#include "engine/platform/save_folder.h"
-#include "tests/engine/audio/support/fake_audio_backend.h"
-#include "tests/engine/audio/support/fake_audio_clock.h"
 #include "tests/support/save_bytes.h"
+#include "tests/support/screen_services.h"
 #include "world/tables/profile_progress.h"
 
 namespace {
@@ -84,20 +77,7 @@ constexpr const char* kFiles[][2] = {
 
 void MenuTest::SetUp()
 {
-    setenv("XDG_DATA_HOME", (scratch.Path() / "data").c_str(), 1);
-    ASSERT_TRUE(SetUpSaveFolder());
-    std::filesystem::create_directories(scratch.Path() / "content");
-    for (const auto& file : kFiles)
-        std::ofstream(scratch.Path() / "content" / file[0], std::ios::binary) << file[1];
-    CreateFileSystem();
-    owned.Hold(g_fileSystem);
-    g_fileSystem->Mount((scratch.Path() / "content").string());
-    CreateStringTable();
-    owned.Hold(g_stringTable);
-    ASSERT_TRUE(g_stringTable->Load("strings"));
-    new Audio(std::make_unique<FakeAudioBackend>(false), std::make_unique<FakeAudioClock>(),
-              nullptr);
-    owned.Hold(g_audio);
+    ASSERT_NO_FATAL_FAILURE(StartScreenServices(scratch, kFiles, owned));
     // Made again by each MakeProfiles and Restart.
     owned.Hold(g_playerProfiles);
     MakeProfiles(0, {u"Bob"});
