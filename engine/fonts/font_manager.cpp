@@ -18,7 +18,7 @@ void ReplaceFontIconMacros(std::u16string& text)
         g_fontManager->ReplaceIconMacros(text);
 }
 
-FontManager::FontManager()
+FontManager::FontManager() : m_vertices(kBatchVertices)
 {
     g_fontManager = this;
     m_batch.colors = &m_colors;
@@ -66,8 +66,8 @@ void FontManager::BeginText()
     if (!m_current || !g_renderer)
         return;
     g_renderer->BindTexture(m_current->GetPage(), 0);
-    m_batch.vertices = g_renderer->GetBatchVertices();
-    m_batch.capacity = m_batch.vertices ? kBatchVertices : 0;
+    m_batch.vertices = m_vertices.data();
+    m_batch.capacity = kBatchVertices;
 }
 
 void FontManager::DrawText(float x, float y, float size, const char16_t* text, uint32_t colour)
@@ -85,8 +85,7 @@ void FontManager::DrawString(float x, float y, float size, const std::u16string&
 void FontManager::EndText()
 {
     if (m_current && g_renderer) {
-        const int n = m_batch.vertexCount;
-        g_renderer->DrawVertices(n, n / 2 * 3, kPrimitiveTriangleList);
+        g_renderer->QueueVertices(m_vertices.data(), m_batch.vertexCount);
         for (const FontQueuedIcon& icon : m_batch.icons) {
             const Sprite* sprite = m_icons.GetSprite(icon.code);
             if (!sprite || !sprite->m_texture)

@@ -10,6 +10,7 @@
 #include "engine/fonts/font_colors.h"
 #include "engine/fonts/font_icons.h"
 #include "engine/fonts/font_text_batch.h"
+#include "engine/platform/render_device_vertex.h"
 
 struct Sprite;
 
@@ -35,11 +36,11 @@ public:
     Font* GetCurrentFont() const { return m_current; }
     const FontColors& GetColors() const { return m_colors; }
 
-    // Binds the current font's page and takes the renderer's vertex array.
+    // Binds the current font's page.
     void BeginText();
     void DrawText(float x, float y, float size, const char16_t* text, uint32_t colour);
     void DrawString(float x, float y, float size, const std::u16string& text, uint32_t colour);
-    // Draws the glyphs in one call, then the queued icons.
+    // Queues the glyphs in the renderer's batch, then the icons.
     void EndText();
 
     float MeasureWidth(const char16_t* text, float size, bool multiline) const;
@@ -58,6 +59,8 @@ private:
     FontIcons m_icons;
     FontColors m_colors;
     FontTextBatch m_batch;
+    // The glyph corners of the open bracket.
+    std::vector<QuadVertex> m_vertices;
 };
 
 extern FontManager* g_fontManager;

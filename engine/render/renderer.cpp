@@ -385,6 +385,23 @@ void Renderer::DrawVertices(int vertexCount, int indexCount, int primitiveType)
     m_drawCalls += 1;
 }
 
+void Renderer::QueueVertices(const QuadVertex* corners, int count)
+{
+    if (m_vertices.empty() || !corners)
+        return;
+    count -= count % 4;
+    while (count > 0) {
+        const int room = kBatchVertices - m_queuedVertices;
+        const int n = std::min(count, room);
+        std::copy_n(corners, n, m_vertices.data() + m_queuedVertices);
+        m_queuedVertices += n;
+        corners += n;
+        count -= n;
+        if (m_queuedVertices >= kBatchVertices)
+            Flush();
+    }
+}
+
 void Renderer::DrawCompositeBackground(uint32_t colour)
 {
     const Rect centreUV{0.0f, 0.125f, 1.0f, 0.875f};

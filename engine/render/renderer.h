@@ -103,6 +103,10 @@ public:
     QuadVertex* GetBatchVertices();
     // Counts above the batch size are clamped to it.
     void DrawVertices(int vertexCount, int indexCount, int primitiveType);
+    // Appends whole quads (four corners each, in DrawQuadCorners order) to
+    // the batch, so they join the quads drawn before them with the same
+    // states; a trailing partial quad is dropped.
+    void QueueVertices(const QuadVertex* corners, int count);
     // The bound composite texture: the centre picture, plus the side strips
     // in modes 1-4.
     void DrawCompositeBackground(uint32_t colour);

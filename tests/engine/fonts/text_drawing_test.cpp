@@ -274,6 +274,21 @@ TEST_F(TextDrawingTest, GlyphsStopAtTheBatchLimit)
     EXPECT_EQ(device->Count("DrawIndexed"), 1);
 }
 
+// Labels of one font drawn one after another go out in one call.
+TEST_F(TextDrawingTest, SuccessiveBracketsOfOnePageShareADrawCall)
+{
+    device->draws.clear();
+    for (const char16_t* text : {u"ab", u"F"}) {
+        g_fontManager->BeginText();
+        g_fontManager->DrawText(0.0f, 0.0f, 32.0f, text, kTextColour);
+        g_fontManager->EndText();
+    }
+    EXPECT_TRUE(device->draws.empty());
+    g_renderer->Flush();
+    ASSERT_EQ(device->draws.size(), 1u);
+    EXPECT_EQ(Ids(Glyphs(device->draws[0].vertices)), u"abF");
+}
+
 TEST_F(TextDrawingTest, FontNumbersCountTheFontsThatLoaded)
 {
     const struct

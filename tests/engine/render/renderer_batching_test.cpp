@@ -88,6 +88,35 @@ TEST_F(RendererBatchingTest, DirectVertexCountsAreClampedToTheBatch)
     EXPECT_EQ(renderer->GetTriangleCount(), 1024);
 }
 
+// Corners written elsewhere (text) join the quads queued before and after
+// them, spill into the next batch when it fills and keep whole quads only.
+TEST_F(RendererBatchingTest, QueuedVerticesJoinTheBatch)
+{
+    std::vector<QuadVertex> corners(kBatchVertices + 6);
+    for (size_t i = 0; i < corners.size(); ++i)
+        corners[i].x = static_cast<float>(i);
+    DrawQuads(1);
+    renderer->QueueVertices(corners.data(), 8);
+    DrawQuads(1);
+    renderer->Flush();
+    ASSERT_EQ(device->draws.size(), 1u);
+    ASSERT_EQ(device->draws[0].vertices.size(), 16u);
+    EXPECT_EQ(device->draws[0].vertices[4].x, 0.0f);
+    EXPECT_EQ(device->draws[0].vertices[11].x, 7.0f);
+    EXPECT_EQ(device->draws[0].vertices[12].x, 0.0f);
+
+    device->draws.clear();
+    DrawQuads(1);
+    renderer->QueueVertices(corners.data(), static_cast<int>(corners.size()));
+    renderer->QueueVertices(nullptr, 8);
+    renderer->Flush();
+    ASSERT_EQ(device->draws.size(), 2u);
+    EXPECT_EQ(device->draws[0].vertices.size(), static_cast<size_t>(kBatchVertices));
+    EXPECT_EQ(device->draws[0].vertices.back().x, static_cast<float>(kBatchVertices - 5));
+    ASSERT_EQ(device->draws[1].vertices.size(), 8u);
+    EXPECT_EQ(device->draws[1].vertices.back().x, static_cast<float>(kBatchVertices + 3));
+}
+
 TEST_F(RendererBatchingTest, QuadCornersAndUVs)
 {
     const Rect rect{-10.0f, 20.0f, 30.0f, -40.0f};
