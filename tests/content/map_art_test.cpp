@@ -1,5 +1,6 @@
-// The episode map's art: the road's curve and band, and the agreement
-// between the map picture's road and the level pins of the map level.
+// The episode map's art: the road's curve and band, the agreement between
+// the map picture's road and the level pins of the map level, and the
+// wonder that grows by stages.
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -10,8 +11,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/xml_document.h"
+#include "tests/support/scratch_folder.h"
 #include "tools/contentgen/manifest.h"
 #include "tools/contentgen/map_route.h"
+#include "tools/contentgen/picture_maker.h"
+#include "tools/contentgen/picture_styles.h"
 
 namespace {
 TEST(MapRoute, ReadsPointsAndRejectsOthers)
@@ -126,6 +130,53 @@ TEST(EpisodeMapArt, TheRoadRunsThroughTheLevelPinsInOrder)
         ASSERT_NE(next, stops.end()) << "level " << pin.episode << "-" << pin.level << " at "
                                      << pin.pixel.x << "," << pin.pixel.y << " is off the road";
         ++next;
+    }
+}
+
+// The highest row with anything drawn in the picture's middle column.
+int TopRow(const RgbaImage& image)
+{
+    for (int y = 0; y < image.height; ++y)
+        if (image.At(image.width / 2, y)[3] != 0)
+            return y;
+    return image.height;
+}
+
+TEST(WonderArt, EachStageStandsTallerThanTheOneBefore)
+{
+    const StyleFunction draw = FindStyle("wonder_tower");
+    ASSERT_NE(draw, nullptr);
+    int previous = 128;
+    for (int stage = 0; stage <= 10; ++stage) {
+        RgbaImage image(128, 128);
+        StyleInput input;
+        input.progress = static_cast<float>(stage) / 10;
+        draw(image, {0, 0, 128, 128}, input);
+        const int top = TopRow(image);
+        EXPECT_LT(top, previous) << "stage " << stage;
+        EXPECT_GT(top, 0) << "stage " << stage << " runs off the picture";
+        previous = top;
+    }
+}
+
+TEST(WonderArt, ProgressOutsideZeroToOneIsRefused)
+{
+    const ScratchFolder folder("wonder");
+    struct
+    {
+        const char* progress;
+        bool made;
+    } const cases[] = {{"", true},     {"0", true},     {"0.5", true},  {"1", true},
+                       {"1.5", false}, {"-0.1", false}, {"half", false}};
+    for (const auto& c : cases) {
+        const std::string path = (folder.Path() / "w.pic").string();
+        std::ofstream(path) << "size = 16x16\nstyle = wonder_tower\n"
+                            << (*c.progress ? std::string("progress = ") + c.progress + "\n" : "");
+        Manifest manifest;
+        std::string error;
+        ASSERT_TRUE(manifest.Load(path, error)) << error;
+        RgbaImage image;
+        EXPECT_EQ(MakePicture(manifest, nullptr, "", image, error), c.made) << c.progress;
     }
 }
 } // namespace

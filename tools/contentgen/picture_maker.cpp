@@ -31,6 +31,12 @@ bool MakePicture(const Manifest& manifest, const LabelFont* font, const std::str
         }
         input.stops.push_back(stop);
     }
+    const bool grows = !manifest.Get("progress").empty();
+    input.progress = static_cast<float>(manifest.GetNumber("progress", grows ? -1.0 : 1.0));
+    if (input.progress < 0 || input.progress > 1) {
+        error = "\"progress\" must be from 0 to 1";
+        return false;
+    }
     image = RgbaImage(width, height);
     const std::string style = manifest.Get("style");
     if (style == "sheet") {

@@ -67,6 +67,7 @@ StyleFunction FindStyle(std::string_view name)
         {"valley_evening", DrawValleyEvening},
         {"valley_highland", DrawValleyHighland},
         {"episode_map", DrawEpisodeMap},
+        {"wonder_tower", DrawWonderTower},
     };
     for (const auto& [styleName, function] : kStyles)
         if (styleName == name)

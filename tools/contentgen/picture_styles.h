@@ -9,14 +9,15 @@
 #include "tools/artgen/shapes.h"
 
 // What a style draws with: the label (drawn in the font when there is one),
-// the accent colour, the stops of a map's road (pixels, in order) and the
-// picture's own size.
+// the accent colour, the stops of a map's road (pixels, in order), how far
+// a growing thing has grown (0-1) and the picture's own size.
 struct StyleInput
 {
     std::u16string label;
     Colour accent;
     const LabelFont* font = nullptr;
     std::vector<Point> stops;
+    float progress = 1.0f;
 };
 
 // Draws one picture into the area of the image (a whole texture or one
@@ -98,8 +99,9 @@ void DrawValleyOrchard(RgbaImage& image, const Box& area, const StyleInput& inpu
 void DrawValleyEvening(RgbaImage& image, const Box& area, const StyleInput& input);
 void DrawValleyHighland(RgbaImage& image, const Box& area, const StyleInput& input);
 
-// The episode map (episode_map_style.cpp).
+// The episode map (episode_map_style.cpp) and its wonder (wonder_style.cpp).
 void DrawEpisodeMap(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawWonderTower(RgbaImage& image, const Box& area, const StyleInput& input);
 
 void DrawCursor(RgbaImage& image, const Box& area, const StyleInput& input);
 void DrawSpinner(RgbaImage& image, const Box& area, const StyleInput& input);
