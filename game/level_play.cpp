@@ -203,6 +203,11 @@ void LevelPlay::AddResources(int amount)
     m_economy.AddAllResources(amount);
 }
 
+int LevelPlay::CountFreeWorkers() const
+{
+    return m_controller.CountFreeWorkers();
+}
+
 void LevelPlay::OnLevelMessageClosed()
 {
     m_controller.OnLevelMessageClosed();

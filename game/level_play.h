@@ -59,6 +59,7 @@ public:
     bool IsLevelLost() const override;
     void ForceLevelEnd(int result) override;
     void AddResources(int amount) override;
+    int CountFreeWorkers() const override;
     void OnLevelMessageClosed() override;
 
 private:

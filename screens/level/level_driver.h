@@ -63,6 +63,8 @@ public:
     virtual void ForceLevelEnd(int /*result*/) {}
     // Adds that much of every resource, up to the storage.
     virtual void AddResources(int /*amount*/) {}
+    // Workers at home, free for a job.
+    virtual int CountFreeWorkers() const { return 0; }
 
     static LevelDriver& None();
 };

@@ -230,6 +230,7 @@ void ModeGame::StartLevel()
         face->ClearChangers();
         face->SetScale(1.0f);
     }
+    m_hud.LayoutWorkerFaces(m_driver->CountFreeWorkers());
     hud::PlayRandomSound("start_game_%d", kStartSounds);
     m_paused = false;
 }

@@ -208,8 +208,13 @@ private:
     void UpdatePaused();
     void UpdateInPlay(float frameTime);
     void FadeHudAtEnd();
+    // The tooltip of the hovered control of the main list, else of the
+    // overlay; the message frame turns translucent while it is hovered.
+    void ShowHoverTooltips(Vec2 cursor);
     // The tooltip of the hovered control of the list, if it has one.
     bool ShowHoverTooltip(const GUIControlList& list, Vec2 cursor);
+    // The frame, its head circle and the head picture at that alpha.
+    void SetMessageFrameAlpha(uint8_t alpha);
     void OnEscape();
     // The object hint beside the box, counting down from that many ms.
     void PlaceObjectHint(const std::u16string& text, const ObjectHintBox& box, float countdown);
@@ -278,6 +283,7 @@ private:
     MessageRecord m_message;
     float m_messageTimer = 0.0f;
     int m_chainDepth = 0;
+    bool m_frameHovered = false;
     std::vector<ObjectiveGroup> m_objectiveGroups;
 
     std::deque<int> m_trophies;

@@ -38,12 +38,10 @@ void ModeGame::Update()
         if (m_dimmer && m_messages.bubble)
             m_dimmer->SetVisible(m_messages.bubble->IsVisible());
         m_driver->Tick(frameTime);
-        if (m_driver->GetStateTime() < 0.0f) {
-            if (!ShowHoverTooltip(m_controls, cursor))
-                ShowHoverTooltip(m_overlay, cursor);
-        } else if (!m_hudFaded) {
+        if (m_driver->GetStateTime() < 0.0f)
+            ShowHoverTooltips(cursor);
+        else if (!m_hudFaded)
             FadeHudAtEnd();
-        }
     } else {
         auto* open = static_cast<GUIDialog*>(dialog);
         if (const int result = open->GetPendingResult(); result != 0) {

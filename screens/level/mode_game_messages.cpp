@@ -242,10 +242,7 @@ void ModeGame::ShowFramedMessage(const MessageRecord& record, const std::u16stri
         return;
     const auto& v = record.values;
     m_messageTimer = static_cast<float>(v[Field::kSeconds]) * 1000.0f;
-    for (GUIControl* control :
-         {static_cast<GUIControl*>(c.head), static_cast<GUIControl*>(c.frameHead),
-          static_cast<GUIControl*>(c.frame)})
-        control->SetColour((control->GetColour() & 0x00FFFFFFu) | 0xFF000000u);
+    SetMessageFrameAlpha(255);
     const int placement = v[Field::kPlacement];
     const bool top = placement == 0 || placement == 1;
     const bool left = placement == 0 || placement == 2;

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "engine/app/application.h"
+#include "engine/gui/gui_alpha.h"
 #include "engine/data/string_table.h"
 #include "engine/gui/gui_control_list.h"
 #include "engine/gui/gui_hint.h"
+#include "engine/gui/gui_pic.h"
 #include "engine/gui/gui_rect.h"
 #include "engine/text/format.h"
 #include "screens/level/hud_helpers.h"
@@ -17,6 +19,7 @@ namespace {
 constexpr float kCountdownMs = 512.0f;
 constexpr float kHeadStartMs = 256.0f;
 constexpr float kBelowCursor = 25.0f;
+constexpr uint8_t kHoveredFrameAlpha = 64;
 
 } // namespace
 
@@ -32,9 +35,27 @@ void ModeGame::ShowTooltip(Vec2 point, const std::u16string& text)
     m_objectHint->Update(kHeadStartMs);
 }
 
+void ModeGame::ShowHoverTooltips(Vec2 cursor)
+{
+    const bool frameWasHovered = m_frameHovered;
+    m_frameHovered = false;
+    if (!ShowHoverTooltip(m_controls, cursor))
+        ShowHoverTooltip(m_overlay, cursor);
+    if (frameWasHovered && !m_frameHovered)
+        SetMessageFrameAlpha(255);
+}
+
 bool ModeGame::ShowHoverTooltip(const GUIControlList& list, Vec2 cursor)
 {
     const GUIControl* hovered = list.GetHovered();
+    // The frame and its head let clicks through to the level, so they are
+    // never the hovered control; the one under the cursor counts.
+    if (const GUIControl* under = list.GetUnderCursor();
+        !hovered && under && (under == m_messages.frame || under == m_messages.frameHead)) {
+        SetMessageFrameAlpha(kHoveredFrameAlpha);
+        m_frameHovered = true;
+        return true;
+    }
     if (!hovered || !g_stringTable)
         return false;
     const int id = hovered->GetId();
@@ -52,4 +73,14 @@ bool ModeGame::ShowHoverTooltip(const GUIControlList& list, Vec2 cursor)
         ShowTooltip({cursor.x, cursor.y - kBelowCursor - hud::Value(offset, 0.0f)}, text);
     }
     return true;
+}
+
+void ModeGame::SetMessageFrameAlpha(uint8_t alpha)
+{
+    for (GUIControl* control : {static_cast<GUIControl*>(m_messages.frame),
+                                static_cast<GUIControl*>(m_messages.frameHead),
+                                static_cast<GUIControl*>(m_messages.head)}) {
+        if (control)
+            control->SetColour(WithAlpha(control->GetColour(), alpha));
+    }
 }

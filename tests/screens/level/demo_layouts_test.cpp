@@ -28,14 +28,14 @@ TEST_F(GameLayoutsTest, HudHasTheBarsTextsAndPauseButtonTheScreenDrives)
         SCOPED_TRACE(id);
         EXPECT_NE(dynamic_cast<GUIProgressBar*>(list.FindById(id)), nullptr);
     }
-    for (int id : {18, 40, 41, 42, 50, 51, 52, 89}) {
+    for (int id : {18, 33, 40, 41, 42, 50, 51, 52, 89}) {
         SCOPED_TRACE(id);
         EXPECT_NE(dynamic_cast<GUIText*>(list.FindById(id)), nullptr);
     }
     const auto* pause = dynamic_cast<const GUIButton*>(list.FindById(16));
     ASSERT_NE(pause, nullptr);
     EXPECT_FALSE(pause->GetCaption().empty());
-    for (int id : {35, 72, 74, 76, 110, 111, 112})
+    for (int id : {32, 35, 72, 74, 76, 110, 111, 112})
         EXPECT_NE(list.FindById(id), nullptr) << id;
 
     GUIControlList overlay;

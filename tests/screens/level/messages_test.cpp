@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/fonts/font_manager.h"
+#include "engine/gui/gui_alpha.h"
 #include "engine/gui/gui_button.h"
 #include "engine/gui/gui_hint.h"
 #include "engine/gui/gui_pic.h"
@@ -144,6 +145,41 @@ TEST_F(MessagesTest, FramedMessagesArePlacedByCornerAndReplaced)
     }
     EXPECT_EQ(Messages().frame->GetText(), u"First");
     EXPECT_FALSE(Messages().bubble->IsVisible());
+}
+
+TEST_F(MessagesTest, TheFrameTurnsTranslucentWhileTheMouseIsOverIt)
+{
+    const MessageControls& c = Messages();
+    const auto alphas = [&c] {
+        return std::array<uint8_t, 3>{AlphaOf(c.frame->GetColour()),
+                                      AlphaOf(c.frameHead->GetColour()),
+                                      AlphaOf(c.head->GetColour())};
+    };
+    const std::array<uint8_t, 3> opaque{255, 255, 255};
+    const std::array<uint8_t, 3> translucent{64, 64, 64};
+    game.ShowMessage(Record(1, 0));
+    Hover(c.frame);
+    EXPECT_EQ(alphas(), translucent);
+    // Clicks still pass through the frame to the level.
+    ClickAt(c.frame->GetCentre());
+    EXPECT_EQ(driver.Count("down"), 1);
+    Hover(c.frameHead);
+    EXPECT_EQ(alphas(), translucent);
+    // Off the frame onto a HUD button, then onto the empty level.
+    Hover(game.GetControls().FindById(hud::kPause));
+    EXPECT_EQ(alphas(), opaque);
+    Hover(c.frame);
+    ClickAt({0.0f, -200.0f});
+    EXPECT_EQ(alphas(), opaque);
+
+    // A frame closing under the mouse fades out from where it was.
+    Hover(c.frame);
+    game.ShowMessage(Record(0, 0));
+    Run(1);
+    EXPECT_EQ(AlphaOf(c.frame->GetColour()), 64);
+    Hover(game.GetControls().FindById(hud::kPause));
+    Run(1);
+    EXPECT_LT(AlphaOf(c.frame->GetColour()), 255);
 }
 
 TEST_F(MessagesTest, TheTimerClosesAFrameAndItsFollowUpComes)
@@ -427,6 +463,35 @@ TEST_F(MessagesTest, TheStartPromptPulsesUntilTheFirstClick)
     BeginPlay();
     EXPECT_FALSE(start->IsVisible());
     EXPECT_EQ(driver.Count("down"), 1);
+}
+
+TEST_F(MessagesTest, PlayBeginsWithAFaceForEachFreeWorker)
+{
+    // Free workers as the controller counts them when play begins.
+    class FreeWorkers final : public LevelDriver
+    {
+    public:
+        int CountFreeWorkers() const override { return 3; }
+    } controller;
+    ASSERT_TRUE(level.IsNormalMode());
+    game.SetFacesAnchor({0.0f, -100.0f});
+    game.LayoutWorkerFaces(1);
+    game.ShowStartPrompt();
+    ASSERT_EQ(game.Hud().GetFace(0)->GetChangerCount(), 1u);
+    game.SetDriver(&controller);
+    BeginPlay();
+    game.SetDriver(&driver);
+    for (int i = 0; i < hud::kFaces; ++i) {
+        SCOPED_TRACE(i);
+        const GUIPic* face = game.Hud().GetFace(i);
+        EXPECT_EQ(face->IsVisible(), i < 3);
+        EXPECT_EQ(face->GetChangerCount(), 0u);
+        EXPECT_FLOAT_EQ(face->GetScale(), 1.0f);
+    }
+    // Three faces of 64 centred on the anchor: one at it, one a face's
+    // two thirds to each side.
+    EXPECT_FLOAT_EQ(game.Hud().GetFace(1)->GetCentre().x, 0.0f);
+    EXPECT_FLOAT_EQ(game.Hud().GetFace(2)->GetCentre().x, 64.0f * 2.0f / 3.0f);
 }
 
 TEST_F(MessagesTest, HintBoxesSizeAndPlaceTheObjectHint)
