@@ -133,31 +133,26 @@ void DrawRespawnClock(RgbaImage& image, const Box& area, const StyleInput& input
     DrawClockSheet(image, area, input.accent);
 }
 
-// A bobbing-free arrow pointing down at a quest object.
-void DrawObjectiveArrow(RgbaImage& image, const Box& area, const StyleInput& input)
+// The ornament that turns and pulses around a quest target: eight amber
+// rays, the middle left open for the target.
+void DrawObjectiveOrnament(RgbaImage& image, const Box& area, const StyleInput& input)
 {
-    const float w = area.w;
-    const float h = area.h;
-    const float x = area.x;
-    const float y = area.y;
-    FillCircle(image, x + w / 2, y + h * 0.45f, std::min(w, h) * 0.45f,
-               WithAlpha(input.accent, 50));
-    InkDrawing arrow(std::max(2.0f, w * 0.04f), HouseStyle::kInk);
-    arrow.Polygon({{x + w * 0.36f, y + h * 0.1f},
-                   {x + w * 0.64f, y + h * 0.1f},
-                   {x + w * 0.64f, y + h * 0.45f},
-                   {x + w * 0.82f, y + h * 0.45f},
-                   {x + w * 0.5f, y + h * 0.85f},
-                   {x + w * 0.18f, y + h * 0.45f},
-                   {x + w * 0.36f, y + h * 0.45f}},
-                  input.accent);
-    arrow.Draw(image);
-    FillPolygon(image,
-                {{x + w * 0.4f, y + h * 0.14f},
-                 {x + w * 0.48f, y + h * 0.14f},
-                 {x + w * 0.48f, y + h * 0.5f},
-                 {x + w * 0.4f, y + h * 0.5f}},
-                WithAlpha(HouseStyle::kCream, 120));
+    const float cx = area.x + area.w / 2;
+    const float cy = area.y + area.h / 2;
+    const float r = std::min(area.w, area.h) / 2;
+    InkDrawing rays(std::max(1.5f, r * 0.035f), HouseStyle::kInk);
+    constexpr int kRays = 8;
+    for (int i = 0; i < kRays; ++i) {
+        const float a = 2 * kPi * static_cast<float>(i) / kRays;
+        const float side = kPi / kRays * 0.55f;
+        auto at = [&](float angle, float radius) {
+            return Point{cx + std::cos(angle) * radius, cy + std::sin(angle) * radius};
+        };
+        rays.Polygon(
+            {at(a - side, r * 0.7f), at(a, r * 0.98f), at(a + side, r * 0.7f), at(a, r * 0.6f)},
+            input.accent);
+    }
+    rays.Draw(image);
 }
 
 // Soft drifting fog: overlapping blobs that fade towards the edges.

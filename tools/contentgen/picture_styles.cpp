@@ -53,7 +53,7 @@ StyleFunction FindStyle(std::string_view name)
         {"selector_marked", DrawSelectorMarked},
         {"queue_badge", DrawQueueBadge},
         {"respawn_clock", DrawRespawnClock},
-        {"objective_arrow", DrawObjectiveArrow},
+        {"objective_ornament", DrawObjectiveOrnament},
         {"fog_patch", DrawFogPatch},
         {"bird", DrawBird},
         {"valley_meadow", DrawValleyMeadow},

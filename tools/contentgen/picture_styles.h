@@ -83,7 +83,7 @@ void DrawSelectorBuilding(RgbaImage& image, const Box& area, const StyleInput& i
 void DrawSelectorMarked(RgbaImage& image, const Box& area, const StyleInput& input);
 void DrawQueueBadge(RgbaImage& image, const Box& area, const StyleInput& input);
 void DrawRespawnClock(RgbaImage& image, const Box& area, const StyleInput& input);
-void DrawObjectiveArrow(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawObjectiveOrnament(RgbaImage& image, const Box& area, const StyleInput& input);
 void DrawFogPatch(RgbaImage& image, const Box& area, const StyleInput& input);
 void DrawBird(RgbaImage& image, const Box& area, const StyleInput& input);
 

@@ -5,6 +5,7 @@
 #include "engine/fonts/font_manager.h"
 #include "engine/text/format.h"
 #include "world/controller/level_controller.h"
+#include "world/controller/object_tooltip.h"
 #include "world/level/level.h"
 #include "world/level/level_screen.h"
 #include "world/objects/level_object.h"
@@ -19,6 +20,8 @@ constexpr int kDefaultQueueFont = 2;
 constexpr float kDefaultQueueFontSize = 32.0f;
 constexpr float kQueueNumberDrop = 20.0f;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
+// The ornament's half width over the selector's, before its pulse.
+constexpr float kOrnamentReach = 1.2f;
 
 bool IsSpecialWork(int work)
 {
@@ -96,20 +99,33 @@ void LevelController::DrawSelector(LevelObject& target)
     if (m_level.mode == Level::kModeMiniGame && m_level.CurrentPhaseType() != 3)
         return;
     const SelectorLook look = GetSelectorLook(target);
+    // A target whose job can be done is drawn highlighted, one that cannot
+    // plainly (a hidden one keeps its flag: it decides whether it is drawn).
+    if (!target.IsHidden()) {
+        if (look.fill >= 1.0f)
+            target.flags |= kFlagReachable;
+        else
+            target.flags &= ~kFlagReachable;
+    }
+    const Vec2 at = SelectorPosition(target);
     LevelObject* selector = m_helpers.Selector(look.slot);
-    if (!selector)
-        return;
-    OrientedBox& box = selector->box;
-    const Vec2 half = box.halfSize;
-    const uint32_t colour = box.colour;
-    const float angle = box.angle;
+    const Vec2 half = selector ? selector->box.halfSize : target.box.halfSize;
     Vec2 size = half;
-    if (selector->Has(kFlagScaleToTarget) && half.x > 0.0f) {
+    if (selector && selector->Has(kFlagScaleToTarget) && half.x > 0.0f) {
         const float width = target.selector && target.selector->w > 0.0f ? target.selector->w * 0.5f
                                                                          : target.box.halfSize.x;
         size = {width, width * half.y / half.x};
     }
-    box.Set(SelectorPosition(target), size, angle);
+    // A quest target has the ornament turning around its selector.
+    if (LeadsToObjective(target))
+        if (LevelObject* ornament = m_helpers.Ornament(at, size.x * kOrnamentReach))
+            m_level.Behaviour().Draw(*ornament, false, 0.0f);
+    if (!selector)
+        return;
+    OrientedBox& box = selector->box;
+    const uint32_t colour = box.colour;
+    const float angle = box.angle;
+    box.Set(at, size, angle);
     box.colour = SelectorColour(look.fill, look.ready);
     m_level.Behaviour().Draw(*selector, false, 0.0f);
     box.Set(box.centre, half, angle);

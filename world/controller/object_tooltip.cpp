@@ -38,6 +38,12 @@ bool IsQuest(const LevelObject* object)
 
 } // namespace
 
+bool LeadsToObjective(const LevelObject& target)
+{
+    const LevelObject* next = target.linkedObject;
+    return IsQuest(&target) || IsQuest(next) || (next && IsQuest(next->linkedObject));
+}
+
 void ObjectTooltip::AppendItem(std::u16string& list, const char16_t* separator,
                                const char16_t* format, int amount, int icon)
 {
@@ -115,8 +121,7 @@ const std::u16string& ObjectTooltip::Resource(const LevelObject& resource,
             ListIncomes(*next->description, u"%d%c", 0);
         AppendYieldLine("willbe");
     }
-    const LevelObject* next = resource.linkedObject;
-    if (IsQuest(&resource) || IsQuest(next) || (next && IsQuest(next->linkedObject)))
+    if (LeadsToObjective(resource))
         PrefixObjective(u"^s^8%s:\\");
     return m_text;
 }

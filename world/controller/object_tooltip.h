@@ -15,6 +15,10 @@ struct TooltipStock
     int storage = 0;
 };
 
+// The target is a quest objective or leads to one: its linked object or
+// that object's linked object is one.
+bool LeadsToObjective(const LevelObject& target);
+
 // Composes the tooltip texts of the level's targets from the description
 // tables and the string table, with colour codes, line breaks and the
 // resources' icons. The texts live in buffers kept between calls.

@@ -31,8 +31,6 @@ void SceneHelpers::Make()
     for (int i = 0; i < kSelectors; ++i)
         m_selectors[static_cast<size_t>(i)] = ::Make(GetSelectorHelper(i));
     m_ornament = ::Make(GetHelper(kHelperObjective));
-    if (m_ornament)
-        m_ornamentHalf = m_ornament->box.halfSize;
 }
 
 LevelObject* SceneHelpers::Queue()
@@ -49,9 +47,14 @@ LevelObject* SceneHelpers::Selector(int slot)
     return m_selectors[static_cast<size_t>(slot)].get();
 }
 
-LevelObject* SceneHelpers::Ornament()
+LevelObject* SceneHelpers::Ornament(Vec2 centre, float half)
 {
     Make();
+    if (!m_ornament)
+        return nullptr;
+    OrientedBox& box = m_ornament->box;
+    const float pulsed = half * m_ornamentPulse;
+    box.Set(centre, {pulsed, pulsed}, box.angle);
     return m_ornament.get();
 }
 
@@ -63,11 +66,9 @@ void SceneHelpers::Animate(float frameTime, uint32_t applicationMs)
             selector->box.Rotate(static_cast<float>(selector->animTime[0]) * 0.001f * frameTime);
     if (m_ornament) {
         const auto ms = static_cast<float>(applicationMs);
-        OrientedBox& box = m_ornament->box;
-        const float scale = kOrnamentScale + kOrnamentPulse * std::sin(kOrnamentPulseRate * ms);
-        box.Set(box.centre, {m_ornamentHalf.x * scale, m_ornamentHalf.y * scale}, box.angle);
-        box.Rotate(kOrnamentTurn * frameTime);
-        box.SetAlpha(OrnamentAlpha(applicationMs));
+        m_ornamentPulse = kOrnamentScale + kOrnamentPulse * std::sin(kOrnamentPulseRate * ms);
+        m_ornament->box.Rotate(kOrnamentTurn * frameTime);
+        m_ornament->box.SetAlpha(OrnamentAlpha(applicationMs));
     }
     if (m_queue && m_queue->animation)
         m_queue->animation->Advance(frameTime);

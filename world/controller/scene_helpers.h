@@ -21,7 +21,9 @@ public:
     LevelObject* Queue();
     // The frame of the slot, or the general one when the slot has none.
     LevelObject* Selector(int slot);
-    LevelObject* Ornament();
+    // The ornament placed around the point: `half` its half width before
+    // the pulse; null when there is none.
+    LevelObject* Ornament(Vec2 centre, float half);
 
     // Selectors with a turning period turn, the ornament turns and pulses
     // in size and alpha by the application's milliseconds, the queue badge's
@@ -35,7 +37,7 @@ private:
     std::unique_ptr<LevelObject> m_queue;
     std::array<std::unique_ptr<LevelObject>, kSelectors> m_selectors;
     std::unique_ptr<LevelObject> m_ornament;
-    Vec2 m_ornamentHalf;
+    float m_ornamentPulse = 1.0f;
 };
 
 // The selector's colour (ARGB) for the fill (0..1, the share of the costs

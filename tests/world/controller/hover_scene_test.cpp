@@ -200,7 +200,7 @@ protected:
         services.Hold(g_textureManager);
         CreateSpriteRegistry();
         services.Hold(g_spriteRegistry);
-        for (const char* name : {"sel", "sel_bld", "badge"}) {
+        for (const char* name : {"sel", "sel_bld", "badge", "orn"}) {
             std::vector<uint8_t> pixels(16 * 16 * 4, 0xFF);
             ASSERT_NE(g_textureManager->CreateFromPixels(name, 16, 16, kPixelFormatArgb,
                                                          kTextureHasAlpha, pixels.data()),
@@ -210,6 +210,7 @@ protected:
   <Helper id="selector" tex="sel" spr="0" speed="100" w="40" h="20"/>
   <Helper id="selector_bld" tex="sel_bld" spr="0" w="40" h="20" scale="1"/>
   <Helper id="queue" tex="badge" x="3" y="3" time="100" w="16" h="16"/>
+  <Helper id="objective" tex="orn" spr="0" w="8" h="8"/>
 </Helpers>)");
         Mount();
         LoadHelpers();
@@ -264,6 +265,61 @@ TEST_F(SceneDrawTest, TheSelectorTurnsWithItsPeriodAndTheBadgeShowsTheQueuePlace
     control.DrawSelector(Object(10));
     ASSERT_EQ(recorder.drawn.size(), 2u);
     EXPECT_NEAR(recorder.drawn[1].angle, 15.0f, 1e-3f) << "period 100: 0.1 degrees per ms";
+}
+
+TEST_F(SceneDrawTest, ATargetIsHighlightedWhileItsSelectorIsFull)
+{
+    desc.cost[1] = 4;
+    struct Case
+    {
+        const char* name;
+        int wood;
+        uint32_t flags;
+        bool highlighted;
+    };
+    const Case cases[] = {
+        {"affordable", 4, 0, true},
+        {"short of wood", 1, kFlagReachable, false},
+        {"affordable, hidden, without the flag", 4, kFlagHidden, false},
+        {"short, hidden, with the flag", 0, kFlagHidden | kFlagReachable, true},
+    };
+    LevelObject& tree = Object(10);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        level.resources = {0, c.wood, 0};
+        tree.flags = (tree.flags & ~(kFlagHidden | kFlagReachable)) | kFlagPulsing | c.flags;
+        control.DrawSelector(tree);
+        EXPECT_EQ(tree.Has(kFlagReachable), c.highlighted);
+    }
+}
+
+TEST_F(SceneDrawTest, QuestTargetsHaveTheOrnamentTurningAndPulsingUnderTheirSelector)
+{
+    LevelObject& tree = Object(10);
+    control.DrawSelector(tree);
+    ASSERT_EQ(recorder.drawn.size(), 1u) << "no quest: the selector alone";
+
+    // The tree leads to a quest objective two links on.
+    LevelObject& site = Object(30);
+    LevelObject& goal = Object(31);
+    tree.linkedObject = &site;
+    site.linkedObject = &goal;
+    goal.flags |= kFlagQuest;
+    control.AnimateScene(100.0f);
+    control.DrawSelector(tree);
+    ASSERT_EQ(recorder.drawn.size(), 3u);
+    const DrawRecorder::Drawn& ornament = recorder.drawn[1];
+    const DrawRecorder::Drawn& selector = recorder.drawn[2];
+    EXPECT_EQ(ornament.centre.x, selector.centre.x);
+    EXPECT_EQ(ornament.centre.y, selector.centre.y);
+    EXPECT_GT(ornament.half.x, selector.half.x) << "around the selector";
+    EXPECT_EQ(ornament.half.x, ornament.half.y);
+    EXPECT_NEAR(ornament.angle, -6.0f, 1e-3f) << "-0.06 degrees per ms";
+    const uint32_t alpha = ornament.colour >> 24;
+    EXPECT_GE(alpha, 64u);
+    EXPECT_LE(alpha, 192u);
+    tree.linkedObject = nullptr;
+    site.linkedObject = nullptr;
 }
 
 class SaveGameTest : public HoverFixture
