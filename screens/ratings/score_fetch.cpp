@@ -25,11 +25,14 @@ void Fetch(const std::string& server, const std::string& path, const HttpLimits&
 
 void ScoreFetch::Start(std::string server, std::string path, const HttpLimits& limits)
 {
+    Forget();
     JoinFinished();
     auto slot = std::make_shared<Slot>();
     m_latest = slot;
-    std::thread thread([slot, server = std::move(server), path = std::move(path), limits] {
-        Fetch(server, path, limits, slot->reply, slot->state);
+    HttpLimits cancellable = limits;
+    cancellable.cancel = &slot->cancel;
+    std::thread thread([slot, server = std::move(server), path = std::move(path), cancellable] {
+        Fetch(server, path, cancellable, slot->reply, slot->state);
     });
     m_requests.push_back({std::move(slot), std::move(thread)});
 }
@@ -51,6 +54,8 @@ ScoreFetch::Result ScoreFetch::Poll(ScoreReply& reply)
 
 void ScoreFetch::Forget()
 {
+    if (m_latest)
+        m_latest->cancel.store(true);
     m_latest.reset();
 }
 
@@ -71,6 +76,8 @@ void ScoreFetch::JoinFinished()
 
 void ScoreFetch::JoinAll()
 {
+    for (Request& request : m_requests)
+        request.slot->cancel.store(true);
     for (Request& request : m_requests)
         request.thread.join();
     m_requests.clear();

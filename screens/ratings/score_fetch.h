@@ -11,8 +11,9 @@
 
 // Score table requests, each on a thread of its own. Only the latest
 // request's result is taken; an earlier one still running when a new one
-// starts (or when it is forgotten) finishes on its own and is dropped.
-// Threads are joined once done, and all of them when the object goes.
+// starts (or when it is forgotten) is told to give up and is dropped.
+// Threads are joined once done, and all of them, told to give up, when the
+// object goes.
 class ScoreFetch
 {
 public:
@@ -35,14 +36,16 @@ public:
     // The running request's result will be dropped.
     void Forget();
     bool IsRunning() const;
-    // Waits for every thread (each is bounded by its time-outs).
+    // Tells every request to give up and waits for its thread.
     void JoinAll();
 
 private:
-    // Written by the request's thread: the reply, then the state.
+    // Written by the request's thread: the reply, then the state. The
+    // cancel flag is written by the main thread.
     struct Slot
     {
         std::atomic<int> state{0};
+        std::atomic<bool> cancel{false};
         ScoreReply reply;
     };
     struct Request

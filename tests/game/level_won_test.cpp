@@ -2,54 +2,29 @@
 // shown, kept in the player's progress on disk, posted to the local score
 // service, and the map opens the next level.
 #include <chrono>
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
 
 #include "engine/app/application.h"
-#include "engine/data/string_table.h"
-#include "engine/files/file_system.h"
 #include "engine/files/player_profiles.h"
 #include "engine/gui/gui_text.h"
-#include "engine/net/http_library.h"
 #include "engine/platform/input_event.h"
-#include "screens/level/dialogs/trophy_dlg.h"
 #include "screens/level/dialogs/win_dlg.h"
 #include "screens/level/mode_game.h"
 #include "screens/map/map_info_text.h"
 #include "screens/map/mode_stage.h"
-#include "tests/engine/net/score_server_process.h"
-#include "tests/game/real_app_fixture.h"
-#include "tests/support/scratch_folder.h"
+#include "tests/game/score_service_fixture.h"
 #include "world/level/current_level.h"
 #include "world/level/level.h"
 #include "world/tables/profile_progress.h"
 
 namespace {
 
-// The game with the local score service as its "stat_server".
-class LevelWonTest : public RealAppTest
+class LevelWonTest : public ScoreServiceGameTest
 {
 protected:
-    void SetUp() override
-    {
-        setenv("no_proxy", "127.0.0.1", 1);
-        ASSERT_TRUE(server.IsRunning());
-        RealAppTest::SetUp();
-    }
-
-    void BeforeContent() override
-    {
-        std::ofstream(scratch.Path() / "server_strings.xml")
-            << R"(<StringTable><String name="stat_server" value=")" << server.GetAddress()
-            << R"("/></StringTable>)";
-        g_fileSystem->Mount(scratch.Path().string());
-        ASSERT_TRUE(g_stringTable->Load("server_strings"));
-    }
-
     static void ClickOn(const LevelObject& object)
     {
         // The cursor's game units match the map's under the default camera.
@@ -74,34 +49,13 @@ protected:
         }
         return g_level.state == Level::kStateDecided;
     }
-
-    // Goes on past every trophy until the result dialog shows.
-    bool WaitForResult()
-    {
-        WinDlg* win = g_modeGame.GetWinDialog();
-        TrophyDlg* trophy = g_modeGame.GetTrophyDialog();
-        for (int step = 0; step < 30 && !win->IsVisible(); ++step) {
-            if (!RunUntil([&] { return win->IsVisible() || trophy->IsVisible(); }))
-                return false;
-            if (trophy->IsVisible()) {
-                RunUntil([&] { return trophy->GetChangerCount() == 0; });
-                trophy->SetPendingResult(game_command::kTrophyNext);
-                Frame();
-            }
-        }
-        return win->IsVisible();
-    }
-
-    HttpLibrary http;
-    ScoreServerProcess server;
-    ScratchFolder scratch{"level_end"};
 };
 
 TEST_F(LevelWonTest, AWonLevelShowsItsResultKeepsItPostsItAndOpensTheNextLevel)
 {
     ASSERT_NO_FATAL_FAILURE(EnterFirstLevel());
     ASSERT_TRUE(PlayToTheGoals());
-    ASSERT_TRUE(WaitForResult());
+    ASSERT_TRUE(WaitForLevelResult());
 
     // The record on disk, as a new start of the game reads it.
     const ProfileProgress* progress = CurrentProgress();
@@ -160,7 +114,7 @@ TEST_F(LevelWonTest, PlayAgainStartsTheLevelOverAndNextLevelGoesOn)
 {
     ASSERT_NO_FATAL_FAILURE(EnterFirstLevel());
     ASSERT_TRUE(PlayToTheGoals());
-    ASSERT_TRUE(WaitForResult());
+    ASSERT_TRUE(WaitForLevelResult());
     g_modeGame.GetWinDialog()->SetPendingResult(game_command::kPlayAgain);
     ASSERT_TRUE(RunUntil([] { return g_level.state != Level::kStateDecided; }));
     EXPECT_FALSE(g_modeGame.GetWinDialog()->IsVisible());
@@ -169,7 +123,7 @@ TEST_F(LevelWonTest, PlayAgainStartsTheLevelOverAndNextLevelGoesOn)
     ASSERT_NO_FATAL_FAILURE(CloseOpeningDialogs());
 
     ASSERT_TRUE(PlayToTheGoals());
-    ASSERT_TRUE(WaitForResult());
+    ASSERT_TRUE(WaitForLevelResult());
     g_modeGame.GetWinDialog()->SetPendingResult(game_command::kNext);
     ASSERT_TRUE(RunUntil([] { return g_application->GetCurrentMode() == &g_modeStage; }));
     // The map offers the second level.

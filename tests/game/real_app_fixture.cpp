@@ -2,8 +2,12 @@
 
 #include <SDL.h>
 
+#include <fstream>
+
 #include "engine/app/app_services.h"
 #include "engine/app/application.h"
+#include "engine/data/string_table.h"
+#include "engine/files/file_system.h"
 #include "engine/platform/save_folder.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
@@ -13,6 +17,8 @@
 #include "engine/platform/input_event.h"
 #include "engine/platform/key_table.h"
 #include "screens/comics/mode_comics.h"
+#include "screens/level/dialogs/trophy_dlg.h"
+#include "screens/level/dialogs/win_dlg.h"
 #include "screens/level/mode_game.h"
 #include "screens/menu/menu_choice_dlgs.h"
 #include "screens/menu/mode_menu.h"
@@ -47,6 +53,16 @@ void RealAppTest::TearDown()
     DestroyMainWindow();
     SDL_Quit();
     std::filesystem::current_path(m_previousFolder);
+}
+
+void RealAppTest::UseScoreServer(const std::string& address)
+{
+    m_strings.emplace("score_server");
+    std::ofstream(m_strings->Path() / "server_strings.xml")
+        << R"(<StringTable><String name="stat_server" value=")" << address
+        << R"("/></StringTable>)";
+    g_fileSystem->Mount(m_strings->Path().string());
+    ASSERT_TRUE(g_stringTable->Load("server_strings"));
 }
 
 void RealAppTest::Enter(Mode* first)
@@ -96,6 +112,22 @@ void RealAppTest::ClickFoodBush()
     ASSERT_NE(bush, nullptr);
     g_modeGame.OnInput(kEventLeftDown, 0, bush->box.centre);
     g_modeGame.OnInput(kEventLeftUp, 0, bush->box.centre);
+}
+
+bool RealAppTest::WaitForLevelResult()
+{
+    WinDlg* win = g_modeGame.GetWinDialog();
+    TrophyDlg* trophy = g_modeGame.GetTrophyDialog();
+    for (int step = 0; step < 30 && !win->IsVisible(); ++step) {
+        if (!RunUntil([&] { return win->IsVisible() || trophy->IsVisible(); }))
+            return false;
+        if (trophy->IsVisible()) {
+            RunUntil([&] { return trophy->GetChangerCount() == 0; });
+            trophy->SetPendingResult(game_command::kTrophyNext);
+            Frame();
+        }
+    }
+    return win->IsVisible();
 }
 
 bool RealAppTest::Frame(uint32_t step)

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/app/clock.h"
 #include "engine/platform/window_procedure.h"
 #include "game/application_events.h"
+#include "tests/support/scratch_folder.h"
 
 class Mode;
 
@@ -32,6 +35,9 @@ protected:
     // Between the start of the services and the loading of the content: a
     // test's own tables loaded here come first.
     virtual void BeforeContent() {}
+    // From BeforeContent: the local score service at the address is the
+    // game's "stat_server".
+    void UseScoreServer(const std::string& address);
     // Makes the first screen current.
     void Enter(Mode* first);
     // A new game through the title menu and the opening comic into the
@@ -43,6 +49,9 @@ protected:
     // A click on the first level's food bush, which sends a worker there
     // (and starts the level clock).
     void ClickFoodBush();
+    // Once the level is decided: goes on past every trophy until the
+    // result dialog shows.
+    bool WaitForLevelResult();
     // Pumps the window's events and runs one frame `step` ms after the last.
     bool Frame(uint32_t step = 16);
     // Frames of 50 ms until done, for at most a minute.
@@ -61,4 +70,5 @@ private:
     std::filesystem::path m_previousFolder;
     WindowProcedureState m_state;
     ApplicationEvents m_events{nullptr};
+    std::optional<ScratchFolder> m_strings;
 };

@@ -14,6 +14,8 @@ Requests:
   /setscore?score=&level=&name=&total=&sgn=
       stores a post when its signature is right (403 otherwise)
   /echo   the request line and headers, as received
+  /held   how many requests a stall or slow fault holds back right now
+  /fault?kind=KIND   the fault from now on (no kind: none)
   /quit   stops the server
 
 The signature template comes from the environment variable
@@ -21,10 +23,14 @@ KALVERIN_SCORE_SIGN_TEMPLATE when it holds a valid template, else from the
 template file (by default "sign_template.txt" next to this script, written
 by the build). It is never printed.
 
-Faults (--fault) change the replies of the score table only:
+Faults (--fault) change the replies of the score table and of score posts
+(a post is still stored):
   empty, not-xml, other-root, error500, oversized, odd-names,
   pieces (the reply in three writes), stall (no answer until the client
-  gives up, or STALL_SECONDS).
+  gives up, or STALL_SECONDS), slow (the reply after SLOW_SECONDS, unless
+  the client gives up first).
+Requests are served each on a thread of its own, so one held back does not
+hold up the others.
 """
 
 import argparse
@@ -35,16 +41,19 @@ import os
 import re
 import select
 import sys
+import threading
 import time
 import urllib.parse
 from xml.sax.saxutils import quoteattr
 
 TEMPLATE_VARIABLE = "KALVERIN_SCORE_SIGN_TEMPLATE"
 STALL_SECONDS = 20
+SLOW_SECONDS = 2
 OVERSIZED_BYTES = 2 << 20
 CONNECTION_TIMEOUT = 5
 PERIODS = {"/getscore": None, "/getscoreweekly": 7 * 86400, "/getscoredaily": 86400}
-FAULTS = ("empty", "not-xml", "other-root", "error500", "oversized", "odd-names", "pieces", "stall")
+FAULTS = ("empty", "not-xml", "other-root", "error500", "oversized", "odd-names", "pieces", "stall",
+          "slow")
 ODD_NAMES = ((b"a^b^c", 300), (b"ctl%01%09%1F%7F", 200), (b"bad%G1%zz%4", 100))
 NUMBER = re.compile(rb"-?[0-9]{1,10}")
 LEVEL = re.compile(rb"([1-9])([0-9]{1,2})")
@@ -113,6 +122,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.score_table(url.query, PERIODS[url.path])
         elif url.path == "/setscore":
             self.score_post(url.query)
+        elif url.path == "/fault":
+            kind = urllib.parse.parse_qs(url.query).get("kind", [None])[0]
+            if kind is not None and kind not in FAULTS:
+                return self.reply(400, b"unknown fault\n")
+            self.server.fault = kind
+            self.reply(200, b"ok\n")
+        elif url.path == "/held":
+            self.reply(200, b"%d\n" % self.server.held)
         elif url.path == "/echo":
             lines = [self.requestline] + [f"{k}: {v}" for k, v in self.headers.items()]
             self.reply(200, ("\n".join(lines) + "\n").encode("latin-1"))
@@ -150,17 +167,20 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if not hmac.compare_digest(expected, args["sgn"]):
             return self.reply(403, b"bad signature\n")
         self.server.store.add(args["name"], args["level"], score, total)
-        self.reply(200, b"ok\n")
+        self.faulty_reply(200, b"ok\n")
 
     def score_table(self, query, period):
         args = self.arguments(query)
         level = args.get("level") if args else None
         if level is None or (level != b"all" and not LEVEL.fullmatch(level)):
             return self.reply(400, b"bad level\n")
+        self.faulty_reply(200, table_xml(self.server.store.table(level, period)))
+
+    def faulty_reply(self, status, body):
+        """The reply, or what the fault makes of it."""
         fault = self.server.fault
-        if fault == "stall" and not self.wait_for_hang_up():
+        if fault in ("stall", "slow") and not self.hold(STALL_SECONDS if fault == "stall" else SLOW_SECONDS):
             return
-        rows = self.server.store.table(level, period)
         replies = {
             "empty": (200, b""),
             "not-xml": (200, b"this is not <xml"),
@@ -169,18 +189,29 @@ class Handler(http.server.BaseHTTPRequestHandler):
             "oversized": (200, b"<root>" + b" " * OVERSIZED_BYTES + b"</root>\n"),
             "odd-names": (200, table_xml(ODD_NAMES, encode=False)),
         }
-        status, body = replies.get(fault, (200, table_xml(rows)))
+        status, body = replies.get(fault, (status, body))
         self.reply(status, body, pieces=3 if fault == "pieces" else 1)
 
-    def wait_for_hang_up(self):
-        """Holds the reply back; False once the client has hung up."""
-        deadline = min(time.monotonic() + STALL_SECONDS, self.server.deadline)
-        while time.monotonic() < deadline:
-            readable, _, _ = select.select([self.connection], [], [], 0.1)
-            if readable and not self.connection.recv(1 << 12):
-                self.close_connection = True
-                return False
-        return True
+    def hold(self, seconds):
+        """Holds the reply back for that long; False once the client has hung up."""
+        deadline = min(time.monotonic() + seconds, self.server.deadline)
+        with self.server.lock:
+            self.server.held += 1
+        try:
+            while time.monotonic() < deadline:
+                readable, _, _ = select.select([self.connection], [], [], 0.1)
+                if readable and not self.connection.recv(1 << 12):
+                    self.close_connection = True
+                    return False
+            return True
+        finally:
+            with self.server.lock:
+                self.server.held -= 1
+
+    def log_request(self, code="-", size="-"):
+        # Tests poll the held count often.
+        if not self.path.startswith("/held"):
+            super().log_request(code, size)
 
     def reply(self, status, body, pieces=1):
         self.send_response(status)
@@ -199,14 +230,17 @@ def main():
     parser = argparse.ArgumentParser(description="Local score service on 127.0.0.1.")
     parser.add_argument("port", type=int, help="port to listen on, 0 for any free port")
     parser.add_argument("--lifetime", type=float, default=900, help="seconds until it stops by itself")
-    parser.add_argument("--fault", choices=FAULTS, help="misbehave in the score table replies")
+    parser.add_argument("--fault", choices=FAULTS, help="misbehave in the score replies")
     parser.add_argument("--template-file", default=os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                                                 "sign_template.txt"))
     options = parser.parse_args()
     if not 0 <= options.port <= 65535 or options.lifetime <= 0:
         parser.error("the port must be 0-65535 and the lifetime positive")
 
-    server = http.server.HTTPServer(("127.0.0.1", options.port), Handler)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", options.port), Handler)
+    server.daemon_threads = True
+    server.lock = threading.Lock()
+    server.held = 0
     server.template = load_template(options.template_file)
     server.store = ScoreStore()
     server.fault = options.fault

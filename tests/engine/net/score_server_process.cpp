@@ -80,6 +80,17 @@ std::string ScoreServerProcess::Fetch(const std::string& path) const
     return reply ? std::string(reply.get()) : std::string();
 }
 
+bool ScoreServerProcess::WaitForHeld(int count) const
+{
+    const std::string wanted = std::to_string(count) + "\n";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if (Fetch("/held") == wanted)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
 ScoreServerProcess::~ScoreServerProcess()
 {
     if (m_pid <= 0)

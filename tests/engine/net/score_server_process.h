@@ -24,6 +24,9 @@ public:
     // The reply to a GET of the path (with its query); empty without one.
     // An HttpLibrary must be open.
     std::string Fetch(const std::string& path) const;
+    // Whether, within a few seconds, the requests that a stall or slow fault
+    // holds back come to that many.
+    bool WaitForHeld(int count) const;
 
 private:
     void ReadPort(int output);

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -130,4 +131,24 @@ TEST_F(RatingsTest, LeavingDuringASlowRequestDropsItsResult)
     WaitForTable();
     EXPECT_EQ(RowStrings(), (std::vector<std::u16string>{u"Unavailable", u"You", u"4321"}));
     EXPECT_EQ(ratings.GetPeriod(), 1);
+}
+
+// A request the service never answers is given up when the screen goes (as
+// at the quit): the release does not wait for the reply, which the stall
+// holds back for far longer than this test allows.
+TEST_F(RatingsTest, ReleasingDuringAStalledRequestDoesNotWaitForIt)
+{
+    ScoreServerProcess server({"--fault", "stall"});
+    ASSERT_TRUE(server.IsRunning());
+    Open(server.GetAddress());
+    const std::chrono::minutes patient(10);
+    ratings.SetHttpLimits({patient, patient, size_t(256) << 10});
+    ratings.OnCommand(kRatingsWeekly);
+    Frames(1);
+    ASSERT_EQ(ratings.GetRequestState(), ModeRatings::kRequestRunning);
+    ASSERT_TRUE(server.WaitForHeld(1));
+    const auto start = std::chrono::steady_clock::now();
+    ratings.Release();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_TRUE(server.WaitForHeld(0)) << "the request was not hung up";
 }
