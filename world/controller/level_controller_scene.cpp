@@ -148,6 +148,12 @@ void LevelController::DrawQueueNumber(LevelObject& waypoint)
                               : kDefaultQueueFontSize;
     }
     const Vec2 at = waypoint.box.centre;
+    // The badge goes first: the number overlaps its lower edge and stays
+    // readable.
+    if (LevelObject* badge = m_helpers.Queue()) {
+        badge->box.centre = at;
+        DrawShiftedFrame(*badge, number, m_level.Behaviour());
+    }
     if (g_fontManager) {
         g_fontManager->SelectFont(m_queueFont);
         g_fontManager->BeginText();
@@ -155,11 +161,6 @@ void LevelController::DrawQueueNumber(LevelObject& waypoint)
                                   FormatWideString(m_queueText, u"%d", number), kWhite);
         g_fontManager->EndText();
     }
-    LevelObject* badge = m_helpers.Queue();
-    if (!badge)
-        return;
-    badge->box.centre = at;
-    DrawShiftedFrame(*badge, number, m_level.Behaviour());
 }
 
 void LevelController::SaveGame()
