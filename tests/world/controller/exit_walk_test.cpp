@@ -172,4 +172,15 @@ TEST_F(ExitWalkTest, WithoutAnExitTheResultComesAtOnce)
     EXPECT_FALSE(level.GetWorker(0)->Has(kFlagBusy));
 }
 
+TEST_F(ExitWalkTest, OutsideNormalLevelsNoOneIsSent)
+{
+    WriteLevelFile(ExitLevel("20"));
+    ASSERT_TRUE(control.LoadAndStart());
+    level.mode = Level::kModeMiniGame;
+    EXPECT_TRUE(control.SendWorkersHome());
+    EXPECT_FALSE(Worker(0).Has(kFlagBusy));
+    EXPECT_TRUE(Worker(0).job->path.empty());
+    EXPECT_EQ(Played("worker_out"), 0);
+}
+
 } // namespace
