@@ -241,6 +241,8 @@ void LevelController::ReplaySavedBars()
 
 void LevelController::BeginPlay()
 {
+    if (m_level.state != Level::kStateLoaded && m_level.state != Level::kStateResumed)
+        return;
     m_level.state = Level::kStatePlaying;
     for (size_t i = 0; i < m_level.workers.Size(); ++i)
         if (ObjectAnimation* animation = m_level.workers[i].animation.get()) {

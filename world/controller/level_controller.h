@@ -47,7 +47,7 @@ public:
     bool Restart();
     void UnloadLevel();
     // The first click on the start prompt: play begins and every worker's
-    // animation runs from its timer's start.
+    // animation runs from its timer's start. Later clicks change nothing.
     void BeginPlay();
     // The opening message was closed: before play the reachable targets
     // show.

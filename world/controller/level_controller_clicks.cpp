@@ -8,6 +8,7 @@
 #include "world/jobs/worker_motion.h"
 #include "world/level/level.h"
 #include "world/level/level_screen.h"
+#include "world/level_end/level_end_sequence.h"
 #include "world/objects/level_object.h"
 #include "world/objects/worker_job.h"
 #include "world/routes/reveal_reachable.h"
@@ -147,8 +148,12 @@ bool LevelController::WorkerArrivesSoon() const
 LevelController::ClickResult LevelController::OnMouseDown()
 {
     ++m_level.clicksCount;
-    if (m_stateTime > 0.0f && m_stateTime < 1500.0f)
-        m_stateTime = 1499.0f;
+    if (m_levelEnd) {
+        m_levelEnd->OnMousePress();
+        m_stateTime = m_levelEnd->GetStateTime();
+    } else if (m_stateTime > 0.0f && m_stateTime < LevelEndSequence::kDialogDelay) {
+        m_stateTime = LevelEndSequence::kDialogDelay - 1.0f;
+    }
     const LevelScreen& screen = m_level.Screen();
     if (screen.IsPausedByMenu() && !screen.IsStartTextVisible()) {
         m_buttonDown = false;

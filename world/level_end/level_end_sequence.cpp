@@ -46,6 +46,6 @@ void LevelEndSequence::Tick(Level& level, float frameTime)
 
 void LevelEndSequence::OnMousePress()
 {
-    if (m_stateTime >= 0.0f && m_stateTime < kDialogDelay - 1.0f)
+    if (m_stateTime > 0.0f && m_stateTime < kDialogDelay)
         m_stateTime = kDialogDelay - 1.0f;
 }

@@ -41,7 +41,8 @@ public:
     void Reset();
     // Every tick; nothing while the level runs or once the dialog is shown.
     void Tick(Level& level, float frameTime);
-    // A press before the dialog is due brings it to the next tick.
+    // A press before the dialog is due brings it to the next tick; not while
+    // the workers are still on their way (state time 0).
     void OnMousePress();
 
     // Milliseconds since the level was decided; -1 while it runs.

@@ -270,6 +270,16 @@ TEST_F(ClickTest, ClosingTheOpeningMessageRevealsTargetsOnlyBeforePlay)
     EXPECT_EQ(level.state, Level::kStatePlaying);
     EXPECT_EQ(worker().animation->step, 1);
     EXPECT_EQ(worker().animation->timer, 0.0f);
+
+    // Every later click goes through it: a running or decided level keeps
+    // its state and its workers' animation clocks.
+    for (const int state : {Level::kStatePlaying, Level::kStateDecided}) {
+        level.state = state;
+        worker().animation->timer = 30.0f;
+        play.BeginPlay();
+        EXPECT_EQ(level.state, state);
+        EXPECT_EQ(worker().animation->timer, 30.0f) << state;
+    }
 }
 
 } // namespace

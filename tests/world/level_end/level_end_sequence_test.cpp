@@ -123,6 +123,8 @@ TEST_F(LevelEndSequenceTest, ALostMiniGameSkipsTheWalkAndShowsAfterHalfASecond)
 TEST_F(LevelEndSequenceTest, APressBringsTheDialogToTheNextTick)
 {
     sequence.Begin(false);
+    sequence.OnMousePress();
+    EXPECT_EQ(sequence.GetStateTime(), 0.0f) << "the workers are not yet home";
     sequence.Tick(level, 100.0f);
     sequence.Tick(level, 100.0f);
     sequence.OnMousePress();

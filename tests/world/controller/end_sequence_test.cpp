@@ -1,6 +1,7 @@
-// The workers' walk to the exit after a won level, through the end
-// sequence: who is sent, the staggered departures, the result held back
-// until everyone is out, and the time-out of a walk that cannot end.
+// The end sequence on the controller: the workers' walk to the exit after a
+// won level (who is sent, the staggered departures, the result held back
+// until everyone is out, the time-out of a walk that cannot end), and a
+// click that brings the result at once.
 #include <algorithm>
 #include <atomic>
 #include <string>
@@ -53,7 +54,7 @@ private:
     LevelController& m_control;
 };
 
-class ExitWalkTest : public ControllerPlayFixture
+class EndSequenceTest : public ControllerPlayFixture
 {
 protected:
     void SetUp() override
@@ -109,7 +110,7 @@ protected:
     LevelEndSequence sequence{end, party};
 };
 
-TEST_F(ExitWalkTest, WorkersWithAWayLeaveOneAfterAnotherAndTheResultWaitsForThem)
+TEST_F(EndSequenceTest, WorkersWithAWayLeaveOneAfterAnotherAndTheResultWaitsForThem)
 {
     ASSERT_NO_FATAL_FAILURE(StartAndWin("20"));
     EXPECT_TRUE(control.IsLevelEnding());
@@ -149,7 +150,7 @@ TEST_F(ExitWalkTest, WorkersWithAWayLeaveOneAfterAnotherAndTheResultWaitsForThem
     EXPECT_EQ(party.dialogs, 1);
 }
 
-TEST_F(ExitWalkTest, AWalkThatCannotEndGivesUpAfterTwentySeconds)
+TEST_F(EndSequenceTest, AWalkThatCannotEndGivesUpAfterTwentySeconds)
 {
     ASSERT_NO_FATAL_FAILURE(StartAndWin("0"));
     const int taken = FramesToResult(2000);
@@ -162,7 +163,7 @@ TEST_F(ExitWalkTest, AWalkThatCannotEndGivesUpAfterTwentySeconds)
     EXPECT_FALSE(level.GetSpecialWorker(1)->Has(kFlagBusy));
 }
 
-TEST_F(ExitWalkTest, WithoutAnExitTheResultComesAtOnce)
+TEST_F(EndSequenceTest, WithoutAnExitTheResultComesAtOnce)
 {
     ASSERT_TRUE(Start());
     control.ForceLevelEnd(3);
@@ -172,7 +173,21 @@ TEST_F(ExitWalkTest, WithoutAnExitTheResultComesAtOnce)
     EXPECT_FALSE(level.GetWorker(0)->Has(kFlagBusy));
 }
 
-TEST_F(ExitWalkTest, OutsideNormalLevelsNoOneIsSent)
+TEST_F(EndSequenceTest, AClickAfterTheWalkBringsTheResultOnTheNextTick)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAndWin("20"));
+    control.OnMouseDown();
+    EXPECT_EQ(control.GetStateTime(), 0.0f) << "the workers are on their way";
+    ASSERT_GT(FramesToResult(200), 0);
+    Frames(2);
+    EXPECT_EQ(party.dialogs, 0);
+    control.OnMouseDown();
+    EXPECT_EQ(control.GetStateTime(), 1499.0f);
+    Frames(1);
+    EXPECT_EQ(party.dialogs, 1);
+}
+
+TEST_F(EndSequenceTest, OutsideNormalLevelsNoOneIsSent)
 {
     WriteLevelFile(ExitLevel("20"));
     ASSERT_TRUE(control.LoadAndStart());
