@@ -104,8 +104,12 @@ void QuitWholly(bool fullScreen)
 // saves (after a random step of them and a random delay): every kill
 // leaves each save whole, as it was before the run or as a whole quit of
 // the run writes it, and the next start finds nothing to set aside. The
-// settings tell the two apart (the full-screen switch).
-TEST(SaveKills, EveryKilledQuitLeavesTheOldOrTheNewSavesWhole)
+// settings tell the two apart (the full-screen switch). The parameter is
+// the seed of the random moments.
+class SaveKills : public testing::TestWithParam<int>
+{};
+
+TEST_P(SaveKills, EveryKilledQuitLeavesTheOldOrTheNewSavesWhole)
 {
     // The first start makes the user's profile. Then two whole quits each
     // way: what each way writes.
@@ -122,12 +126,12 @@ TEST(SaveKills, EveryKilledQuitLeavesTheOldOrTheNewSavesWhole)
     ASSERT_EQ(written[0].at("Profiles"), written[1].at("Profiles"));
     ASSERT_FALSE(HasFailure());
 
-    const int seed = 30;
+    const int seed = GetParam();
     std::mt19937 random(seed);
     std::bernoulli_distribution way(0.5);
     std::uniform_int_distribution<int> step(1, kQuitSteps);
     std::uniform_int_distribution<int> delay(0, 2000);
-    const int kKills = 200;
+    const int kKills = 100;
     int kills = 0;
     int midWrite = 0;
     bool before = true; // the way of the saves on disk
@@ -175,5 +179,8 @@ TEST(SaveKills, EveryKilledQuitLeavesTheOldOrTheNewSavesWhole)
     EXPECT_EQ(ReadSaves(), written[before]);
     EXPECT_TRUE(FilesEndingWith(".bad").empty());
 }
+
+// Two runs of kills, each its own test case, so that each stays short.
+INSTANTIATE_TEST_SUITE_P(Seeds, SaveKills, testing::Values(30, 31));
 
 } // namespace
