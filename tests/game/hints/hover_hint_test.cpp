@@ -11,6 +11,7 @@
 #include "engine/gui/gui_control_list.h"
 #include "engine/gui/gui_hint.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_registry.h"
 #include "engine/text/utf.h"
 #include "screens/level/mode_game.h"
 #include "tests/support/autoplayer/headless_game.h"
@@ -80,8 +81,15 @@ TEST_F(HoverHintGameTest, PointingAtATargetsPictureShowsItsTooltipOnTheScreen)
 {
     const GUIHint* hint = g_modeGame.GetObjectHint();
     ASSERT_NE(hint, nullptr);
+    // Every label the tooltips compose is in the game's strings.
+    for (const char* key :
+         {"increase_speed", "indestructible", "processing", "you_need", "res_needed", "income",
+          "willbe", "objective", "max_stack", "income_per", "now_building", "upgrade", "build"})
+        EXPECT_FALSE(g_stringTable->GetByAsciiKey(key).empty()) << key;
+    // And every icon they show has its picture.
+    for (const char* icon : {"icon_food", "icon_wood", "icon_gold", "icon_res", "icon_worker"})
+        EXPECT_NE(g_spriteRegistry->Get(icon), nullptr) << icon;
     const std::u16string& yields = g_stringTable->GetByAsciiKey("income");
-    ASSERT_FALSE(yields.empty()) << "the yield line's label";
     // The bush and the pine, pointed at away from their waypoints.
     for (int id : {20, 21}) {
         SCOPED_TRACE(id);
