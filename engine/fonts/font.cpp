@@ -4,6 +4,8 @@
 
 #include "engine/platform/log.h"
 #include "engine/platform/render_device_vertex.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_registry.h"
 #include "engine/render/texture_manager.h"
 
 constexpr uint32_t kAlphaMask = 0xFF000000u;
@@ -26,7 +28,15 @@ bool Font::Load()
     std::string pageName;
     if (!ReadFontDescription(m_name, m_description, pageName) || !g_textureManager)
         return false;
-    m_page = g_textureManager->Load(pageName, true);
+    if (Sprite* packed = g_spriteRegistry ? g_spriteRegistry->GetListed(pageName) : nullptr) {
+        m_page = packed->m_texture;
+        m_uvLeft = packed->m_u1;
+        m_uvTop = packed->m_v1;
+        m_uvWidth = packed->m_u2 - packed->m_u1;
+        m_uvHeight = packed->m_v2 - packed->m_v1;
+    } else {
+        m_page = g_textureManager->Load(pageName, true);
+    }
     if (!m_page)
         LogMissing(LogCategory::Fonts, m_name + ".fnt",
                    "its page picture \"" + pageName + "\" is missing");
@@ -71,13 +81,15 @@ void Font::DrawText(FontTextBatch& batch, float x, float y, float size, std::u16
         const float advance = hx * glyph->advance;
         const float centre = pen + (a + advance) / 2.0f;
         const float top = lineTop - 2.0f * hy * glyph->yOffset;
-        const float u2 = glyph->u + glyph->width;
-        const float v2 = glyph->v + glyph->height;
+        const float u1 = m_uvLeft + glyph->u * m_uvWidth;
+        const float v1 = m_uvTop + glyph->v * m_uvHeight;
+        const float u2 = u1 + glyph->width * m_uvWidth;
+        const float v2 = v1 + glyph->height * m_uvHeight;
         QuadVertex* q = batch.vertices + batch.vertexCount;
-        q[0] = {centre - a, top, 1.0f, current, glyph->u, glyph->v};
-        q[1] = {centre + a, top, 1.0f, current, u2, glyph->v};
+        q[0] = {centre - a, top, 1.0f, current, u1, v1};
+        q[1] = {centre + a, top, 1.0f, current, u2, v1};
         q[2] = {centre + a, top - 2.0f * b, 1.0f, current, u2, v2};
-        q[3] = {centre - a, top - 2.0f * b, 1.0f, current, glyph->u, v2};
+        q[3] = {centre - a, top - 2.0f * b, 1.0f, current, u1, v2};
         batch.vertexCount += 4;
         pen += 2.0f * advance;
     }

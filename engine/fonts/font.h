@@ -19,7 +19,9 @@ class Font
 public:
     explicit Font(std::string name);
 
-    // Reads "<name>.fnt" and loads its page as a mipmapped texture.
+    // Reads "<name>.fnt" and loads its page: the atlas sprite of that name
+    // when the page was packed onto a larger texture, else a mipmapped
+    // texture of its own.
     bool Load();
     const std::string& GetName() const { return m_name; }
     const FontDescription& GetDescription() const { return m_description; }
@@ -39,4 +41,9 @@ private:
     std::string m_name;
     FontDescription m_description;
     Texture* m_page = nullptr;
+    // Where the page lies on its texture, in UVs.
+    float m_uvLeft = 0.0f;
+    float m_uvTop = 0.0f;
+    float m_uvWidth = 1.0f;
+    float m_uvHeight = 1.0f;
 };

@@ -40,8 +40,19 @@ Sprite* SpriteRegistry::Get(std::string_view name)
     const auto found = m_sprites.find(name);
     if (found == m_sprites.end())
         return AddWholeTexture(name);
+    return Ready(found->second);
+}
 
-    Sprite& sprite = found->second;
+Sprite* SpriteRegistry::GetListed(std::string_view name)
+{
+    const auto found = m_sprites.find(name);
+    if (found == m_sprites.end() || found->second.m_textureName == name || !g_textureManager)
+        return nullptr;
+    return Ready(found->second);
+}
+
+Sprite* SpriteRegistry::Ready(Sprite& sprite)
+{
     if (!sprite.m_texture)
         return Resolve(sprite) ? &sprite : nullptr;
     if (sprite.m_texture->m_flags & kTextureReleased)

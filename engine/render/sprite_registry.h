@@ -24,8 +24,13 @@ public:
     // The sprite of that name with its texture loaded (or reloaded when
     // released); null for an empty name or when no texture can be loaded.
     Sprite* Get(std::string_view name);
+    // As Get, but only for a name that an atlas file lists on another
+    // texture (a picture packed onto a page).
+    Sprite* GetListed(std::string_view name);
 
 private:
+    // The sprite with its texture loaded or reloaded; null when it cannot be.
+    static Sprite* Ready(Sprite& sprite);
     // Loads the texture of an atlas entry and turns its rectangle into UVs.
     static bool Resolve(Sprite& sprite);
     Sprite* AddWholeTexture(std::string_view name);

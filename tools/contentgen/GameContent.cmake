@@ -12,6 +12,10 @@
 #           with a note, when either is missing)
 #   effects/**/*.xml  effect description -> <name>.pyro, effectgen (remade
 #           when a picture beside it changes)
+#   *.page  page manifest    -> <name>.png and atlases/<name>.xml, atlaspack: the
+#           pictures ("picture = <picture or font page>") and sheets ("sheet =
+#           <sheet picture>") it names packed onto one texture; a packed
+#           sheet's atlas file is rewritten onto the page instead of copied
 #   other   copied as it is (CMakeLists.txt, README.md and dot-files are left out)
 # Each file is made by its own rule, so a rebuild remakes only what changed.
 
@@ -68,6 +72,28 @@ function(kalverin_game_content target)
   set(content_outputs "")
   set(music_outputs "")
 
+  # The atlases of sheets that pages take: atlaspack writes them.
+  foreach(rel IN LISTS files)
+    get_filename_component(ext ${rel} LAST_EXT)
+    if(ext STREQUAL ".pic")
+      _kalverin_asset_name(${G_SOURCE}/${rel} name)
+      _kalverin_manifest_value(${G_SOURCE}/${rel} atlas sheet_atlas_${name})
+    elseif(ext STREQUAL ".page")
+      file(STRINGS ${G_SOURCE}/${rel} sheet_lines ENCODING UTF-8 REGEX "^[ \t]*sheet[ \t]*=")
+      foreach(line IN LISTS sheet_lines)
+        string(REGEX REPLACE "^[ \t]*sheet[ \t]*=[ \t]*" "" sheet "${line}")
+        string(STRIP "${sheet}" sheet)
+        list(APPEND paged_sheets ${sheet})
+      endforeach()
+    endif()
+  endforeach()
+  foreach(sheet IN LISTS paged_sheets)
+    if("${sheet_atlas_${sheet}}" STREQUAL "")
+      message(FATAL_ERROR "a page takes '${sheet}', which is no sheet picture with an atlas")
+    endif()
+    set(paged_atlas_${sheet_atlas_${sheet}} TRUE)
+  endforeach()
+
   # Fonts first: pictures with labels depend on them.
   foreach(rel IN LISTS files)
     if(rel MATCHES "^music/")
@@ -111,6 +137,7 @@ function(kalverin_game_content target)
         DEPENDS ${src} ${face} ${fallback_deps} fontgen
         COMMENT "Font ${name}" VERBATIM)
       set(font_${name} ${dest_dir}/${name}.fnt)
+      set(picture_file_${name}_0 ${dest_dir}/${name}_0.png)
       list(APPEND ${folder}_outputs ${out})
     endif()
     set(dest_dir_${rel} ${dest_dir})
@@ -123,7 +150,7 @@ function(kalverin_game_content target)
     set(dest_dir ${dest_dir_${rel}})
     set(folder ${folder_${rel}})
     get_filename_component(ext ${rel} LAST_EXT)
-    if(ext STREQUAL ".font")
+    if(ext STREQUAL ".font" OR ext STREQUAL ".page" OR paged_atlas_${rel})
       continue()
     elseif(ext STREQUAL ".pic")
       set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${src})
@@ -151,6 +178,7 @@ function(kalverin_game_content target)
         list(APPEND deps ${G_SOURCE}/${atlas})
       endif()
       set(out ${dest_dir}/${file_name})
+      set(picture_file_${name} ${out})
       add_custom_command(OUTPUT ${out}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${dest_dir}
         COMMAND contentgen picture ${src} ${out} ${options}
@@ -202,6 +230,52 @@ function(kalverin_game_content target)
         VERBATIM)
     endif()
     list(APPEND ${folder}_outputs ${out})
+  endforeach()
+
+  # Pages last: they take the pictures made above.
+  foreach(rel IN LISTS files)
+    get_filename_component(ext ${rel} LAST_EXT)
+    if(NOT ext STREQUAL ".page")
+      continue()
+    endif()
+    set(src ${G_SOURCE}/${rel})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${src})
+    _kalverin_asset_name(${src} name)
+    _kalverin_manifest_value(${src} padding padding)
+    if(padding STREQUAL "")
+      set(padding 0)
+    endif()
+    file(STRINGS ${src} lines ENCODING UTF-8 REGEX "^[ \t]*(picture|sheet)[ \t]*=")
+    set(arguments "")
+    set(deps ${src} atlaspack)
+    set(page_png ${dest_dir_${rel}}/${name}.png)
+    set(page_xml ${G_OUTPUT}/content/atlases/${name}.xml)
+    set(outs ${page_png} ${page_xml})
+    foreach(line IN LISTS lines)
+      string(REGEX MATCH "^[ \t]*(picture|sheet)" kind "${line}")
+      string(STRIP "${kind}" kind)
+      string(REGEX REPLACE "^[ \t]*(picture|sheet)[ \t]*=[ \t]*" "" item "${line}")
+      string(STRIP "${item}" item)
+      if(NOT DEFINED picture_file_${item})
+        message(FATAL_ERROR "${rel}: no picture or font page '${item}'")
+      endif()
+      list(APPEND deps ${picture_file_${item}})
+      if(kind STREQUAL "sheet")
+        set(moved ${G_OUTPUT}/content/${sheet_atlas_${item}})
+        list(APPEND arguments sheet ${picture_file_${item}} ${G_SOURCE}/${sheet_atlas_${item}}
+             ${moved})
+        list(APPEND deps ${G_SOURCE}/${sheet_atlas_${item}})
+        list(APPEND outs ${moved})
+      else()
+        list(APPEND arguments picture ${item} ${picture_file_${item}})
+      endif()
+    endforeach()
+    add_custom_command(OUTPUT ${outs}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${dest_dir_${rel}} ${G_OUTPUT}/content/atlases
+      COMMAND atlaspack ${name} ${padding} ${page_png} ${page_xml} ${arguments}
+      DEPENDS ${deps}
+      COMMENT "Page ${name}" VERBATIM)
+    list(APPEND content_outputs ${outs})
   endforeach()
 
   set(all_outputs "")

@@ -352,3 +352,38 @@ TEST_F(TextDrawingTest, IconMacrosAndCodes)
     EXPECT_EQ(g_fontManager->FindIconCode(u"%COIN%"), 5);
     EXPECT_EQ(g_fontManager->FindIconCode(u"%coin%"), 32);
 }
+
+// A page packed onto a larger texture: glyph UVs land inside its place
+// there, and the glyph quads keep their sizes.
+TEST(PackedFontPageTest, GlyphsTakeTheirUVsFromThePagesPlaceOnItsTexture)
+{
+    RecordingRenderDevice* device = nullptr;
+    FontServices services(RecordingRenderDevice::Make(device));
+    services.Write("big.png", EncodePng(RgbaImage(2 * kPageWidth, 2 * kPageHeight)));
+    services.Write("atlases/big.xml", "<Atlas name=\"big\"><Tex name=\"page\" rect=\"256,128,256,"
+                                      "128\"/></Atlas>");
+    services.Write("font1.fnt", FixtureFont(kFixtureGlyphs));
+    services.Mount();
+    g_spriteRegistry->LoadAtlases();
+    ASSERT_TRUE(g_fontManager->LoadFont("font1"));
+    g_fontManager->SelectFont(0);
+    ASSERT_NE(g_fontManager->GetCurrentFont()->GetPage(), nullptr);
+    EXPECT_STREQ(g_fontManager->GetCurrentFont()->GetPage()->m_name, "big");
+
+    device->draws.clear();
+    g_fontManager->BeginText();
+    g_fontManager->DrawText(0.0f, 0.0f, 32.0f, u"F", kTextColour);
+    g_fontManager->EndText();
+    g_renderer->Flush();
+    ASSERT_EQ(device->draws.size(), 1u);
+    const std::vector<QuadVertex>& q = device->draws[0].vertices;
+    ASSERT_EQ(q.size(), 4u);
+    // "F": x 20, 20 wide and 40 high on the 256 x 128 page, at (256, 128)
+    // of the 512 x 256 texture.
+    EXPECT_FLOAT_EQ(q[0].u, (256.0f + 20.0f) / 512.0f);
+    EXPECT_FLOAT_EQ(q[1].u, (256.0f + 40.0f) / 512.0f);
+    EXPECT_FLOAT_EQ(q[0].v, 128.0f / 256.0f);
+    EXPECT_FLOAT_EQ(q[2].v, (128.0f + 40.0f) / 256.0f);
+    EXPECT_FLOAT_EQ(q[1].x - q[0].x, 10.0f);
+    EXPECT_FLOAT_EQ(q[0].y - q[2].y, 20.0f);
+}

@@ -135,6 +135,23 @@ TEST_F(SpriteRegistryTest, OtherNamesBecomeWholeTextureSprites)
     EXPECT_EQ(g_textureManager->GetTextureCount(), 1u);
 }
 
+// Only pictures that an atlas places on another texture are listed; a
+// whole-texture sprite, once made, is not.
+TEST_F(SpriteRegistryTest, ListedSpritesAreThoseOfAtlases)
+{
+    Write("page.png", EncodePng(Gradient(64, 64)));
+    Write("loose.png", EncodePng(Gradient(16, 16)));
+    WriteText("atlases/page.xml", Atlas("page", 0, Tex("packed", "32,0,32,32")));
+    MountAndLoadAtlases();
+
+    ExpectSprite(g_spriteRegistry->GetListed("packed"), 0.5f, 0.0f, 1.0f, 0.5f, 32.0f, 32.0f);
+    EXPECT_EQ(g_spriteRegistry->GetListed("packed"), g_spriteRegistry->Get("packed"));
+    EXPECT_EQ(g_spriteRegistry->GetListed("loose"), nullptr);
+    ASSERT_NE(g_spriteRegistry->Get("loose"), nullptr);
+    EXPECT_EQ(g_spriteRegistry->GetListed("loose"), nullptr);
+    EXPECT_EQ(g_spriteRegistry->GetListed(""), nullptr);
+}
+
 TEST_F(SpriteRegistryTest, MissingAtlasTextureIsTriedAgainLater)
 {
     WriteText("atlases/late.xml", Atlas("late_sheet", 0, Tex("late", "32,0,32,64")));
