@@ -60,13 +60,10 @@ void CGraphics::DrawQuads(IVertexBuffer& buffer, int firstQuad, int quadCount)
         return;
     g_renderer->BindTexture(m_currentTexture ? m_currentTexture->GetTexture() : nullptr, 0);
     g_renderer->SetBlendMode(m_blendMode);
-    QuadVertex* vertices = g_renderer->GetBatchVertices();
-    if (!vertices)
-        return;
-    std::memcpy(vertices,
-                buffer.GetData() + static_cast<size_t>(firstQuad) * 4 * sizeof(QuadVertex),
-                static_cast<size_t>(count) * 4 * sizeof(QuadVertex));
-    g_renderer->DrawVertices(count * 4, count * 6, kPrimitiveTriangleList);
+    // The buffer holds renderer vertices (its stride says so); they join the
+    // batch, so emitters of one texture and blend share a draw call.
+    const auto* vertices = reinterpret_cast<const QuadVertex*>(buffer.GetData());
+    g_renderer->QueueVertices(vertices + static_cast<size_t>(firstQuad) * 4, count * 4);
 }
 
 CTexture::~CTexture()

@@ -22,8 +22,9 @@ public:
     // Textures are named "_pyroTex0000", "_pyroTex0001", ... in the order made.
     std::unique_ptr<ITexture> CreateTexture(const CBitmap& bitmap) override;
     void SetTexture(int stage, ITexture* texture) override;
-    // At most 512 quads from the first one, within the buffer; a buffer of
-    // another stride than the renderer's vertices draws nothing.
+    // Queues at most 512 quads from the first one, within the buffer, in
+    // the renderer's batch; a buffer of another stride than the renderer's
+    // vertices draws nothing.
     void DrawQuads(IVertexBuffer& buffer, int firstQuad, int quadCount) override;
     using IDevice::DrawQuads;
 

@@ -41,18 +41,23 @@ TEST_F(EffectDeviceTest, DrawsAtMost512QuadsWithinTheBuffer)
     EXPECT_EQ(device->draws[0].indices.size(), 512u * 6);
     EXPECT_EQ(device->Count("SetBlendMode 4"), 1);
 
+    // Quads of one texture and blend join the batch: two calls, one draw.
     graphics.DrawQuads(*buffer, 3, 2);
-    ASSERT_EQ(device->draws.size(), 2u);
-    EXPECT_EQ(device->draws[1].vertices.front().x, 12.0f) << "from byte 3 x 4 x 24";
-    EXPECT_EQ(device->draws[1].vertices.back().x, 19.0f);
-
     graphics.DrawQuads(*buffer, 590, 100);
-    ASSERT_EQ(device->draws.size(), 3u);
-    EXPECT_EQ(device->draws[2].vertices.size(), 10u * 4) << "clamped to the buffer's end";
+    g_renderer->Flush();
+    ASSERT_EQ(device->draws.size(), 2u);
+    const std::vector<QuadVertex>& joined = device->draws[1].vertices;
+    ASSERT_EQ(joined.size(), (2u + 10u) * 4) << "the second clamped to the buffer's end";
+    EXPECT_EQ(joined.front().x, 12.0f) << "from byte 3 x 4 x 24";
+    EXPECT_EQ(joined[7].x, 19.0f);
+    EXPECT_EQ(joined[8].x, 2360.0f);
+    EXPECT_EQ(joined.back().x, 2399.0f);
+
     graphics.DrawQuads(*buffer, 600, 1);
     std::unique_ptr<IVertexBuffer> wide = graphics.CreateVertexBuffer(8, 32, 0);
     graphics.DrawQuads(*wide, 0, 1);
-    EXPECT_EQ(device->draws.size(), 3u) << "past the end and a foreign stride draw nothing";
+    g_renderer->Flush();
+    EXPECT_EQ(device->draws.size(), 2u) << "past the end and a foreign stride draw nothing";
 }
 
 TEST_F(EffectDeviceTest, AdaptorWritesOnlyWithinTheBuffer)

@@ -53,6 +53,7 @@ void RecordingEffectTest::TearDown()
 
 std::vector<QuadVertex> RecordingEffectTest::DrawnVertices() const
 {
+    g_renderer->Flush();
     std::vector<QuadVertex> out;
     for (const auto& draw : device->draws)
         out.insert(out.end(), draw.vertices.begin(), draw.vertices.end());

@@ -42,7 +42,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The corners of every quad drawn since the log was last cleared.
+    // The corners of every quad drawn since the log was last cleared, the
+    // queued ones drawn first.
     std::vector<QuadVertex> DrawnVertices() const;
 
     RecordingRenderDevice* device = nullptr; // owned by the renderer
