@@ -79,8 +79,12 @@ void LevelHud::Build()
         if (!showLost)
             SetVisible(m_lostSigns[i], false);
     }
-    m_scoreText = m_main.Add(std::make_unique<GUIText>(0, 70.0f, -1.0f, 230.0f, 64.0f, 1, 12.0f));
-    m_scoreText->SetAlign(1);
+    m_scoreText = Find<GUIText>(m_main, hud::kScore);
+    if (!m_scoreText) {
+        m_scoreText =
+            m_main.Add(std::make_unique<GUIText>(0, 70.0f, -1.0f, 230.0f, 64.0f, 1, 12.0f));
+        m_scoreText->SetAlign(1);
+    }
     Sprite* face = hud::SpriteNamed("free_worker");
     const float faceW = hud::Value("if_gm_worker_w", 64.0f);
     const float faceH = hud::Value("if_gm_worker_h", 64.0f);

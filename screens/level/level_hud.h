@@ -22,6 +22,7 @@ namespace hud {
 constexpr int kPause = 16;
 constexpr int kBriefing = 17;
 constexpr int kLevelNumber = 18;
+constexpr int kScore = 19;
 constexpr int kNotch = 20;
 constexpr int kLevelTime = 30;
 constexpr int kPeriod = 31;
@@ -58,9 +59,9 @@ public:
     LevelHud(GUIControlList& main, GUIControlList& world, Level& level);
 
     void SetDriver(LevelDriver* driver);
-    // Picks the layout's controls and makes the notch, score text, faces
-    // and object pointer; the bonus buttons and timer bars come later, on
-    // top of the dialogs.
+    // Picks the layout's controls and makes the notch, score text (unless
+    // the layout places its own text 19), faces and object pointer; the
+    // bonus buttons and timer bars come later, on top of the dialogs.
     void Build();
     void BuildBonusButtons();
 

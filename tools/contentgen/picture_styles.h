@@ -26,9 +26,9 @@ using StyleFunction = void (*)(RgbaImage& image, const Box& area, const StyleInp
 
 // The style of that name, or null. Styles: backdrop, meadow, tile, glow,
 // frame, solid (whole pictures); panel, button, bands, check, bar, icon,
-// cursor, spinner, loading (also atlas cells); the level props and
-// backgrounds below; the worker sheets of worker_sheets.h and the
-// characters of character_styles.h.
+// cursor, spinner, loading, berries, log, nugget (also atlas cells); the
+// level props and backgrounds below; the worker sheets of worker_sheets.h
+// and the characters of character_styles.h.
 StyleFunction FindStyle(std::string_view name);
 
 // The label centred on (cx, cy), size pixels high, over a soft shadow;
@@ -102,6 +102,11 @@ void DrawValleyHighland(RgbaImage& image, const Box& area, const StyleInput& inp
 // The episode map (episode_map_style.cpp) and its wonder (wonder_style.cpp).
 void DrawEpisodeMap(RgbaImage& image, const Box& area, const StyleInput& input);
 void DrawWonderTower(RgbaImage& image, const Box& area, const StyleInput& input);
+
+// The resources' icons (food, wood, gold).
+void DrawBerriesIcon(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawLogIcon(RgbaImage& image, const Box& area, const StyleInput& input);
+void DrawGoldIcon(RgbaImage& image, const Box& area, const StyleInput& input);
 
 void DrawCursor(RgbaImage& image, const Box& area, const StyleInput& input);
 void DrawSpinner(RgbaImage& image, const Box& area, const StyleInput& input);

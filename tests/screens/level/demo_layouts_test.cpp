@@ -28,7 +28,7 @@ TEST_F(GameLayoutsTest, HudHasTheBarsTextsAndPauseButtonTheScreenDrives)
         SCOPED_TRACE(id);
         EXPECT_NE(dynamic_cast<GUIProgressBar*>(list.FindById(id)), nullptr);
     }
-    for (int id : {18, 33, 40, 41, 42, 50, 51, 52, 89}) {
+    for (int id : {18, 19, 33, 40, 41, 42, 50, 51, 52, 89}) {
         SCOPED_TRACE(id);
         EXPECT_NE(dynamic_cast<GUIText*>(list.FindById(id)), nullptr);
     }

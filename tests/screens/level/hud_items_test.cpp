@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "engine/gui/gui_button.h"
+#include "engine/gui/gui_control_list.h"
 #include "engine/gui/gui_dialog.h"
 #include "engine/gui/gui_pic.h"
 #include "engine/gui/gui_progress_bar.h"
@@ -160,6 +162,28 @@ TEST_F(LevelScreenTest, ScoreCountsUpToWhatTheGainsBring)
     game.Hud().SetScore(-20);
     game.Hud().CountScore(16.0f);
     EXPECT_EQ(game.Hud().GetShownScore(), 0);
+}
+
+TEST(LevelHudScoreTest, TheScoreGoesWhereTheLayoutPlacesIt)
+{
+    Level level;
+    GUIControlList world;
+    GUIControlList placed;
+    GUIText* layoutText =
+        placed.Add(std::make_unique<GUIText>(hud::kScore, 300.0f, 330.0f, 150.0f, 40.0f, 1, 22.0f));
+    LevelHud hud(placed, world, level);
+    hud.Build();
+    ASSERT_EQ(hud.GetScoreText(), layoutText);
+    hud.SetScore(42);
+    EXPECT_EQ(layoutText->GetText(), u": 42");
+    EXPECT_FLOAT_EQ(layoutText->GetRect().x1, 300.0f);
+
+    // Without one the HUD makes its own.
+    GUIControlList bare;
+    LevelHud own(bare, world, level);
+    own.Build();
+    ASSERT_NE(own.GetScoreText(), nullptr);
+    EXPECT_EQ(own.GetScoreText()->GetId(), 0);
 }
 
 TEST_F(LevelScreenTest, ConfirmationsReplaceTheirIdAndLeaveAfterTheirFade)
