@@ -96,7 +96,10 @@ LevelEndResult LevelEnd::Finish(Level& level, const LevelEndRun& run)
     const int oldMedal = record ? record->medal : 0;
     const bool perfectRepeat =
         oldMedal == ProfileProgress::kMedalGold && result.medalCode == ProfileProgress::kMedalGold;
-    result.episodeFinished = oldMedal == 0 && level.mode == Level::kModeMiniGame;
+    // An episode's mini-game is its last level; one placed earlier goes on to
+    // the next level as any other does.
+    result.episodeFinished = oldMedal == 0 && level.mode == Level::kModeMiniGame &&
+                             run.level == ProfileProgress::kLevelsUsed;
 
     if (result.won) {
         result.crystals = CrystalReward(g_valueTable, run.episode, oldMedal, result.medalCode);

@@ -33,7 +33,7 @@ struct LevelEndResult
     int score = 0;
     bool newBest = false;
     int elapsedSeconds = 0;
-    bool episodeFinished = false; // a mini-game without a medal before
+    bool episodeFinished = false; // a last-level mini-game without a medal before
     int newGoldEpisode = 0;       // the episode of a first gold, else 0
     bool posted = false;
     // "cheatwin", "loose" or "win", and episode x 1000 + level x 10 + medal index.

@@ -27,10 +27,10 @@ protected:
     ~LevelEndTest() override { level.SetScreen(nullptr); }
 
     // A won normal level of episode 2, level 3, after that many ms.
-    LevelEndResult Finish(int elapsedMs, LevelEndRun run = {})
+    LevelEndResult Finish(int elapsedMs, LevelEndRun run = {}, int levelNumber = 3)
     {
         run.episode = 2;
-        run.level = 3;
+        run.level = levelNumber;
         run.levelTimeTotal = kTotalMs;
         run.levelTimeLeft = kTotalMs - elapsedMs;
         return end.Finish(level, run);
@@ -124,7 +124,7 @@ TEST_F(LevelEndTest, BestScoreAndTimeAreReplacedOnlyWhenBeaten)
     }
 }
 
-TEST_F(LevelEndTest, ALostMiniGameGivesNothingButStillPostsAndFinishesTheEpisode)
+TEST_F(LevelEndTest, ALostMiniGameGivesNothingButStillPosts)
 {
     level.mode = Level::kModeMiniGame;
     LevelEndRun run;
@@ -135,13 +135,41 @@ TEST_F(LevelEndTest, ALostMiniGameGivesNothingButStillPostsAndFinishesTheEpisode
     EXPECT_EQ(result.crystals, 0);
     EXPECT_TRUE(result.crystalText.empty());
     EXPECT_TRUE(result.scoreLabel.empty());
-    EXPECT_TRUE(result.episodeFinished);
     EXPECT_EQ(result.resultText, "loose");
     EXPECT_EQ(Record().medal, 0);
     EXPECT_EQ(Record().bestScore, 0);
     EXPECT_EQ(store.progress.totalScore, 0);
     EXPECT_EQ(SentPaths().size(), 1u);
     EXPECT_EQ(store.savedLevelDeletions, 1);
+}
+
+TEST_F(LevelEndTest, OnlyAFirstEndOfTheLastLevelsMiniGameFinishesTheEpisode)
+{
+    struct Case
+    {
+        int levelNumber;
+        bool miniGame;
+        bool lost;
+        int medalBefore;
+        bool finished;
+    };
+    const Case cases[] = {
+        {10, true, true, 0, true},   // lost: the story goes on all the same
+        {10, true, false, 0, true},  // won
+        {10, true, false, 2, false}, // played before
+        {4, true, false, 0, false},  // a mini-game inside the episode
+        {4, true, true, 0, false},
+        {10, false, false, 0, false}, // a normal last level ends through level 11
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.levelNumber * 100 + c.miniGame * 10 + c.lost);
+        level.mode = c.miniGame ? Level::kModeMiniGame : Level::kModeNormal;
+        store.progress.levels[1][c.levelNumber - 1].medal = c.medalBefore;
+        LevelEndRun run;
+        run.lost = c.lost;
+        EXPECT_EQ(Finish(50000, run, c.levelNumber).episodeFinished, c.finished);
+        store.progress.levels[1][c.levelNumber - 1] = {};
+    }
 }
 
 TEST_F(LevelEndTest, ALostNormalLevelCountsAsWon)
