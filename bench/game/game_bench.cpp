@@ -10,9 +10,12 @@
 //                        thread's CPU time per frame and its draw calls;
 //   the peak resident memory of the run so far with each.
 //
-// Runs offscreen unless SDL_VIDEODRIVER says otherwise, with a fresh save
-// folder. On a shared machine pin it, e.g.
-// taskset -c 10-14 env LP_NUM_THREADS=0 bench_game.
+// Runs offscreen unless SDL_VIDEODRIVER says otherwise; give it a fresh
+// save folder (tests/support/run-isolated bench_game). Keep the software GL
+// driver's rasteriser on threads of its own (LP_NUM_THREADS of 1 or more,
+// as run-isolated sets): with LP_NUM_THREADS=0 it fills the pixels on the
+// main thread, and the frame's CPU time is then the driver's drawing, not
+// the game's update and batching.
 
 #include <time.h>
 
