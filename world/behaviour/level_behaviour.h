@@ -87,7 +87,5 @@ private:
 
     Level& m_level;
     JobHooks* m_jobs;
-    std::unique_ptr<LevelObject> m_respawnHelpers[2];
-    bool m_helpersMade = false;
     std::set<std::string> m_logged;
 };

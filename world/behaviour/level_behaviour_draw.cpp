@@ -301,8 +301,8 @@ void LevelBehaviour::DrawTarget(LevelObject& object)
 
 void LevelBehaviour::DrawRespawnClock(const LevelObject& resource)
 {
-    if (!m_helpersMade) {
-        m_helpersMade = true;
+    if (!m_level.respawnClocksMade) {
+        m_level.respawnClocksMade = true;
         for (int slot : {kHelperRespawn, kHelperRespawnSecond}) {
             const HelperDesc* desc = GetHelper(slot);
             if (!desc)
@@ -313,10 +313,10 @@ void LevelBehaviour::DrawRespawnClock(const LevelObject& resource)
                 continue;
             }
             helper->animation->step = 0;
-            m_respawnHelpers[slot == kHelperRespawn ? 0 : 1] = std::move(helper);
+            m_level.respawnClocks[slot == kHelperRespawn ? 0 : 1] = std::move(helper);
         }
     }
-    LevelObject* helper = m_respawnHelpers[resource.linkedObject ? 1 : 0].get();
+    LevelObject* helper = m_level.respawnClocks[resource.linkedObject ? 1 : 0].get();
     if (!helper)
         return;
     helper->animation->currentFrame = RespawnClockFrame(resource, m_level.gameTime);

@@ -110,6 +110,7 @@ void LevelController::UnloadLevel()
     m_hero = nullptr;
     m_houses = {};
     ClearBirds();
+    m_helpers = {}; // made again from the next level's sprites
     m_level.Reset();
     m_level.Screen().ResetLevelHud();
 }

@@ -63,6 +63,8 @@ void Level::Reset()
     specialNodes = {};
     m_maskOverlay = nullptr;
     topObjects.clear();
+    respawnClocks = {};
+    respawnClocksMade = false;
     objectEffects.clear();
     groundEffects.Clear();
     effects.Clear();

@@ -186,6 +186,11 @@ public:
     int health = 0;
     int state = kStateLoaded;
     int gameTime = 0; // ms of play; the respawn clock
+    // The respawn clock signs (over a resource without and with a linked
+    // object), made from the helper table on first use; Reset drops them
+    // with the pictures they were made from.
+    std::array<std::unique_ptr<LevelObject>, 2> respawnClocks;
+    bool respawnClocksMade = false;
 
 private:
     // Resets the level, keeps the reason and logs it; false.
