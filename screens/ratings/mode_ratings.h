@@ -66,8 +66,6 @@ public:
     GUIHint* GetHint() const { return m_hint; }
     // The table's controls, top row first, then the own-score row.
     const std::vector<GUIControl*>& GetRows() const { return m_rows; }
-    // Waits for the requests still running.
-    void JoinRequests() { m_fetch.JoinAll(); }
 
 private:
     void MakeHint();
