@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/support/autoplayer/autoplayer.h"
+#include "tests/support/autoplayer/demo_levels.h"
 
 namespace {
 
@@ -67,22 +68,6 @@ bool ParseLevel(std::string_view text, AutoplayOptions& options)
     return true;
 }
 
-std::vector<int> DemoLevels(const std::filesystem::path& folder)
-{
-    std::vector<int> levels;
-    for (int level = 1; level <= 10; ++level) {
-        char name[32];
-        std::snprintf(name, sizeof name, "level_01_%02d.xml", level);
-        std::error_code error;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error))
-            if (entry.path().filename() == name) {
-                levels.push_back(level);
-                break;
-            }
-    }
-    return levels;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -115,7 +100,7 @@ int main(int argc, char** argv)
         }
     }
     if (levels.empty())
-        for (int level : DemoLevels(folder)) {
+        for (int level : FindDemoLevels(folder)) {
             AutoplayOptions options;
             options.level = level;
             levels.push_back(options);

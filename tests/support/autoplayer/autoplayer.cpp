@@ -194,7 +194,7 @@ AutoplayReport PlayShownLevel(HeadlessGame& game, const AutoplayOptions& options
                 hand.Click(ToScreen(EmptySpot()));
                 started = true;
             } else if (!options.idle) {
-                if (const PlannedClick plan = PlanNextClick(g_level); plan.waypoint)
+                if (const PlannedClick plan = PlanNextClick(g_level); plan.target)
                     hand.Click(ToScreen(plan.point));
             }
         }
@@ -221,7 +221,10 @@ std::string DescribeReport(const AutoplayOptions& options, const AutoplayReport&
                       options.level, difficulty, report.error.c_str());
     else
         std::snprintf(text, sizeof text, "%d-%d %s: %s in %.1f s, %s, score %d, %d clicks",
-                      options.episode, options.level, difficulty, report.won ? "won" : "lost",
+                      options.episode, options.level, difficulty,
+                      report.won       ? "won"
+                      : report.decided ? "lost"
+                                       : "not won",
                       report.elapsedMs / 1000.0, kMedals[std::clamp(report.medal, 0, 3)],
                       report.score, report.clicks);
     return text;

@@ -36,5 +36,6 @@ AutoplayReport PlayLevel(HeadlessGame& game, const AutoplayOptions& options);
 // it has entered it (the options' episode, level and difficulty unused).
 AutoplayReport PlayShownLevel(HeadlessGame& game, const AutoplayOptions& options);
 
-// "won 1-1 normal: 95 s, gold, score 7420, 31 clicks"
+// "1-1 normal: won in 95.0 s, gold, score 7420, 31 clicks"; "lost" when the
+// level ended unwon, "not won" when the player gave up before it ended.
 std::string DescribeReport(const AutoplayOptions& options, const AutoplayReport& report);

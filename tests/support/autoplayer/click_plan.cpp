@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "tests/support/autoplayer/click_point.h"
+#include "tests/support/autoplayer/mini_game_plan.h"
 #include "world/level/level.h"
 #include "world/level/level_controller_hooks.h"
 #include "world/objects/level_object.h"
@@ -204,24 +206,11 @@ const LevelObject* WaypointHitAt(const Level& level, Vec2 point)
 }
 
 // A point on the target (or its waypoint) that the hit test gives to this
-// waypoint: the centre first, then points about the box.
+// waypoint.
 bool FindClickPoint(const Level& level, const LevelObject& waypoint, Vec2& point)
 {
-    static constexpr float kSteps[] = {0.0f, 0.4f, -0.4f, 0.7f, -0.7f};
-    for (const LevelObject* object :
-         {static_cast<const LevelObject*>(waypoint.linkedObject), &waypoint}) {
-        const Vec2 centre = object->box.centre;
-        const Vec2 half = object->box.halfSize;
-        for (float dy : kSteps)
-            for (float dx : kSteps) {
-                const Vec2 at{centre.x + dx * half.x, centre.y + dy * half.y};
-                if (WaypointHitAt(level, at) == &waypoint) {
-                    point = at;
-                    return true;
-                }
-            }
-    }
-    return false;
+    const auto lands = [&](Vec2 at) { return WaypointHitAt(level, at) == &waypoint; };
+    return FindPointOn(*waypoint.linkedObject, lands, point) || FindPointOn(waypoint, lands, point);
 }
 
 void Consider(Level& level, LevelObject& waypoint, int rank, Candidate& best)
@@ -236,6 +225,8 @@ void Consider(Level& level, LevelObject& waypoint, int rank, Candidate& best)
 
 PlannedClick PlanNextClick(Level& level)
 {
+    if (level.mode == Level::kModeMiniGame)
+        return PlanMiniGameClick(level);
     if (!level.IsNormalMode())
         return {};
     const Needs needs = FindNeeds(level);
@@ -262,6 +253,6 @@ PlannedClick PlanNextClick(Level& level)
     }
     PlannedClick click;
     if (best.waypoint && FindClickPoint(level, *best.waypoint, click.point))
-        click.waypoint = best.waypoint;
+        click.target = best.waypoint;
     return click;
 }

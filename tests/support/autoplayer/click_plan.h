@@ -14,10 +14,11 @@ class LevelObject;
 // opens the way to those (the blocking object on the cheapest route), the
 // resources still missing for the goals and the costs ahead, then more
 // workers; within a rank the quickest job (route length and work time).
+// In a mini-game the click goes to what the current phase wants hit now.
 struct PlannedClick
 {
-    LevelObject* waypoint = nullptr; // null: nothing worth a click now
-    Vec2 point;                      // where to click, in map units
+    LevelObject* target = nullptr; // the waypoint or creature; null: nothing worth a click now
+    Vec2 point;                    // where to click, in map units
 };
 
 PlannedClick PlanNextClick(Level& level);

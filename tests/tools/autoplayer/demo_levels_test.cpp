@@ -1,46 +1,15 @@
 #include <array>
-#include <cstdio>
 #include <string>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <vector>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
 #include "tests/support/autoplayer/autoplayer.h"
+#include "tests/support/autoplayer/demo_levels.h"
 #include "world/level/level.h"
 #include "world/level/level_controller_hooks.h"
 
 namespace {
-
-bool IsMiniGameLevel(const std::filesystem::path& file)
-{
-    std::ifstream in(file);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return text.find("mode=\"3\"") != std::string::npos;
-}
-
-// The levels of the first episode the built game holds, but its mini-games.
-std::vector<int> DemoLevels()
-{
-    std::vector<int> levels;
-    for (int level = 1; level <= 10; ++level) {
-        char name[32];
-        std::snprintf(name, sizeof name, "level_01_%02d.xml", level);
-        std::error_code error;
-        for (const auto& entry :
-             std::filesystem::recursive_directory_iterator(KALVERIN_GAME_DIR, error))
-            if (entry.path().filename() == name) {
-                // Mini-game levels are played by their own player
-                // (tests/world/minigame).
-                if (!IsMiniGameLevel(entry.path()))
-                    levels.push_back(level);
-                break;
-            }
-    }
-    return levels;
-}
 
 class AutoplayTest : public testing::Test
 {
@@ -50,47 +19,79 @@ protected:
     HeadlessGame game;
 };
 
-class DemoLevelTest : public AutoplayTest, public testing::WithParamInterface<int>
+using LevelOnDifficulty = std::tuple<int, HeadlessGame::Difficulty>;
+
+class DemoLevelTest : public AutoplayTest, public testing::WithParamInterface<LevelOnDifficulty>
 {};
 
-TEST_P(DemoLevelTest, TheAutomaticPlayerWinsItOnTheNormalDifficulty)
+TEST_P(DemoLevelTest, TheAutomaticPlayerWinsItWithGold)
+{
+    AutoplayOptions options;
+    std::tie(options.level, options.difficulty) = GetParam();
+    const AutoplayReport report = PlayLevel(game, options);
+    ASSERT_TRUE(report.entered) << report.error;
+    const std::string line = DescribeReport(options, report);
+    EXPECT_TRUE(report.decided) << line;
+    EXPECT_TRUE(report.won) << line;
+    // Good play earns gold.
+    EXPECT_EQ(report.medal, 3) << line;
+    EXPECT_GT(report.clicks, 0);
+    if (g_level.mode == Level::kModeMiniGame) {
+        EXPECT_TRUE(g_level.phases.empty()) << "phase " << g_level.CurrentPhaseType() << " left";
+    } else {
+        // Every objective is met: resource goals reached, no quest object left.
+        const std::array<int, 3> counters = g_level.Controller().GetQuestResourceCounters();
+        for (size_t r = 0; r < counters.size(); ++r)
+            EXPECT_GE(counters[r], g_level.questRes[r]) << "resource " << r;
+        EXPECT_LE(g_level.questObjectCount, 0);
+    }
+    // The level clock ran: the time lies within the level's gold limit.
+    EXPECT_GT(report.elapsedMs, 0);
+    EXPECT_LE(report.elapsedMs, g_level.timeHard * 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstEpisode, DemoLevelTest,
+                         testing::Combine(testing::ValuesIn(FindDemoLevels(KALVERIN_GAME_DIR)),
+                                          testing::Values(HeadlessGame::kRelaxed,
+                                                          HeadlessGame::kNormal)),
+                         [](const testing::TestParamInfo<LevelOnDifficulty>& param) {
+                             const bool relaxed =
+                                 std::get<1>(param.param) == HeadlessGame::kRelaxed;
+                             return "Level" + std::to_string(std::get<0>(param.param)) +
+                                    (relaxed ? "Relaxed" : "Normal");
+                         });
+
+class IdleLevelTest : public AutoplayTest, public testing::WithParamInterface<int>
+{};
+
+TEST_P(IdleLevelTest, WhenNobodyClicksItIsNotWon)
 {
     AutoplayOptions options;
     options.level = GetParam();
-    const AutoplayReport report = PlayLevel(game, options);
-    ASSERT_TRUE(report.entered) << report.error;
-    EXPECT_TRUE(report.decided) << DescribeReport(options, report);
-    EXPECT_TRUE(report.won) << DescribeReport(options, report);
-    // Good play earns gold.
-    EXPECT_EQ(report.medal, 3) << DescribeReport(options, report);
-    EXPECT_GT(report.clicks, 0);
-    // Every objective is met: resource goals reached, no quest object left.
-    const std::array<int, 3> counters = g_level.Controller().GetQuestResourceCounters();
-    for (size_t r = 0; r < counters.size(); ++r)
-        EXPECT_GE(counters[r], g_level.questRes[r]) << "resource " << r;
-    EXPECT_LE(g_level.questObjectCount, 0);
-    // The level clock ran: the time lies within the level's normal limit.
-    EXPECT_GT(report.elapsedMs, 0);
-    EXPECT_LT(report.elapsedMs, g_level.timeNorm * 1000);
-}
-
-INSTANTIATE_TEST_SUITE_P(FirstEpisode, DemoLevelTest, testing::ValuesIn(DemoLevels()),
-                         [](const testing::TestParamInfo<int>& level) {
-                             return "Level" + std::to_string(level.param);
-                         });
-
-TEST_F(AutoplayTest, WhenNobodyClicksTheFirstLevelRunsOutOfTimeUnwon)
-{
-    AutoplayOptions options;
     options.idle = true;
     const AutoplayReport report = PlayLevel(game, options);
     ASSERT_TRUE(report.entered) << report.error;
-    EXPECT_FALSE(report.won);
-    EXPECT_EQ(report.medal, 0);
-    // Only the start prompt's click; the level clock ran down to its end.
+    const std::string line = DescribeReport(options, report);
+    EXPECT_FALSE(report.won) << line;
+    EXPECT_EQ(report.medal, 0) << line;
+    // Only the start prompt's click.
     EXPECT_EQ(report.clicks, 1);
-    EXPECT_EQ(report.elapsedMs, g_level.timeNorm * 1000);
-    EXPECT_EQ(g_level.collected, (std::array<int, 3>{}));
+    if (g_level.mode == Level::kModeMiniGame) {
+        // The attackers take the hero's lives: the level ends lost.
+        EXPECT_TRUE(report.decided) << line;
+        EXPECT_FALSE(g_level.phases.empty());
+    } else {
+        // The level clock ran down to its end with nothing gathered.
+        EXPECT_FALSE(report.decided) << line;
+        EXPECT_EQ(report.elapsedMs, g_level.timeNorm * 1000);
+        EXPECT_EQ(g_level.collected, (std::array<int, 3>{}));
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(FirstEpisode, IdleLevelTest,
+                         testing::ValuesIn(FindDemoLevels(KALVERIN_GAME_DIR)),
+                         [](const testing::TestParamInfo<int>& level) {
+                             return "Level" + std::to_string(level.param);
+                         });
 
 } // namespace

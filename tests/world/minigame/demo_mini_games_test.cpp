@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/random.h"
+#include "tests/support/autoplayer/mini_game_plan.h"
 #include "tests/world/minigame/phase_fixture.h"
 #include "world/income/economy.h"
-#include "world/minigame/mini_game_roles.h"
 
 namespace {
 
@@ -34,42 +34,8 @@ protected:
     // something to click.
     void React()
     {
-        const int type = PhaseType();
-        if (type == minigame::kCreatures || type == minigame::kEagles) {
-            for (const ObjectList* list : {&level.workers, &level.objects})
-                for (size_t i = 0; i < list->Size(); ++i) {
-                    LevelObject& walker = (*list)[i];
-                    if (walker.Is(ObjectClass::Worker) && walker.subclass == 12 &&
-                        !walker.Has(kFlagDone) &&
-                        (type == minigame::kCreatures || walker.Has(kFlagAtWork))) {
-                        Click(walker);
-                        return;
-                    }
-                }
-            return;
-        }
-        const int number = control.GetPhaseTarget();
-        const bool heroIdle = !Hero().Has(kFlagBusy);
-        for (size_t i = 0; i < level.objects.Size(); ++i) {
-            LevelObject& waypoint = level.objects[i];
-            const LevelObject* target = waypoint.linkedObject;
-            if (!waypoint.Is(ObjectClass::Waypoint) || !target)
-                continue;
-            const bool wanted =
-                (type == minigame::kAttackers && waypoint.subclass == 13 && !target->IsHidden() &&
-                 !waypoint.Has(kFlagDone)) ||
-                (type == minigame::kPopUps && waypoint.subclass == 0 && !target->IsHidden() &&
-                 target->fadeDirection >= 0 && !waypoint.Has(kFlagDone)) ||
-                (type == minigame::kHeroWalks && heroIdle && waypoint.subclass == 0 &&
-                 target->Is(ObjectClass::Respawning) && !target->Has(kFlagDone)) ||
-                (type == minigame::kHeroFetches && heroIdle && number > 0 &&
-                 target->Is(ObjectClass::Respawning) && target->respawn[0] == number) ||
-                (type == minigame::kNumberedTargets && number > 0 && target->Has(kFlagPulsing));
-            if (wanted) {
-                Click(waypoint);
-                return;
-            }
-        }
+        if (LevelObject* target = PickMiniGameTarget(level))
+            Click(*target);
     }
 
     Economy economy{level, behaviour};
