@@ -63,12 +63,21 @@ bool IsHoverable(const LevelObject& object, int type)
            (object.linkedObject && !object.linkedObject->Has(kFlagDone));
 }
 
+// A waypoint's target, when shown, takes the pointer for it.
+bool Covers(const LevelObject& object, Vec2 point)
+{
+    if (object.HitTest(point, true))
+        return true;
+    const LevelObject* target = object.Is(ObjectClass::Waypoint) ? object.linkedObject : nullptr;
+    return target && !target->IsHidden() && target->HitTest(point, true);
+}
+
 const LevelObject* HoveredAt(const Level& level, int type, Vec2 point)
 {
     const ObjectList& list = HoverListOf(level, type);
     for (size_t i = list.Size(); i-- > 0;) {
         const LevelObject& object = list[i];
-        if (!object.IsHidden() && IsHoverable(object, type) && object.HitTest(point, true))
+        if (!object.IsHidden() && IsHoverable(object, type) && Covers(object, point))
             return &object;
     }
     return nullptr;
