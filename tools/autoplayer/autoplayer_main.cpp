@@ -1,4 +1,5 @@
-// autoplayer <game folder> [--relaxed|--normal|--both] [--idle] [E-L ...]
+// autoplayer <game folder> [--relaxed|--normal|--both] [--idle] [--seed N]
+//            [E-L ...]
 // Plays each named level (by default every level_01_NN of the folder) in a
 // child process of its own with a fresh, private save folder, offscreen
 // video and no sound, and prints one line per level and difficulty. Exit
@@ -31,7 +32,7 @@ void UseHeadlessEnvironment(const std::filesystem::path& scratch)
 }
 
 // The child: plays one level, prints its line; 0 when it went as wanted.
-int PlayOne(const std::filesystem::path& folder, const AutoplayOptions& options)
+int PlayOne(const std::filesystem::path& folder, const AutoplayOptions& options, uint32_t seed)
 {
     char pattern[] = "/tmp/autoplayer.XXXXXX";
     const char* scratch = mkdtemp(pattern);
@@ -42,7 +43,7 @@ int PlayOne(const std::filesystem::path& folder, const AutoplayOptions& options)
     UseHeadlessEnvironment(scratch);
     AutoplayReport report;
     {
-        HeadlessGame game;
+        HeadlessGame game(seed);
         if (game.Open(folder))
             report = PlayLevel(game, options);
         else
@@ -74,12 +75,13 @@ int main(int argc, char** argv)
 {
     if (argc < 2) {
         std::fprintf(stderr, "usage: autoplayer <game folder> [--relaxed|--normal|--both] [--idle] "
-                             "[E-L ...]\n");
+                             "[--seed N] [E-L ...]\n");
         return 2;
     }
     const std::filesystem::path folder = std::filesystem::absolute(argv[1]);
     std::vector<HeadlessGame::Difficulty> difficulties{HeadlessGame::kNormal};
     bool idle = false;
+    uint32_t seed = 0;
     std::vector<AutoplayOptions> levels;
     for (int i = 2; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -92,6 +94,8 @@ int main(int argc, char** argv)
             difficulties = {HeadlessGame::kRelaxed, HeadlessGame::kNormal};
         else if (arg == "--idle")
             idle = true;
+        else if (arg == "--seed" && i + 1 < argc)
+            seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         else if (ParseLevel(arg, options))
             levels.push_back(options);
         else {
@@ -113,7 +117,7 @@ int main(int argc, char** argv)
             std::fflush(stdout);
             const pid_t child = fork();
             if (child == 0)
-                std::_Exit(PlayOne(folder, options));
+                std::_Exit(PlayOne(folder, options, seed));
             int result = 1;
             if (child < 0 || waitpid(child, &result, 0) != child || !WIFEXITED(result) ||
                 WEXITSTATUS(result) != 0)

@@ -32,6 +32,9 @@ public:
     };
 
     HeadlessGame() = default;
+    // The clock starts at that many ms; the game seeds its random numbers
+    // from it.
+    explicit HeadlessGame(uint32_t clockStart) { m_clock.now = clockStart; }
     ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
